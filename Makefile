@@ -1,0 +1,44 @@
+# The two commands of the README:
+#   make run    installs what is needed, builds and starts the game
+#   make test   installs what is needed, builds and runs every test
+# (unit tests, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
+#  and the fuzz targets for a bounded time)
+
+JOBS ?= $(shell nproc)
+BUILD_DIR ?= build
+ASAN_DIR ?= build-asan
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+
+.PHONY: run test deps build build-asan unit-tests asan-tests fuzz bench clean
+
+run: build
+	cd $(BUILD_DIR) && ./tomoma
+
+test: unit-tests asan-tests fuzz
+
+deps:
+	tools/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+build-asan: deps
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DTOMOMA_SANITIZE=ON
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+
+unit-tests: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+asan-tests: build-asan
+	ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+
+fuzz: deps
+	FUZZ_DIR=$(FUZZ_DIR) FUZZ_SECONDS=$(FUZZ_SECONDS) tools/run-fuzzers.sh
+
+bench: build
+	for b in $(BUILD_DIR)/bench/*_bench; do $$b; done
+
+clean:
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)
