@@ -6,6 +6,8 @@
 #include "tPtrHelper.h"
 #include "vpwError.h"
 
+#include <cstddef>
+
 template <class T> class tPtr
 {
 public:

@@ -14,7 +14,11 @@ void vpwIntArray::Set(int32_t i, int32_t theValue)
     Buffer[i] = theValue;
 }
 
-void vpwIntArray::Add(int32_t theValue) { Buffer[AppendSlot()] = theValue; }
+void vpwIntArray::Add(int32_t theValue)
+{
+    int32_t slot = AppendSlot(); // may move Buffer
+    Buffer[slot] = theValue;
+}
 
 void vpwIntArray::Shuffle(vpwRandom& theRandom)
 {

@@ -22,7 +22,7 @@ public:
     // theLow to theHigh inclusive; theHigh must not be below theLow.
     int32_t RandomRange(int32_t theLow, int32_t theHigh);
 
-    static const int32_t MAX_DRAW = 32767;
+    static constexpr int32_t MAX_DRAW = 32767;
 
 private:
     uint32_t mState;

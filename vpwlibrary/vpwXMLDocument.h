@@ -19,11 +19,11 @@ class vpwFile;
 class vpwXMLDocument : public vpwList
 {
 public:
-    static const int32_t ENCODING_UTF8 = 0;
-    static const int32_t ENCODING_ISO_8859_1 = 1;
+    static constexpr int32_t ENCODING_UTF8 = 0;
+    static constexpr int32_t ENCODING_ISO_8859_1 = 1;
     // Elements nested deeper than this are refused, so that a hostile file
     // cannot exhaust the stack of the reader, the writer or the destructor.
-    static const int32_t MAX_DEPTH = 1000;
+    static constexpr int32_t MAX_DEPTH = 1000;
 
     vpwXMLDocument();
     ~vpwXMLDocument() override;

@@ -17,8 +17,8 @@ class vpwXMLDocument;
 class vpwXMLEntity : public vpwNamedList
 {
 public:
-    static const int32_t KIND_ELEMENT = 0;
-    static const int32_t KIND_TEXT = 1;
+    static constexpr int32_t KIND_ELEMENT = 0;
+    static constexpr int32_t KIND_TEXT = 1;
 
     vpwXMLEntity();
     ~vpwXMLEntity() override;
