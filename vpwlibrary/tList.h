@@ -1,6 +1,7 @@
 // tList: an intrusive ring list that owns its members (T derives from
-// tListNode). Walk it with First()/Next() until End(); destroying the list
-// deletes every member, and deleting a member anywhere removes it.
+// tListNode). Walk it with First()/Next() until they return null (the head
+// ends the ring); destroying the list deletes every member, and deleting a
+// member anywhere removes it.
 #pragma once
 
 #include "tListNode.h"
@@ -21,12 +22,11 @@ public:
     void InsertAfter(T* theMember, T* theNode) { theNode->InsertAfter(theMember); }
     void Remove(T* theMember) { theMember->Unlink(); }
 
-    // The head is the end mark: First() == End() on an empty list.
+    // Null at the head: First() is null on an empty list.
     T* First() const { return AsMember(mHead.Next); }
     T* Last() const { return AsMember(mHead.Prev); }
     T* Next(const T* theMember) const { return AsMember(theMember->Next); }
     T* Prev(const T* theMember) const { return AsMember(theMember->Prev); }
-    T* End() const { return AsMember(const_cast<tListNode*>(&mHead)); }
     bool IsEmpty() const { return mHead.Next == &mHead; }
 
     int Count() const
@@ -40,7 +40,7 @@ public:
     void DeleteAll()
     {
         while (!IsEmpty())
-            delete AsMember(mHead.Next);
+            delete mHead.Next; // the virtual destructor unlinks it
     }
 
     // Ascending order by IsLess.
@@ -52,7 +52,7 @@ public:
     }
 
 private:
-    static T* AsMember(tListNode* theNode) { return static_cast<T*>(theNode); }
+    T* AsMember(tListNode* theNode) const { return theNode == &mHead ? nullptr : static_cast<T*>(theNode); }
 
     tListNode mHead;
 };

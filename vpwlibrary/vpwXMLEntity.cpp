@@ -15,8 +15,12 @@ vpwXMLEntity::~vpwXMLEntity() { Clear(); }
 void vpwXMLEntity::Clear()
 {
     Attributes.Clear();
-    delete Children; // its destructor does not delete members: clear first
-    Children = nullptr;
+    if (Children != nullptr)
+    {
+        Children->Clear(); // a list head's destructor only unlinks: delete the members first
+        delete Children;
+        Children = nullptr;
+    }
 }
 
 // [SECTION] Children
@@ -185,6 +189,7 @@ vpwXMLEntity* FindElement(const vpwXMLEntity* theElement, const char* thePath)
     for (vpwNamedList* part = parts.FirstMember(); part != nullptr && element != nullptr;
          part = parts.NextMember(part))
         element = element->FirstChild(part->Name.Equals("@") ? nullptr : part->Name.Text());
+    parts.Clear(); // a list head does not delete its members by itself
     return const_cast<vpwXMLEntity*>(element);
 }
 

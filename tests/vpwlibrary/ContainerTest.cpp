@@ -94,7 +94,7 @@ struct Item : tListNode
 std::vector<int> Values(const tList<Item>& theList)
 {
     std::vector<int> values;
-    for (Item* item = theList.First(); item != theList.End(); item = theList.Next(item))
+    for (Item* item = theList.First(); item != nullptr; item = theList.Next(item))
         values.push_back(item->Value);
     return values;
 }
