@@ -1,9 +1,12 @@
 #include "vpwString.h"
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -12,14 +15,6 @@ const unsigned char NO_BREAK_SPACE = 0xA0;
 bool IsBlank(char theCharacter)
 {
     return theCharacter == ' ' || static_cast<unsigned char>(theCharacter) == NO_BREAK_SPACE;
-}
-
-char* CopyText(const char* theText, int32_t theLength)
-{
-    char* copy = static_cast<char*>(std::malloc(static_cast<size_t>(theLength) + 1));
-    std::memcpy(copy, theText, static_cast<size_t>(theLength));
-    copy[theLength] = 0;
-    return copy;
 }
 
 int LowerByte(char theCharacter)
@@ -92,39 +87,40 @@ vpwString& vpwString::operator=(const char* theText)
 void vpwString::Release()
 {
     if (mRep != nullptr && --mRep->Count == 0)
-    {
-        std::free(mRep->Text);
-        delete mRep;
-    }
+        std::free(mRep);
     mRep = nullptr;
 }
 
-void vpwString::Adopt(char* theText, int32_t theLength)
+char* vpwString::Reserve(int32_t theLength)
 {
     Release();
-    if (theLength == 0)
-    {
-        std::free(theText);
-        return;
-    }
-    mRep = new Representation{theText, 1};
+    if (theLength <= 0)
+        return nullptr;
+    mRep = static_cast<Representation*>(
+        std::malloc(offsetof(Representation, Text) + static_cast<size_t>(theLength) + 1));
+    mRep->Count = 1;
+    mRep->Length = theLength;
+    mRep->Text[theLength] = 0;
+    return mRep->Text;
 }
 
 void vpwString::Unshare()
 {
-    if (mRep != nullptr && mRep->Count > 1)
-        Adopt(CopyText(mRep->Text, Length()), Length());
+    if (mRep == nullptr || mRep->Count == 1)
+        return;
+    vpwString copy(Text(), Length());
+    *this = std::move(copy);
 }
 
 int32_t vpwString::ShareCount() const { return mRep != nullptr ? mRep->Count : 0; }
 
 // [SECTION] Access
 
-const char* vpwString::Text() const { return (mRep != nullptr && mRep->Text != nullptr) ? mRep->Text : ""; }
+const char* vpwString::Text() const { return mRep != nullptr ? mRep->Text : ""; }
 
-int32_t vpwString::Length() const { return static_cast<int32_t>(std::strlen(Text())); }
+int32_t vpwString::Length() const { return mRep != nullptr ? mRep->Length : 0; }
 
-bool vpwString::IsEmpty() const { return TextIsEmpty(Text()); }
+bool vpwString::IsEmpty() const { return mRep == nullptr; }
 
 // [SECTION] Assignment and appending
 
@@ -132,13 +128,7 @@ void vpwString::Assign(const char* theText)
 {
     if (mRep != nullptr && theText == mRep->Text)
         return;
-    if (TextIsEmpty(theText))
-    {
-        Release();
-        return;
-    }
-    int32_t length = static_cast<int32_t>(std::strlen(theText));
-    Adopt(CopyText(theText, length), length);
+    Assign(theText, theText != nullptr ? static_cast<int32_t>(std::strlen(theText)) : 0);
 }
 
 void vpwString::Assign(const vpwString& theOther)
@@ -146,11 +136,9 @@ void vpwString::Assign(const vpwString& theOther)
     if (this == &theOther || mRep == theOther.mRep)
         return;
     Release();
-    if (!theOther.IsEmpty())
-    {
-        mRep = theOther.mRep;
+    mRep = theOther.mRep;
+    if (mRep != nullptr)
         ++mRep->Count;
-    }
 }
 
 void vpwString::Assign(const char* theText, int32_t theMaxLength)
@@ -162,7 +150,14 @@ void vpwString::Assign(const char* theText, int32_t theMaxLength)
     }
     const void* end = std::memchr(theText, 0, static_cast<size_t>(theMaxLength));
     int32_t length = end != nullptr ? static_cast<int32_t>(static_cast<const char*>(end) - theText) : theMaxLength;
-    Adopt(CopyText(theText, length), length);
+    if (mRep != nullptr && theText >= mRep->Text && theText <= mRep->Text + mRep->Length)
+    {
+        vpwString copy(theText, length); // the source lives in this string's own text
+        *this = std::move(copy);
+        return;
+    }
+    if (char* text = Reserve(length))
+        std::memcpy(text, theText, static_cast<size_t>(length));
 }
 
 void vpwString::Assign(int32_t theValue) { Format(16, "%d", theValue); }
@@ -176,12 +171,12 @@ void vpwString::Append(const char* theText)
         Assign(theText);
         return;
     }
-    int32_t leftLength = Length();
+    vpwString left(*this); // keeps the text alive if theText points into it
+    int32_t leftLength = left.Length();
     int32_t rightLength = static_cast<int32_t>(std::strlen(theText));
-    char* joined = static_cast<char*>(std::malloc(static_cast<size_t>(leftLength + rightLength) + 1));
-    std::memcpy(joined, Text(), static_cast<size_t>(leftLength));
-    std::memcpy(joined + leftLength, theText, static_cast<size_t>(rightLength) + 1);
-    Adopt(joined, leftLength + rightLength);
+    char* joined = Reserve(leftLength + rightLength);
+    std::memcpy(joined, left.Text(), static_cast<size_t>(leftLength));
+    std::memcpy(joined + leftLength, theText, static_cast<size_t>(rightLength));
 }
 
 void vpwString::Append(const vpwString& theOther)
@@ -191,8 +186,7 @@ void vpwString::Append(const vpwString& theOther)
         Assign(theOther);
         return;
     }
-    // Copy first: theOther may share this string's representation.
-    vpwString right(theOther);
+    vpwString right(theOther); // theOther may be this string
     Append(right.Text());
 }
 
@@ -212,25 +206,24 @@ void vpwString::Append(int32_t theValue)
 void vpwString::Format(int32_t theBufferSize, const char* theFormat, ...)
 {
     size_t size = theBufferSize > 0 ? static_cast<size_t>(theBufferSize) : 1;
+    std::vector<char> buffer;
     for (;;)
     {
-        char* buffer = static_cast<char*>(std::malloc(size));
+        buffer.resize(size);
         va_list arguments;
         va_start(arguments, theFormat);
-        int needed = std::vsnprintf(buffer, size, theFormat, arguments);
+        int needed = std::vsnprintf(buffer.data(), size, theFormat, arguments);
         va_end(arguments);
         if (needed < 0)
         {
-            std::free(buffer);
             Release();
             return;
         }
         if (static_cast<size_t>(needed) < size)
         {
-            Adopt(buffer, needed);
+            Assign(buffer.data(), needed);
             return;
         }
-        std::free(buffer);
         size = static_cast<size_t>(needed) + 1;
     }
 }
@@ -283,12 +276,9 @@ vpwString vpwString::Repeat(int32_t theCount, const char* theText)
     if (theCount <= 0 || TextIsEmpty(theText))
         return result;
     size_t pieceLength = std::strlen(theText);
-    size_t total = pieceLength * static_cast<size_t>(theCount);
-    char* text = static_cast<char*>(std::malloc(total + 1));
+    char* text = result.Reserve(static_cast<int32_t>(pieceLength * static_cast<size_t>(theCount)));
     for (int32_t i = 0; i < theCount; ++i)
         std::memcpy(text + pieceLength * static_cast<size_t>(i), theText, pieceLength);
-    text[total] = 0;
-    result.Adopt(text, static_cast<int32_t>(total));
     return result;
 }
 

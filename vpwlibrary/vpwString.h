@@ -68,15 +68,19 @@ public:
     int32_t ShareCount() const;
 
 private:
+    // One heap block: the count, the length and the NUL-terminated text.
     struct Representation
     {
-        char* Text;
         int32_t Count;
+        int32_t Length;
+        char Text[1];
     };
 
     void Release();
-    // Takes ownership of a heap text of the given length (NUL-terminated).
-    void Adopt(char* theText, int32_t theLength);
+    // Replaces this string by a fresh, unshared representation of theLength
+    // bytes (NUL-terminated, contents to be filled in) and returns its text;
+    // null for length 0, which leaves the string empty.
+    char* Reserve(int32_t theLength);
     // Gives this handle a representation that no other handle shares.
     void Unshare();
 

@@ -6,12 +6,18 @@
 #include "vpwXMLName.h"
 #include "vpwXMLValue.h"
 
-#include <cctype>
+#include <cstddef>
 #include <cstring>
 
 namespace
 {
-bool IsSpace(char theCharacter) { return std::isspace(static_cast<unsigned char>(theCharacter)) != 0; }
+// White space as the C locale's isspace sees it.
+bool IsSpace(char theCharacter)
+{
+    return theCharacter == ' ' || (theCharacter >= '\t' && theCharacter <= '\r');
+}
+
+const ptrdiff_t SHARED_TEXT_MOST = 16;
 
 bool IsBlankText(const vpwString& theText)
 {
@@ -32,6 +38,24 @@ const char* SkipSpaces(const char* theAt)
 vpwXMLReader::vpwXMLReader(vpwXMLDocument& theDocument, const char* theText)
     : mDocument(theDocument), mText(theText), mCursor(theText)
 {
+}
+
+vpwString vpwXMLReader::Shared(const char* theBegin, const char* theEnd)
+{
+    std::string_view key(theBegin, static_cast<size_t>(theEnd - theBegin));
+    auto found = mSharedTexts.find(key);
+    if (found != mSharedTexts.end())
+        return found->second;
+    vpwString text(theBegin, static_cast<int32_t>(theEnd - theBegin));
+    mSharedTexts.emplace(std::string_view(text.Text(), key.size()), text);
+    return text;
+}
+
+vpwString vpwXMLReader::Value(const char* theBegin, const char* theEnd)
+{
+    if (theEnd - theBegin > SHARED_TEXT_MOST || vpwXMLValue::NeedsDecoding(theBegin, theEnd, mDocument.Encoding))
+        return vpwXMLValue::Decode(theBegin, theEnd, mDocument.Encoding);
+    return Shared(theBegin, theEnd);
 }
 
 // [SECTION] Tokenizer
@@ -121,7 +145,7 @@ vpwString vpwXMLReader::ReadName()
     while (vpwXMLName::IsPart(*end))
         ++end;
     mCursor = end;
-    return vpwString(start, static_cast<int32_t>(end - start));
+    return end - start <= SHARED_TEXT_MOST ? Shared(start, end) : vpwString(start, static_cast<int32_t>(end - start));
 }
 
 vpwString vpwXMLReader::ReadQuotedValue()
@@ -135,7 +159,7 @@ vpwString vpwXMLReader::ReadQuotedValue()
     if (end == nullptr)
         vpwXMLFault::Named(ERR_XML_PREMATURE_EOF);
     mCursor = end + 1;
-    return vpwXMLValue::Decode(begin, end, mDocument.Encoding);
+    return Value(begin, end);
 }
 
 vpwString vpwXMLReader::ReadAttribute(vpwString& theName)
@@ -319,7 +343,7 @@ void vpwXMLReader::ReadText(vpwXMLEntity* theElement)
     if (end == nullptr)
         end = begin + std::strlen(begin);
     mCursor = end;
-    vpwString text = vpwXMLValue::Decode(begin, end, mDocument.Encoding);
+    vpwString text = Value(begin, end);
     if (!IsBlankText(text))
         theElement->AddText(text);
 }

@@ -6,6 +6,8 @@
 #include "vpwString.h"
 
 #include <cstdint>
+#include <string_view>
+#include <unordered_map>
 
 class vpwXMLDocument;
 class vpwXMLEntity;
@@ -49,7 +51,14 @@ private:
     void ReadContent(vpwXMLEntity* theElement, int32_t theDepth);
     void ReadText(vpwXMLEntity* theElement);
 
+    // Decodes a raw value; short plain values come from the shared-text cache.
+    vpwString Value(const char* theBegin, const char* theEnd);
+    // One shared copy of each short text: names and small values repeat all
+    // over a data file, and sharing them saves most of the allocations.
+    vpwString Shared(const char* theBegin, const char* theEnd);
+
     vpwXMLDocument& mDocument;
+    std::unordered_map<std::string_view, vpwString> mSharedTexts; // keys view the values' own text
     const char* mText;
     const char* mCursor;
 };

@@ -144,6 +144,9 @@ unsigned char vpwXMLValue::ToWindows1252(uint32_t theCodePoint)
 
 vpwString vpwXMLValue::Decode(const char* theBegin, const char* theEnd, int32_t theEncoding)
 {
+    if (!NeedsDecoding(theBegin, theEnd, theEncoding))
+        return vpwString(theBegin, static_cast<int32_t>(theEnd - theBegin));
+
     std::string text;
     text.reserve(static_cast<size_t>(theEnd - theBegin));
     const char* c = theBegin;
@@ -205,8 +208,33 @@ vpwString vpwXMLValue::Decode(const char* theBegin, const char* theEnd, int32_t 
     return vpwString(text.c_str());
 }
 
+bool vpwXMLValue::NeedsDecoding(const char* theBegin, const char* theEnd, int32_t theEncoding)
+{
+    for (const char* c = theBegin; c < theEnd; ++c)
+        if (*c == '&' || (theEncoding == 0 && static_cast<signed char>(*c) < 0))
+            return true;
+    return false;
+}
+
+namespace
+{
+bool WrittenAsItIs(unsigned char theByte)
+{
+    if (theByte == '\n' || theByte == '\r')
+        return true;
+    return theByte >= 0x20 && theByte < 0x7F && theByte != '&' && theByte != '<' && theByte != '>' &&
+           theByte != '"' && theByte != '\'';
+}
+} // namespace
+
 vpwString vpwXMLValue::Encode(const vpwString& theValue)
 {
+    const char* c = theValue.Text();
+    while (*c != 0 && WrittenAsItIs(static_cast<unsigned char>(*c)))
+        ++c;
+    if (*c == 0)
+        return theValue; // nothing to escape: share the text
+
     static const char HEX[] = "0123456789abcdef";
     std::string text;
     text.reserve(static_cast<size_t>(theValue.Length()) * 2);
@@ -220,10 +248,8 @@ vpwString vpwXMLValue::Encode(const vpwString& theValue)
         case '>': text += "&gt;"; break;
         case '"': text += "&quot;"; break;
         case '\'': text += "&apos;"; break;
-        case '\n':
-        case '\r': text.push_back(static_cast<char>(byte)); break;
         default:
-            if (byte < 0x20 || byte >= 0x7F)
+            if (!WrittenAsItIs(byte))
             {
                 text += "&#x";
                 text.push_back(HEX[byte >> 4]);
