@@ -1,0 +1,18 @@
+// CheckboxListener: a check box reports its new state.
+// Every operation has a default that does nothing (or allows), so a listener
+// overrides only what it needs. A listener must outlive the widgets that call it.
+#pragma once
+
+#include <cstdint>
+
+namespace Rada
+{
+
+class CheckboxListener
+{
+public:
+    virtual ~CheckboxListener() = default;
+    virtual void OnCheckboxChanged(int32_t, bool) {}
+};
+
+} // namespace Rada
