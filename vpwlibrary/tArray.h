@@ -11,7 +11,12 @@ template <class T> class tArray : public tSlotArray<T*>
 
 public:
     explicit tArray(int32_t theGrow = 10) : Base(theGrow) {}
-    ~tArray() noexcept(false) { ReleaseFrom(0); }
+    ~tArray()
+    {
+        for (int32_t i = 0; i < Base::Capacity; ++i)
+            if (T* object = Base::Buffer[i]; object != nullptr && object->ReferenceCount > 0 && --object->ReferenceCount == 0)
+                delete object;
+    }
 
     T* Get(int32_t i) const { return Base::SlotAt(i); }
     T* operator[](int32_t i) const { return Base::SlotAt(i); }

@@ -14,7 +14,12 @@ public:
     tPtr() = default;
     tPtr(T* theObject) : ObjectPtr(theObject) { AddReference(); }
     tPtr(const tPtr& theOther) : ObjectPtr(theOther.ObjectPtr) { AddReference(); }
-    ~tPtr() noexcept(false) { Release(); }
+    // Destructors must not throw: a count already at zero (a bug elsewhere) is left alone here.
+    ~tPtr()
+    {
+        if (ObjectPtr != nullptr && ObjectPtr->ReferenceCount > 0 && --ObjectPtr->ReferenceCount == 0)
+            delete ObjectPtr;
+    }
 
     tPtr& operator=(const tPtr& theOther) { return Assign(theOther.ObjectPtr); }
     tPtr& operator=(T* theObject) { return Assign(theObject); }

@@ -1,0 +1,155 @@
+#include "cFunction.h"
+
+#include "cRampFunction.h"
+#include "cSignalListener.h"
+#include "cSineFunction.h"
+#include "cThrobFunction.h"
+#include "cTimerFunction.h"
+#include "vpwError.h"
+#include "vpwXMLEntity.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace Rada
+{
+
+cFunction::cFunction(GameApp* theApp) : App(theApp) {}
+
+cFunction::cFunction(GameApp* theApp, bool theLooping, int32_t theSteps)
+    : App(theApp), Looping(theLooping), Playing(true), NSteps(std::max(theSteps, 2))
+{
+}
+
+cFunction::~cFunction() = default;
+
+void cFunction::Reset()
+{
+    Step = 0;
+    if (Modulator)
+        Modulator->Reset();
+}
+
+bool cFunction::IsAtStart() const { return Step == 0 && (!Modulator || Modulator->IsAtStart()); }
+
+bool cFunction::IsAtEnd() const { return Step == NSteps - 1 && (!Modulator || Modulator->IsAtEnd()); }
+
+void cFunction::Advance()
+{
+    if (!Playing)
+        return;
+    if (!Looping && IsAtEnd())
+        return;
+    ++Step;
+    if (Modulator)
+        Modulator->Advance();
+    if (IsAtEnd())
+    {
+        if (!Looping)
+            Playing = false;
+    }
+    else if (Step >= NSteps)
+        Reset();
+    if (StepSignalListener == nullptr)
+        return;
+    for (cFrameSignal* signal = StepSignals.First(); signal != nullptr; signal = StepSignals.Next(signal))
+        if (signal->FrameNumber == Step)
+            StepSignalListener->OnSignal(signal->Signal, 0);
+}
+
+double cFunction::Position() const { return static_cast<double>(Step) / static_cast<double>(NSteps - 1); }
+
+double cFunction::CurveValue() const { return Position(); }
+
+double cFunction::ModulationValue() const { return Modulator ? Modulator->Value() * ModulatorScale : 0.0; }
+
+cFrameSignal* cFunction::AddStepSignal(int32_t theStep, int32_t theSignal)
+{
+    cFrameSignal* signal = new cFrameSignal(theStep, theSignal);
+    StepSignals.AddTail(signal);
+    return signal;
+}
+
+cFrameSignal* cFunction::AddStepSignal(int32_t theStep, int32_t theSignal, cSignalListener* theListener)
+{
+    StepSignalListener = theListener;
+    return AddStepSignal(theStep, theSignal);
+}
+
+void cFunction::SetModulator(cFunction* theModulator, double theScale)
+{
+    Modulator = theModulator;
+    ModulatorScale = theScale;
+}
+
+vpwXMLEntity* cFunction::Save(vpwXMLEntity* theParent, const char* theName) const
+{
+    vpwXMLEntity* element = theParent->AddChild(theName);
+    vpwXMLEntity* signals = element->AddChild("StepSignals");
+    for (cFrameSignal* signal = StepSignals.First(); signal != nullptr; signal = StepSignals.Next(signal))
+    {
+        vpwXMLEntity* xSignal = signals->AddChild("StepSignal");
+        xSignal->SetAttribute("FrameNumber", signal->FrameNumber);
+        xSignal->SetAttribute("Signal", signal->Signal);
+    }
+    element->SetAttribute("Looping", Looping);
+    element->SetAttribute("Playing", Playing);
+    element->SetAttribute("NSteps", NSteps);
+    element->SetAttribute("Step", Step);
+    if (Modulator)
+    {
+        Modulator->Save(element, "Modulator");
+        element->SetAttribute("ModulatorScale", ModulatorScale);
+    }
+    return element;
+}
+
+void cFunction::Load(vpwXMLEntity* theElement)
+{
+    theElement->GetAttribute("Looping", Looping);
+    theElement->GetAttribute("Playing", Playing);
+    theElement->GetAttribute("NSteps", NSteps);
+    theElement->GetAttribute("Step", Step);
+    // A saved game is outside input: keep the step counter where the curves are defined.
+    NSteps = std::max(NSteps, 2);
+    Step = std::clamp(Step, 0, NSteps - 1);
+
+    Modulator = nullptr;
+    Modulator = CreateFunction(App, theElement->FirstChild("Modulator"));
+    if (Modulator)
+        theElement->GetAttribute("ModulatorScale", ModulatorScale);
+
+    if (vpwXMLEntity* signals = theElement->FirstChild("StepSignals"))
+        for (vpwXMLEntity* xSignal = signals->FirstChild("StepSignal"); xSignal != nullptr;
+             xSignal = signals->NextChild(xSignal, "StepSignal"))
+        {
+            int32_t frameNumber = 0, signal = 0;
+            xSignal->GetAttribute("FrameNumber", frameNumber);
+            xSignal->GetAttribute("Signal", signal);
+            AddStepSignal(frameNumber, signal);
+        }
+}
+
+cFunction* cFunction::CreateFunction(GameApp* theApp, vpwXMLEntity* theElement)
+{
+    if (theElement == nullptr)
+        return nullptr;
+    vpwString type;
+    theElement->GetAttribute("FunctionType", type);
+    cFunction* function = nullptr;
+    if (type.SameAs("Ramp"))
+        function = new cRampFunction(theApp);
+    else if (type.SameAs("Sine"))
+        function = new cSineFunction(theApp);
+    else if (type.SameAs("Throb"))
+        function = new cThrobFunction(theApp);
+    else if (type.SameAs("Timer"))
+        function = new cTimerFunction(theApp);
+    if (function == nullptr)
+        VPW_ASSERT(false);
+    std::unique_ptr<cFunction> loading(function); // deleted if Load throws
+    function->Load(theElement);
+    return loading.release();
+}
+
+} // namespace Rada

@@ -1,0 +1,72 @@
+// cFunction: a value driven over ticks. It advances one step per tick while
+// playing, maps its step to a value by its curve (x = Step / (NSteps - 1) here;
+// subclasses bend it), adds the value of an optional modulator function, and
+// raises step signals when given steps are reached. Functions are shared
+// through tPtr and saved and loaded with their owners.
+//
+//     tPtr<cFunction> fade = new cRampFunction(app, false, 50, cRampFunction::RAMP_EASE_IN_OUT);
+//     each tick: fade->Advance(); alpha = Round(fade->Value() * 255);
+#pragma once
+
+#include "cFrameSignal.h"
+#include "tList.h"
+#include "tPtr.h"
+
+#include <cstdint>
+
+class vpwXMLEntity;
+
+namespace Rada
+{
+
+class GameApp;
+class cSignalListener;
+
+class cFunction : public tPtrHelper
+{
+public:
+    // An empty function, to be filled by Load.
+    explicit cFunction(GameApp* theApp);
+    cFunction(GameApp* theApp, bool theLooping, int32_t theSteps);
+    ~cFunction() override;
+
+    virtual void Reset();
+    virtual void Play() { Playing = true; }
+    virtual void Stop() { Playing = false; }
+    virtual bool IsPlaying() const { return Playing; }
+    // At the first step, and so is the modulator.
+    virtual bool IsAtStart() const;
+    // At the last step, and so is the modulator.
+    virtual bool IsAtEnd() const;
+    // One tick: step, wrap or stop, then raise the signals of the new step.
+    virtual void Advance();
+    virtual double CurveValue() const;
+    virtual double ModulationValue() const;
+    virtual double Value() const { return CurveValue() + ModulationValue(); }
+    virtual cFrameSignal* AddStepSignal(int32_t theStep, int32_t theSignal);
+    virtual cFrameSignal* AddStepSignal(int32_t theStep, int32_t theSignal, cSignalListener* theListener);
+    // Appends an element named theName to theParent holding this function.
+    virtual vpwXMLEntity* Save(vpwXMLEntity* theParent, const char* theName) const;
+    virtual void Load(vpwXMLEntity* theElement);
+
+    void SetModulator(cFunction* theModulator, double theScale);
+
+    // Re-creates a saved function by its "FunctionType"; null for a null element.
+    static cFunction* CreateFunction(GameApp* theApp, vpwXMLEntity* theElement);
+
+    GameApp* App;
+    bool Looping = false;
+    bool Playing = false;
+    int32_t NSteps = 2;
+    int32_t Step = 0;
+    tPtr<cFunction> Modulator;
+    double ModulatorScale = 0.0;
+    tList<cFrameSignal> StepSignals;
+    cSignalListener* StepSignalListener = nullptr;
+
+protected:
+    // Position on the curve: 0 at the first step, 1 at the last.
+    double Position() const;
+};
+
+} // namespace Rada

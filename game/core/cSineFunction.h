@@ -1,0 +1,31 @@
+// cSineFunction: one full sine (type 1) or cosine (type 2) wave over its steps.
+#pragma once
+
+#include "cFunction.h"
+
+namespace Rada
+{
+
+class cSineFunction : public cFunction
+{
+public:
+    enum
+    {
+        SINE = 1,
+        COSINE = 2,
+    };
+
+    explicit cSineFunction(GameApp* theApp) : cFunction(theApp) {}
+    cSineFunction(GameApp* theApp, bool theLooping, int32_t theSteps, int32_t theSineType)
+        : cFunction(theApp, theLooping, theSteps), SineType(theSineType)
+    {
+    }
+
+    double CurveValue() const override;
+    vpwXMLEntity* Save(vpwXMLEntity* theParent, const char* theName) const override;
+    void Load(vpwXMLEntity* theElement) override;
+
+    int32_t SineType = SINE;
+};
+
+} // namespace Rada

@@ -1,0 +1,25 @@
+// cThrobFunction: a pulse, 0 at both ends and 1 in the middle: (2 min(x, 1 - x))^Power.
+#pragma once
+
+#include "cFunction.h"
+
+namespace Rada
+{
+
+class cThrobFunction : public cFunction
+{
+public:
+    explicit cThrobFunction(GameApp* theApp) : cFunction(theApp) {}
+    cThrobFunction(GameApp* theApp, bool theLooping, int32_t theSteps, double thePower)
+        : cFunction(theApp, theLooping, theSteps), Power(thePower)
+    {
+    }
+
+    double CurveValue() const override;
+    vpwXMLEntity* Save(vpwXMLEntity* theParent, const char* theName) const override;
+    void Load(vpwXMLEntity* theElement) override;
+
+    double Power = 1.0;
+};
+
+} // namespace Rada
