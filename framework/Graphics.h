@@ -105,6 +105,11 @@ public:
                         int32_t theJustification = -1);
     int32_t WriteString(const vpwString& theText, int32_t theX, int32_t theY, int32_t theWidth = -1,
                         int32_t theJustification = -1);
+    int32_t WriteString(const char* theText, int32_t theX, int32_t theY, int32_t theWidth = -1,
+                        int32_t theJustification = -1)
+    {
+        return WriteString(std::string_view(theText), theX, theY, theWidth, theJustification);
+    }
     void DrawString(std::string_view theText, int32_t theX, int32_t theY) { WriteString(theText, theX, theY); }
     // Width of theText as WriteString would draw it.
     int32_t StringWidth(std::string_view theText) const;
@@ -114,6 +119,11 @@ public:
                              int32_t theJustification = -1, int32_t* theMaxWidth = nullptr);
     int32_t WriteWordWrapped(const Rect& theRect, const vpwString& theText, int32_t theLineSpacing = -1,
                              int32_t theJustification = -1, int32_t* theMaxWidth = nullptr);
+    int32_t WriteWordWrapped(const Rect& theRect, const char* theText, int32_t theLineSpacing = -1,
+                             int32_t theJustification = -1, int32_t* theMaxWidth = nullptr)
+    {
+        return WriteWordWrapped(theRect, std::string_view(theText), theLineSpacing, theJustification, theMaxWidth);
+    }
     int32_t GetWordWrappedHeight(int32_t theWidth, std::string_view theText, int32_t theLineSpacing = -1,
                                  int32_t* theMaxWidth = nullptr);
 
