@@ -1,8 +1,10 @@
-// Color: red, green, blue and alpha, each 0 to 255; alpha 255 is opaque.
-// Rect: an integer rectangle (x, y, width, height) in screen pixels.
-// Plain values shared by widgets and drawing.
+// Color: red, green, blue and alpha, each 0 ... 255, alpha 255 opaque. The
+// colour of text, filled shapes and (with colorizing) images. ToArgb packs it
+// into the renderer's 0xAARRGGBB pixel form; components outside 0 ... 255 are
+// clamped there, never wrapped.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace Rada
@@ -15,26 +17,26 @@ struct Color
     int32_t mBlue = 0;
     int32_t mAlpha = 255;
 
-    bool operator==(const Color&) const = default;
-};
-
-struct Rect
-{
-    int32_t mX = 0;
-    int32_t mY = 0;
-    int32_t mWidth = 0;
-    int32_t mHeight = 0;
-
-    bool Contains(int32_t theX, int32_t theY) const
+    constexpr Color() = default;
+    constexpr Color(int32_t theRed, int32_t theGreen, int32_t theBlue, int32_t theAlpha = 255)
+        : mRed(theRed), mGreen(theGreen), mBlue(theBlue), mAlpha(theAlpha)
     {
-        return mX <= theX && theX < mX + mWidth && mY <= theY && theY < mY + mHeight;
     }
-    bool Intersects(const Rect& theOther) const
+
+    static constexpr Color FromArgb(uint32_t thePixel)
     {
-        return theOther.mX < mX + mWidth && mX < theOther.mX + theOther.mWidth && theOther.mY < mY + mHeight &&
-               mY < theOther.mY + theOther.mHeight;
+        return Color((thePixel >> 16) & 0xFF, (thePixel >> 8) & 0xFF, thePixel & 0xFF, thePixel >> 24);
     }
-    bool operator==(const Rect&) const = default;
+
+    constexpr uint32_t ToArgb() const
+    {
+        return (Clamp(mAlpha) << 24) | (Clamp(mRed) << 16) | (Clamp(mGreen) << 8) | Clamp(mBlue);
+    }
+
+    constexpr bool operator==(const Color& theOther) const = default;
+
+private:
+    static constexpr uint32_t Clamp(int32_t theValue) { return static_cast<uint32_t>(std::clamp(theValue, 0, 255)); }
 };
 
 } // namespace Rada

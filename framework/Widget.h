@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Color.h"
+#include "Rect.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,0 +1,13 @@
+#include "DDImage.h"
+
+namespace Rada
+{
+
+bool DDImage::ConvertToSurface()
+{
+    GetOpacity();
+    mSurface = true;
+    return true;
+}
+
+} // namespace Rada
