@@ -1,0 +1,14 @@
+// ContactSheet: review pictures of the generated set. For every resource
+// group it writes <group>.png showing each image of the group at 1:1 (cel
+// sheets as their whole grid, with the cel lines marked) over a checkerboard
+// that shows transparency, each under its id; font ids show their glyph
+// sheet. Sounds are listed by id with their length.
+#pragma once
+#include <string>
+
+namespace Rada
+{
+// Reads the files below thePropertiesDir; returns the number of sheets written
+// (-1 on a failure).
+int WriteContactSheets(const std::string& thePropertiesDir, const std::string& theOutputDir);
+} // namespace Rada

@@ -1,0 +1,172 @@
+#include "Synth.h"
+#include <algorithm>
+#include <cmath>
+
+namespace Rada
+{
+namespace
+{
+constexpr double TAU = 2 * M_PI;
+
+double EnvelopeAt(const Envelope& e, double t, double length)
+{
+    if (t < 0)
+        return 0;
+    double level;
+    if (t < e.attack)
+        level = t / e.attack;
+    else if (t < e.attack + e.decay)
+        level = 1.0 - (1.0 - e.sustain) * (t - e.attack) / e.decay;
+    else
+        level = e.sustain;
+    if (t > length)
+    {
+        double r = (t - length) / e.release;
+        // Level at release start, then an exponential-looking fall.
+        double atRelease = EnvelopeAt(e, length, length + 1);
+        level = std::min(level, atRelease) * std::max(0.0, 1.0 - r) * std::max(0.0, 1.0 - r);
+    }
+    return level;
+}
+
+double WaveAt(Wave w, double phase, double t, double freq)
+{
+    switch (w)
+    {
+    case Wave::SINE: return std::sin(phase);
+    case Wave::TRIANGLE: return 2.0 / M_PI * std::asin(std::sin(phase));
+    case Wave::SOFT_SQUARE: return std::tanh(2.5 * std::sin(phase)) * 0.8;
+    case Wave::SAW:
+        // A few harmonics only: warm rather than buzzy.
+        return (std::sin(phase) + std::sin(2 * phase) / 2 + std::sin(3 * phase) / 3 + std::sin(4 * phase) / 4) * 0.6;
+    case Wave::BELL:
+        // FM bell whose brightness fades.
+        return std::sin(phase + 1.8 * std::exp(-t * 6) * std::sin(phase * 3.5));
+    case Wave::PLUCK:
+        return std::sin(phase + 1.2 * std::exp(-t * 14) * std::sin(phase * 2)) * (0.7 + 0.3 * std::exp(-t * 3));
+    case Wave::ORGAN:
+        return (std::sin(phase) + 0.45 * std::sin(2 * phase) + 0.2 * std::sin(3 * phase) + 0.1 * std::sin(4 * phase)) * 0.6;
+    }
+    (void)freq;
+    return 0;
+}
+} // namespace
+
+Synth::Synth(double seconds, bool looping)
+    : mFrames(int(std::lround(seconds * SAMPLE_RATE))), mLooping(looping), mLeft(mFrames, 0.0f), mRight(mFrames, 0.0f)
+{
+}
+
+double Synth::Midi(double note)
+{
+    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
+
+void Synth::Add(long frame, double l, double r)
+{
+    if (mLooping)
+        frame = ((frame % mFrames) + mFrames) % mFrames;
+    else if (frame < 0 || frame >= mFrames)
+        return;
+    mLeft[frame] += float(l);
+    mRight[frame] += float(r);
+}
+
+void Synth::Play(const Note& n)
+{
+    double total = n.length + n.env.release;
+    long first = std::lround(n.start * SAMPLE_RATE);
+    long count = std::lround(total * SAMPLE_RATE);
+    double gl = n.amp * std::sqrt(0.5 * (1 - n.pan)), gr = n.amp * std::sqrt(0.5 * (1 + n.pan));
+    double phase = 0;
+    for (long i = 0; i < count; ++i)
+    {
+        double t = double(i) / SAMPLE_RATE;
+        double f = n.freq;
+        if (n.freqEnd > 0)
+            f = n.freq * std::pow(n.freqEnd / n.freq, std::min(1.0, t / std::max(1e-3, n.length)));
+        if (n.vibrato > 0)
+            f *= std::pow(2.0, n.vibrato / 12.0 * std::sin(TAU * 5.2 * t) * std::min(1.0, t * 4));
+        phase += TAU * f / SAMPLE_RATE;
+        if (phase > TAU * 1024)
+            phase -= TAU * 1024;
+        double v = WaveAt(n.wave, phase, t, f) * EnvelopeAt(n.env, t, n.length);
+        Add(first + i, v * gl, v * gr);
+    }
+}
+
+void Synth::Noise(double start, double length, double amp, double cutoff, double cutoffEnd, const Envelope& env,
+                  double pan, uint32_t seed)
+{
+    double total = length + env.release;
+    long first = std::lround(start * SAMPLE_RATE);
+    long count = std::lround(total * SAMPLE_RATE);
+    double gl = amp * std::sqrt(0.5 * (1 - pan)), gr = amp * std::sqrt(0.5 * (1 + pan));
+    uint32_t state = seed * 2654435761u + 1;
+    double low = 0, low2 = 0;
+    for (long i = 0; i < count; ++i)
+    {
+        double t = double(i) / SAMPLE_RATE;
+        state = state * 1664525u + 1013904223u;
+        double white = (state >> 8) / double(1u << 23) - 1.0;
+        double fc = cutoff * std::pow(cutoffEnd / cutoff, std::min(1.0, t / std::max(1e-3, total)));
+        double k = 1.0 - std::exp(-TAU * fc / SAMPLE_RATE);
+        low += k * (white - low);
+        low2 += k * (low - low2);
+        double v = low2 * 2.0 * EnvelopeAt(env, t, length);
+        Add(first + i, v * gl, v * gr);
+    }
+}
+
+void Synth::Room(double mix, double delay, double feedback)
+{
+    // Two echo lines of slightly different lengths, crossed between the
+    // channels, give width without muddying short effects. In loop mode the
+    // echoes wrap round like everything else; two passes settle the tail.
+    long dl = std::lround(delay * SAMPLE_RATE), dr = std::lround(delay * 1.37 * SAMPLE_RATE);
+    std::vector<float> wetL(mFrames, 0.0f), wetR(mFrames, 0.0f);
+    int passes = mLooping ? 2 : 1;
+    for (int pass = 0; pass < passes; ++pass)
+        for (long i = 0; i < mFrames; ++i)
+        {
+            auto at = [&](const std::vector<float>& v, long j) -> float {
+                if (mLooping)
+                    return v[((j % mFrames) + mFrames) % mFrames];
+                return j >= 0 ? v[j] : 0.0f;
+            };
+            wetL[i] = float(at(mRight, i - dl) * 0.5 + at(wetR, i - dl) * feedback);
+            wetR[i] = float(at(mLeft, i - dr) * 0.5 + at(wetL, i - dr) * feedback);
+        }
+    for (long i = 0; i < mFrames; ++i)
+    {
+        mLeft[i] += float(wetL[i] * mix);
+        mRight[i] += float(wetR[i] * mix);
+    }
+}
+
+void Synth::Normalize(double peak)
+{
+    float m = 1e-9f;
+    for (int i = 0; i < mFrames; ++i)
+        m = std::max({m, std::abs(mLeft[i]), std::abs(mRight[i])});
+    float g = float(peak / m);
+    for (int i = 0; i < mFrames; ++i)
+    {
+        mLeft[i] *= g;
+        mRight[i] *= g;
+    }
+}
+
+void Synth::Fade(double seconds)
+{
+    long n = std::min<long>(mFrames / 2, std::lround(seconds * SAMPLE_RATE));
+    for (long i = 0; i < n; ++i)
+    {
+        float g = float(i) / float(n);
+        mLeft[i] *= g;
+        mRight[i] *= g;
+        mLeft[mFrames - 1 - i] *= g;
+        mRight[mFrames - 1 - i] *= g;
+    }
+}
+} // namespace Rada
