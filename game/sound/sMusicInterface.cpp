@@ -15,9 +15,23 @@ sMusicInterface::sMusicInterface(sSoundManager& theSoundManager) : mSoundManager
 
 sMusicInterface::~sMusicInterface() { StopAllTracks(); }
 
+std::vector<sSoundInstance*> sMusicInterface::TracksInOrder() const
+{
+    // tList's end mark is its head cast to the member type, which the
+    // sanitizers' type check rejects for classes with virtual functions; so
+    // the walk counts the members instead of comparing with End().
+    std::vector<sSoundInstance*> tracks;
+    const int count = mTracks.Count();
+    if (count > 0)
+        tracks.push_back(mTracks.First());
+    while (int(tracks.size()) < count)
+        tracks.push_back(mTracks.Next(tracks.back()));
+    return tracks;
+}
+
 sSoundInstance* sMusicInterface::FindTrack(int theId) const
 {
-    for (sSoundInstance* track = mTracks.First(); track != mTracks.End(); track = mTracks.Next(track))
+    for (sSoundInstance* track : TracksInOrder())
         if (track->mTrackId == theId)
             return track;
     return nullptr;
@@ -114,7 +128,7 @@ void sMusicInterface::FadeOut(sSoundInstance& theTrack, bool theStopWhenFaded, d
 
 void sMusicInterface::FadeOutAllTracks(bool theStopWhenFaded, double theStep)
 {
-    for (sSoundInstance* track = mTracks.First(); track != mTracks.End(); track = mTracks.Next(track))
+    for (sSoundInstance* track : TracksInOrder())
         FadeOut(*track, theStopWhenFaded, theStep);
 }
 
@@ -127,16 +141,14 @@ bool sMusicInterface::IsTrackPlaying(int theId)
 void sMusicInterface::SetMusicVolume(double theVolume)
 {
     mMusicVolume = theVolume;
-    for (sSoundInstance* track = mTracks.First(); track != mTracks.End(); track = mTracks.Next(track))
+    for (sSoundInstance* track : TracksInOrder())
         track->SetBaseVolume(theVolume);
 }
 
 void sMusicInterface::UpdateFades()
 {
-    sSoundInstance* track = mTracks.First();
-    while (track != mTracks.End())
+    for (sSoundInstance* track : TracksInOrder())
     {
-        sSoundInstance* next = mTracks.Next(track);
         const double volume = track->GetVolume();
         if ((track->mFadeStep < 0.0 && volume > 0.0) || (track->mFadeStep > 0.0 && volume < 1.0))
         {
@@ -156,7 +168,6 @@ void sMusicInterface::UpdateFades()
             else
                 track->SetVolume(faded);
         }
-        track = next;
     }
 }
 } // namespace Rada

@@ -12,6 +12,8 @@
 
 #include "tList.h"
 
+#include <vector>
+
 namespace Rada
 {
 class sSoundManager;
@@ -39,6 +41,7 @@ public:
     const tList<sSoundInstance>& GetTracks() const { return mTracks; }
 
 private:
+    std::vector<sSoundInstance*> TracksInOrder() const;
     static void FadeIn(sSoundInstance& theTrack, double theStep, bool theOnce);
     static void FadeOut(sSoundInstance& theTrack, bool theStopWhenFaded, double theStep);
     void Remove(sSoundInstance* theTrack);

@@ -10,7 +10,7 @@
 
 namespace Rada
 {
-class sSoundInstance : public SoundInstance, public tListNode
+class sSoundInstance : public tListNode, public SoundInstance
 {
 public:
     using SoundInstance::SoundInstance;
