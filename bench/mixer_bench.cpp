@@ -46,8 +46,9 @@ void MixAllChannels(benchmark::State& theState)
     theState.SetItemsProcessed(int64_t(theState.iterations()) * BUFFER_FRAMES);
     // Seconds of sound mixed per iteration; the rate counter then reads as
     // "seconds of sound per second of CPU", whose inverse is the core share.
-    theState.counters["core share"] = benchmark::Counter(
-        double(BUFFER_FRAMES) / OUTPUT_RATE, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    theState.counters["core share"] =
+        benchmark::Counter(double(BUFFER_FRAMES) / OUTPUT_RATE,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 } // namespace
 

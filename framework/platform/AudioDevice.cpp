@@ -12,7 +12,10 @@ namespace
 constexpr Uint16 BUFFER_FRAMES = 1024;
 } // namespace
 
-AudioDevice::~AudioDevice() { Close(); }
+AudioDevice::~AudioDevice()
+{
+    Close();
+}
 
 bool AudioDevice::Open(Mixer& theMixer, int32_t theRate)
 {
@@ -56,6 +59,7 @@ void AudioDevice::Close()
 
 void AudioDevice::Callback(void* theMixer, uint8_t* theStream, int theLength)
 {
-    static_cast<Mixer*>(theMixer)->Mix(reinterpret_cast<int16_t*>(theStream), theLength / int(2 * sizeof(int16_t)));
+    static_cast<Mixer*>(theMixer)->Mix(reinterpret_cast<int16_t*>(theStream),
+                                       theLength / int(2 * sizeof(int16_t)));
 }
 } // namespace Rada

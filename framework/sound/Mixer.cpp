@@ -18,7 +18,10 @@ int32_t ToGain(double theLoudness)
     return int32_t(std::clamp(Round(theLoudness * Mixer::UNITY_GAIN), 0.0, double(Mixer::UNITY_GAIN)));
 }
 
-int16_t Clip(int32_t theValue) { return int16_t(std::clamp(theValue, -32768, 32767)); }
+int16_t Clip(int32_t theValue)
+{
+    return int16_t(std::clamp(theValue, -32768, 32767));
+}
 } // namespace
 
 Mixer::Mixer(int32_t theOutputRate) : mOutputRate(std::max(theOutputRate, 1)) {}
@@ -134,7 +137,8 @@ int Mixer::FreeChannelCount() const
 {
     std::lock_guard<std::mutex> lock(mLock);
     return int(std::count_if(mChannels.begin(), mChannels.end(),
-                             [](const Channel& theChannel) { return !theChannel.Reserved && !theChannel.Playing; }));
+                             [](const Channel& theChannel)
+                             { return !theChannel.Reserved && !theChannel.Playing; }));
 }
 
 std::array<int32_t, 2> Mixer::Gains(const ChannelLevels& theLevels, double theMasterVolume)

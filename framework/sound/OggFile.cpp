@@ -51,7 +51,10 @@ int SeekMemory(void* theSource, ogg_int64_t theOffset, int theWhence)
     return 0;
 }
 
-long TellMemory(void* theSource) { return long(static_cast<MemoryStream*>(theSource)->Position); }
+long TellMemory(void* theSource)
+{
+    return long(static_cast<MemoryStream*>(theSource)->Position);
+}
 } // namespace
 
 bool OggFile::Decode(const uint8_t* theData, size_t theSize, PcmData& theResult)
@@ -73,7 +76,8 @@ bool OggFile::Decode(const uint8_t* theData, size_t theSize, PcmData& theResult)
         theResult.BitsPerSample = 16;
         const ogg_int64_t total = ov_pcm_total(&file, -1);
         if (total > 0)
-            theResult.Bytes.reserve(size_t(std::min<int64_t>(total * 2 * info->channels, MAX_RESERVED_BYTES)));
+            theResult.Bytes.reserve(
+                size_t(std::min<int64_t>(total * 2 * info->channels, MAX_RESERVED_BYTES)));
 
         char block[8192];
         int section = 0;

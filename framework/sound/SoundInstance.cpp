@@ -33,7 +33,10 @@ void SoundInstance::Stop()
         mMixer->Stop(mChannel);
 }
 
-bool SoundInstance::IsPlaying() const { return IsSilent() ? mSilentLooping : mMixer->IsPlaying(mChannel); }
+bool SoundInstance::IsPlaying() const
+{
+    return IsSilent() ? mSilentLooping : mMixer->IsPlaying(mChannel);
+}
 
 void SoundInstance::SetVolume(double theVolume)
 {

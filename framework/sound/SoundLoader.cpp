@@ -81,7 +81,8 @@ bool SoundLoader::LoadWav(const std::string& theFileName, PcmData& theResult)
 {
     std::vector<uint8_t> bytes;
     WavDependency dependency;
-    if (!ReadWholeFile(theFileName, bytes) || !WavFile::Parse(bytes.data(), bytes.size(), theResult, dependency))
+    if (!ReadWholeFile(theFileName, bytes) ||
+        !WavFile::Parse(bytes.data(), bytes.size(), theResult, dependency))
         return false;
     if (!dependency.Present)
         return true;
@@ -103,7 +104,8 @@ SoundLoader::Source SoundLoader::Load(const std::string& thePath, PcmData& theRe
         bool (*Decode)(const uint8_t*, size_t, PcmData&);
         Source Kind;
     };
-    static const Decoder DECODERS[] = {{".ogg", OggFile::Decode, Source::Ogg}, {".au", AuFile::Parse, Source::Au}};
+    static const Decoder DECODERS[] = {{".ogg", OggFile::Decode, Source::Ogg},
+                                       {".au", AuFile::Parse, Source::Au}};
     for (const Decoder& decoder : DECODERS)
     {
         const std::string sourcePath = thePath + decoder.Extension;

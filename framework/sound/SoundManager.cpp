@@ -138,9 +138,15 @@ SoundInstance* SoundManager::CreateInstance(Mixer* theMixer, int theChannel, int
     return new SoundInstance(theMixer, theChannel, theId, theBaseVolume, theBasePan, theMusic);
 }
 
-void SoundManager::PlaySound(int theId) { Play(theId, nullptr); }
+void SoundManager::PlaySound(int theId)
+{
+    Play(theId, nullptr);
+}
 
-void SoundManager::PlaySound(int theId, int32_t thePan) { Play(theId, &thePan); }
+void SoundManager::PlaySound(int theId, int32_t thePan)
+{
+    Play(theId, &thePan);
+}
 
 void SoundManager::Play(int theId, const int32_t* thePan)
 {

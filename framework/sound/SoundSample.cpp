@@ -23,7 +23,8 @@ std::unique_ptr<SoundSample> SoundSample::FromPcm(const PcmData& thePcm)
         {
             const uint8_t* sample = source + size_t(channel) * bytesPerSample;
             samples[size_t(frame) * size_t(kept) + size_t(channel)] =
-                bytesPerSample == 1 ? int16_t((sample[0] - 128) * 256) : int16_t(sample[0] | (sample[1] << 8));
+                bytesPerSample == 1 ? int16_t((sample[0] - 128) * 256)
+                                    : int16_t(sample[0] | (sample[1] << 8));
         }
     }
     return std::make_unique<SoundSample>(kept, thePcm.Rate, std::move(samples));

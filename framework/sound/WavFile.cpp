@@ -18,8 +18,8 @@ bool ReadFormat(ByteReader& theReader, uint32_t theChunkSize, PcmData& theResult
     uint16_t formatTag = 0, channels = 0, blockAlign = 0, bits = 0;
     uint32_t rate = 0, bytesPerSecond = 0;
     if (theChunkSize < 16 || !theReader.ReadU16LE(formatTag) || !theReader.ReadU16LE(channels) ||
-        !theReader.ReadU32LE(rate) || !theReader.ReadU32LE(bytesPerSecond) || !theReader.ReadU16LE(blockAlign) ||
-        !theReader.ReadU16LE(bits) || !theReader.Skip(theChunkSize - 16))
+        !theReader.ReadU32LE(rate) || !theReader.ReadU32LE(bytesPerSecond) ||
+        !theReader.ReadU16LE(blockAlign) || !theReader.ReadU16LE(bits) || !theReader.Skip(theChunkSize - 16))
         return false;
     if (formatTag != FORMAT_PCM || channels == 0 || channels > MAX_CHANNELS || rate == 0 || rate > MAX_RATE ||
         (bits != 8 && bits != 16))

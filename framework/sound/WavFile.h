@@ -32,7 +32,8 @@ public:
     // Chunks are read in order until "data"; a missing or non-PCM format, a
     // format we cannot mix (other than 8 or 16 bits), or an end before the
     // whole "data" chunk fails. Returns false with theResult unspecified.
-    static bool Parse(const uint8_t* theData, size_t theSize, PcmData& theResult, WavDependency& theDependency);
+    static bool Parse(const uint8_t* theData, size_t theSize, PcmData& theResult,
+                      WavDependency& theDependency);
 
     // The cache file: "fmt ", "dep " (theSourcePath, theLastWriteTime), "data".
     static std::vector<uint8_t> BuildCache(const PcmData& theSound, const std::string& theSourcePath,

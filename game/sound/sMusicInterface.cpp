@@ -13,25 +13,14 @@ constexpr double FADE_TOLERANCE = 1e-9;
 
 sMusicInterface::sMusicInterface(sSoundManager& theSoundManager) : mSoundManager(theSoundManager) {}
 
-sMusicInterface::~sMusicInterface() { StopAllTracks(); }
-
-std::vector<sSoundInstance*> sMusicInterface::TracksInOrder() const
+sMusicInterface::~sMusicInterface()
 {
-    // tList's end mark is its head cast to the member type, which the
-    // sanitizers' type check rejects for classes with virtual functions; so
-    // the walk counts the members instead of comparing with End().
-    std::vector<sSoundInstance*> tracks;
-    const int count = mTracks.Count();
-    if (count > 0)
-        tracks.push_back(mTracks.First());
-    while (int(tracks.size()) < count)
-        tracks.push_back(mTracks.Next(tracks.back()));
-    return tracks;
+    StopAllTracks();
 }
 
 sSoundInstance* sMusicInterface::FindTrack(int theId) const
 {
-    for (sSoundInstance* track : TracksInOrder())
+    for (sSoundInstance* track = mTracks.First(); track != nullptr; track = mTracks.Next(track))
         if (track->mTrackId == theId)
             return track;
     return nullptr;
@@ -128,7 +117,7 @@ void sMusicInterface::FadeOut(sSoundInstance& theTrack, bool theStopWhenFaded, d
 
 void sMusicInterface::FadeOutAllTracks(bool theStopWhenFaded, double theStep)
 {
-    for (sSoundInstance* track : TracksInOrder())
+    for (sSoundInstance* track = mTracks.First(); track != nullptr; track = mTracks.Next(track))
         FadeOut(*track, theStopWhenFaded, theStep);
 }
 
@@ -141,14 +130,17 @@ bool sMusicInterface::IsTrackPlaying(int theId)
 void sMusicInterface::SetMusicVolume(double theVolume)
 {
     mMusicVolume = theVolume;
-    for (sSoundInstance* track : TracksInOrder())
+    for (sSoundInstance* track = mTracks.First(); track != nullptr; track = mTracks.Next(track))
         track->SetBaseVolume(theVolume);
 }
 
 void sMusicInterface::UpdateFades()
 {
-    for (sSoundInstance* track : TracksInOrder())
+    sSoundInstance* next = nullptr;
+    for (sSoundInstance* track = mTracks.First(); track != nullptr; track = next)
     {
+        // Taken first: a finished fade may delete the track.
+        next = mTracks.Next(track);
         const double volume = track->GetVolume();
         if ((track->mFadeStep < 0.0 && volume > 0.0) || (track->mFadeStep > 0.0 && volume < 1.0))
         {

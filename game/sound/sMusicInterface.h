@@ -12,8 +12,6 @@
 
 #include "tList.h"
 
-#include <vector>
-
 namespace Rada
 {
 class sSoundManager;
@@ -41,7 +39,6 @@ public:
     const tList<sSoundInstance>& GetTracks() const { return mTracks; }
 
 private:
-    std::vector<sSoundInstance*> TracksInOrder() const;
     static void FadeIn(sSoundInstance& theTrack, double theStep, bool theOnce);
     static void FadeOut(sSoundInstance& theTrack, bool theStopWhenFaded, double theStep);
     void Remove(sSoundInstance* theTrack);

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* theData, size_t theSize)
     PcmData pcm;
     if (!AuFile::Parse(theData, theSize, pcm))
         return 0;
-    if ((pcm.BitsPerSample != 8 && pcm.BitsPerSample != 16) || pcm.Bytes.size() % size_t(pcm.BlockAlign()) != 0)
+    if ((pcm.BitsPerSample != 8 && pcm.BitsPerSample != 16) ||
+        pcm.Bytes.size() % size_t(pcm.BlockAlign()) != 0)
         __builtin_trap();
     const auto sample = SoundSample::FromPcm(pcm);
     Mixer mixer(44100);

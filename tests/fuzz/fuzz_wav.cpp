@@ -17,12 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* theData, size_t theSize)
     if (pcm.Bytes.size() % size_t(pcm.BlockAlign()) != 0)
         __builtin_trap();
 
-    const std::vector<uint8_t> cache = WavFile::BuildCache(pcm, dependency.SourcePath, dependency.LastWriteTime);
+    const std::vector<uint8_t> cache =
+        WavFile::BuildCache(pcm, dependency.SourcePath, dependency.LastWriteTime);
     PcmData again;
     WavDependency againDependency;
     if (!WavFile::Parse(cache.data(), cache.size(), again, againDependency) || again.Bytes != pcm.Bytes ||
-        again.Channels != pcm.Channels || again.Rate != pcm.Rate || again.BitsPerSample != pcm.BitsPerSample ||
-        againDependency.SourcePath != dependency.SourcePath ||
+        again.Channels != pcm.Channels || again.Rate != pcm.Rate ||
+        again.BitsPerSample != pcm.BitsPerSample || againDependency.SourcePath != dependency.SourcePath ||
         againDependency.LastWriteTime != dependency.LastWriteTime)
         __builtin_trap();
 

@@ -75,8 +75,8 @@ Bytes Wav16(uint16_t theChannels, uint32_t theRate, const std::vector<int16_t>& 
     return Riff(chunks);
 }
 
-Bytes Au(uint32_t theEncoding, uint32_t theRate, uint32_t theChannels, const Bytes& theSamples, uint32_t theOffset,
-         uint32_t theSizeField)
+Bytes Au(uint32_t theEncoding, uint32_t theRate, uint32_t theChannels, const Bytes& theSamples,
+         uint32_t theOffset, uint32_t theSizeField)
 {
     Bytes out;
     PutTag(out, ".snd");

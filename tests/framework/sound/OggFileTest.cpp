@@ -86,7 +86,8 @@ TEST(OggFile, DamagedStreamsFailOrDecodeWithinBounds)
         }
     }
 
-    const Bytes noise = [] {
+    const Bytes noise = []
+    {
         Bytes bytes(4096);
         std::mt19937 source(11);
         for (uint8_t& byte : bytes)

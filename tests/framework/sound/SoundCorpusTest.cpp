@@ -16,7 +16,8 @@ namespace
 std::vector<std::filesystem::path> CorpusFiles(const char* theName)
 {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TOMOMA_FUZZ_CORPUS_DIR) / theName))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(TOMOMA_FUZZ_CORPUS_DIR) / theName))
         files.push_back(entry.path());
     return files;
 }
@@ -30,12 +31,13 @@ TEST(SoundCorpus, EveryFileParsesToWholeFramesOrFails)
         bool (*Parse)(const SoundTestFiles::Bytes&, PcmData&);
     } readers[] = {
         {"wav",
-         [](const SoundTestFiles::Bytes& theBytes, PcmData& thePcm) {
+         [](const SoundTestFiles::Bytes& theBytes, PcmData& thePcm)
+         {
              WavDependency dependency;
              return WavFile::Parse(theBytes.data(), theBytes.size(), thePcm, dependency);
          }},
-        {"au", [](const SoundTestFiles::Bytes& theBytes,
-                  PcmData& thePcm) { return AuFile::Parse(theBytes.data(), theBytes.size(), thePcm); }},
+        {"au", [](const SoundTestFiles::Bytes& theBytes, PcmData& thePcm)
+         { return AuFile::Parse(theBytes.data(), theBytes.size(), thePcm); }},
     };
     for (const auto& reader : readers)
     {

@@ -23,9 +23,18 @@ constexpr int32_t WAV_RATE = 8000;
 constexpr int32_t OGG_RATE = 22050;
 constexpr int32_t AU_RATE = 11025;
 
-Bytes WavFileBytes() { return Wav16(1, WAV_RATE, {1, 2, 3, 4}); }
-Bytes OggFileBytes() { return EncodeOgg(1, OGG_RATE, Sine(1, OGG_RATE, 500.0, 2000)); }
-Bytes AuFileBytes() { return Au(1, AU_RATE, 1, {0x80, 0x90, 0xA0}); }
+Bytes WavFileBytes()
+{
+    return Wav16(1, WAV_RATE, {1, 2, 3, 4});
+}
+Bytes OggFileBytes()
+{
+    return EncodeOgg(1, OGG_RATE, Sine(1, OGG_RATE, 500.0, 2000));
+}
+Bytes AuFileBytes()
+{
+    return Au(1, AU_RATE, 1, {0x80, 0x90, 0xA0});
+}
 
 WavDependency ReadDependency(const std::string& theCachePath)
 {
@@ -52,12 +61,16 @@ TEST(SoundLoader, TriesTheCandidatesInOrder)
         Source Expected;
         int32_t Rate;
     } cases[] = {
-        {"wav before ogg and au", {{".wav", WavFileBytes()}, {".ogg", OggFileBytes()}, {".au", AuFileBytes()}},
-         Source::Wav, WAV_RATE},
+        {"wav before ogg and au",
+         {{".wav", WavFileBytes()}, {".ogg", OggFileBytes()}, {".au", AuFileBytes()}},
+         Source::Wav,
+         WAV_RATE},
         {"ogg before au", {{".ogg", OggFileBytes()}, {".au", AuFileBytes()}}, Source::Ogg, OGG_RATE},
         {"au last", {{".au", AuFileBytes()}}, Source::Au, AU_RATE},
-        {"a corrupt candidate falls through", {{".wav", corrupt}, {".ogg", corrupt}, {".au", AuFileBytes()}},
-         Source::Au, AU_RATE},
+        {"a corrupt candidate falls through",
+         {{".wav", corrupt}, {".ogg", corrupt}, {".au", AuFileBytes()}},
+         Source::Au,
+         AU_RATE},
         {"nothing loads", {{".wav", corrupt}, {".mp3", WavFileBytes()}}, Source::None, 0},
         {"no files", {}, Source::None, 0},
     };

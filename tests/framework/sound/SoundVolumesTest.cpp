@@ -1,8 +1,8 @@
 // The two user volumes and nested mutes, applied to a real sound manager and
 // a music player that records what it was given.
+#include "sound/SoundVolumes.h"
 #include "sound/MusicInterface.h"
 #include "sound/SoundManager.h"
-#include "sound/SoundVolumes.h"
 
 #include <gtest/gtest.h>
 

@@ -50,27 +50,52 @@ std::vector<WavCase> WavCases()
 
     return {
         {"mono16", Riff(Concat({fmtMono16, Chunk("data", pcm16)})), true, 1, 8000, 16, pcm16},
-        {"stereo8 with extended fmt", Riff(Concat({Chunk("fmt ", bigFormat), Chunk("data", {1, 2, 3, 4, 5})})),
-         true, 2, 11025, 8, {1, 2, 3, 4}},
+        {"stereo8 with extended fmt",
+         Riff(Concat({Chunk("fmt ", bigFormat), Chunk("data", {1, 2, 3, 4, 5})})),
+         true,
+         2,
+         11025,
+         8,
+         {1, 2, 3, 4}},
         {"defaults without fmt", Riff(Chunk("data", pcm16)), true, 1, 22050, 16, pcm16},
-        {"unknown chunk skipped", Riff(Concat({Chunk("junk", {9, 9}), fmtMono16, Chunk("data", pcm16)})), true, 1,
-         8000, 16, pcm16},
-        {"odd chunk with pad byte", Riff(Concat({oddPadded, fmtMono16, Chunk("data", pcm16)})), true, 1, 8000, 16,
-         pcm16},
-        {"odd chunk without pad byte", Riff(Concat({Chunk("LIST", {'a'}), fmtMono16, Chunk("data", pcm16)})), true,
-         1, 8000, 16, pcm16},
+        {"unknown chunk skipped", Riff(Concat({Chunk("junk", {9, 9}), fmtMono16, Chunk("data", pcm16)})),
+         true, 1, 8000, 16, pcm16},
+        {"odd chunk with pad byte", Riff(Concat({oddPadded, fmtMono16, Chunk("data", pcm16)})), true, 1, 8000,
+         16, pcm16},
+        {"odd chunk without pad byte", Riff(Concat({Chunk("LIST", {'a'}), fmtMono16, Chunk("data", pcm16)})),
+         true, 1, 8000, 16, pcm16},
         {"empty data", Riff(Concat({fmtMono16, Chunk("data", {})})), true, 1, 8000, 16, {}},
-        {"float format", Riff(Concat({Chunk("fmt ", FormatBody(1, 8000, 16, 3)), Chunk("data", pcm16)})), false, 0,
-         0, 0, {}},
-        {"24-bit", Riff(Concat({Chunk("fmt ", FormatBody(1, 8000, 24)), Chunk("data", {1, 2, 3})})), false, 0, 0, 0,
+        {"float format",
+         Riff(Concat({Chunk("fmt ", FormatBody(1, 8000, 16, 3)), Chunk("data", pcm16)})),
+         false,
+         0,
+         0,
+         0,
          {}},
-        {"zero channels", Riff(Concat({Chunk("fmt ", FormatBody(0, 8000, 16)), Chunk("data", pcm16)})), false, 0, 0,
-         0, {}},
+        {"24-bit",
+         Riff(Concat({Chunk("fmt ", FormatBody(1, 8000, 24)), Chunk("data", {1, 2, 3})})),
+         false,
+         0,
+         0,
+         0,
+         {}},
+        {"zero channels",
+         Riff(Concat({Chunk("fmt ", FormatBody(0, 8000, 16)), Chunk("data", pcm16)})),
+         false,
+         0,
+         0,
+         0,
+         {}},
         {"short fmt", Riff(Concat({Chunk("fmt ", {1, 0, 1, 0}), Chunk("data", pcm16)})), false, 0, 0, 0, {}},
         {"data past the end", Riff(Concat({fmtMono16, truncatedData})), false, 0, 0, 0, {}},
         {"ends before data", Riff(fmtMono16), false, 0, 0, 0, {}},
-        {"chunk past the end", Riff(Concat({fmtMono16, Bytes{'j', 'u', 'n', 'k', 0xFF, 0xFF, 0, 0}})), false, 0, 0,
-         0, {}},
+        {"chunk past the end",
+         Riff(Concat({fmtMono16, Bytes{'j', 'u', 'n', 'k', 0xFF, 0xFF, 0, 0}})),
+         false,
+         0,
+         0,
+         0,
+         {}},
         {"not WAVE", Concat({Bytes{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'A', 'V', 'I', ' '}}), false, 0, 0, 0, {}},
         {"empty file", {}, false, 0, 0, 0, {}},
     };
@@ -116,14 +141,23 @@ TEST(WavFile, CacheHasTheExactRiffLayout)
     pcm.Bytes = {0x10, 0x20, 0x30, 0x40};
     const Bytes cache = WavFile::BuildCache(pcm, "a\\b.ogg", 0x0123456789ABCDEFull);
 
-    // Written out field by field from the cache table.
+    // Written out by hand, field by field.
+    // clang-format off
     const Bytes expected = {
-        'R', 'I', 'F', 'F', 65, 0, 0, 0, 'W', 'A', 'V', 'E',                       // file length 73 - 8
-        'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 2, 0, 0x44, 0xAC, 0, 0,             // PCM, 2 channels, 44100
-        0x10, 0xB1, 0x02, 0, 4, 0, 16, 0,                                          // 176400 bytes/s, align 4, 16
-        'd', 'e', 'p', ' ', 17, 0, 0, 0, 7, 0, 'a', '\\', 'b', '.', 'o', 'g', 'g', // n + 10, n, name
-        0xEF, 0xCD, 0xAB, 0x89, 0x67, 0x45, 0x23, 0x01,                            // FILETIME low, high
-        'd', 'a', 't', 'a', 4, 0, 0, 0, 0x10, 0x20, 0x30, 0x40};
+        'R', 'I', 'F', 'F', 65, 0, 0, 0, 'W', 'A', 'V', 'E', // file length 73 - 8
+        'f', 'm', 't', ' ', 16, 0, 0, 0,
+        1, 0,                                            // PCM
+        2, 0,                                            // channels
+        0x44, 0xAC, 0, 0,                                // 44100 Hz
+        0x10, 0xB1, 0x02, 0,                             // 176400 bytes per second
+        4, 0,                                            // block align
+        16, 0,                                           // bits per sample
+        'd', 'e', 'p', ' ', 17, 0, 0, 0,                 // n + 10
+        7, 0, 'a', '\\', 'b', '.', 'o', 'g', 'g',        // n, the name without terminator
+        0xEF, 0xCD, 0xAB, 0x89, 0x67, 0x45, 0x23, 0x01,  // FILETIME: low 32 bits, then high
+        'd', 'a', 't', 'a', 4, 0, 0, 0,
+        0x10, 0x20, 0x30, 0x40};
+    // clang-format on
     EXPECT_EQ(cache, expected);
 
     PcmData back;

@@ -1,7 +1,7 @@
 // The music player: fades driven by update counts, track changes, volumes and
 // mute, ids out of range, and running without a device.
-#include "sound/sMusicInterface.h"
-#include "sound/sSoundManager.h"
+#include "sMusicInterface.h"
+#include "sSoundManager.h"
 
 #include "sound/SoundVolumes.h"
 
