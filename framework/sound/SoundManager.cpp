@@ -1,7 +1,7 @@
 #include "SoundManager.h"
 
+#include "SoundFileLoader.h"
 #include "SoundInstance.h"
-#include "SoundLoader.h"
 #include "platform/AudioDevice.h"
 
 namespace Rada
@@ -30,7 +30,7 @@ void SoundManager::OpenWithoutDevice(int32_t theRate)
     mOpen = true;
 }
 
-bool SoundManager::LoadSound(int theId, const vpwString& thePath)
+bool SoundManager::LoadSound(int32_t theId, const std::string& thePath)
 {
     if (!IsSlot(theId))
         return false;
@@ -38,13 +38,13 @@ bool SoundManager::LoadSound(int theId, const vpwString& thePath)
         return true;
     ReleaseSound(theId);
     PcmData pcm;
-    if (SoundLoader::Load(thePath.Text(), pcm) == SoundLoader::Source::None)
+    if (SoundFileLoader::Load(thePath, pcm) == SoundFileLoader::Source::None)
         return false;
     ReplaceSample(theId, SoundSample::FromPcm(pcm));
     return true;
 }
 
-void SoundManager::ReleaseSound(int theId)
+void SoundManager::ReleaseSound(int32_t theId)
 {
     if (!IsSlot(theId))
         return;
@@ -82,7 +82,7 @@ int SoundManager::GetFreeSoundId() const
     return -1;
 }
 
-void SoundManager::SetBaseVolume(int theId, double theVolume)
+void SoundManager::SetBaseVolume(int32_t theId, double theVolume)
 {
     if (!IsSlot(theId))
         return;
@@ -98,7 +98,7 @@ double SoundManager::GetBaseVolume(int theId) const
     return mSlots[size_t(theId)].BaseVolume;
 }
 
-void SoundManager::SetBasePan(int theId, int32_t thePan)
+void SoundManager::SetBasePan(int32_t theId, int32_t thePan)
 {
     if (!IsSlot(theId))
         return;

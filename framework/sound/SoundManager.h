@@ -16,11 +16,10 @@
 #include "Mixer.h"
 #include "SoundSample.h"
 
-#include "vpwString.h"
-
 #include <array>
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace Rada
 {
@@ -45,19 +44,19 @@ public:
     bool IsOpen() const { return mOpen; }
     Mixer& GetMixer() { return mMixer; }
 
-    // Loads thePath (without extension; see SoundLoader) into slot theId,
+    // Loads thePath (without extension; see SoundFileLoader) into slot theId,
     // releasing what the slot held. False when nothing loads or theId is not
     // a slot; the slot then stays empty.
-    bool LoadSound(int theId, const vpwString& thePath);
-    void ReleaseSound(int theId);
+    bool LoadSound(int32_t theId, const std::string& thePath);
+    void ReleaseSound(int32_t theId);
     bool IsLoaded(int theId) const;
     // The lowest empty slot, or -1 when all are full.
     int GetFreeSoundId() const;
     // The resource's volume (0..1) and pan (hundredths of a decibel) that new
     // instances of the sound start with; reset when the slot is released.
-    void SetBaseVolume(int theId, double theVolume);
+    void SetBaseVolume(int32_t theId, double theVolume);
     double GetBaseVolume(int theId) const;
-    void SetBasePan(int theId, int32_t thePan);
+    void SetBasePan(int32_t theId, int32_t thePan);
     int32_t GetBasePan(int theId) const;
 
     // A new instance of the sound, owned by the caller: none when theId is

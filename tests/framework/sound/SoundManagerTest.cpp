@@ -28,8 +28,8 @@ protected:
         WriteFile(mFolder / "flat.wav", Wav16(1, RATE, std::vector<int16_t>(8, 1000)));
         WriteFile(mFolder / "low.wav", Wav16(1, RATE, std::vector<int16_t>(8, -2000)));
         mManager.OpenWithoutDevice(RATE);
-        ASSERT_TRUE(mManager.LoadSound(0, (mFolder / "flat").c_str()));
-        ASSERT_TRUE(mManager.LoadSound(255, (mFolder / "low").c_str()));
+        ASSERT_TRUE(mManager.LoadSound(0, mFolder / "flat"));
+        ASSERT_TRUE(mManager.LoadSound(255, mFolder / "low"));
     }
 
     std::vector<int16_t> Mix(int theFrames)
@@ -52,7 +52,7 @@ TEST_F(SoundManagerTest, IdsOutsideTheSlotsPlayNothing)
         EXPECT_EQ(mManager.GetSoundInstance(id), nullptr);
         mManager.PlaySound(id);
         mManager.PlaySound(id, 500);
-        EXPECT_FALSE(mManager.LoadSound(id, (mFolder / "flat").c_str()));
+        EXPECT_FALSE(mManager.LoadSound(id, mFolder / "flat"));
         EXPECT_FALSE(mManager.IsLoaded(id));
     }
     EXPECT_EQ(mManager.GetMixer().FreeChannelCount(), Mixer::CHANNEL_COUNT);
@@ -62,13 +62,13 @@ TEST_F(SoundManagerTest, IdsOutsideTheSlotsPlayNothing)
 TEST_F(SoundManagerTest, EmptyAndFailedSlotsGiveNoInstance)
 {
     WriteFile(mFolder / "broken.wav", {'R', 'I', 'F', 'F', 1});
-    EXPECT_FALSE(mManager.LoadSound(7, (mFolder / "broken").c_str()));
+    EXPECT_FALSE(mManager.LoadSound(7, mFolder / "broken"));
     EXPECT_FALSE(mManager.IsLoaded(7));
     EXPECT_EQ(mManager.GetSoundInstance(7), nullptr);
     EXPECT_EQ(mManager.GetSoundInstance(8), nullptr);
 
     // A failed reload empties a slot that held a sound.
-    EXPECT_FALSE(mManager.LoadSound(0, (mFolder / "broken").c_str()));
+    EXPECT_FALSE(mManager.LoadSound(0, mFolder / "broken"));
     EXPECT_FALSE(mManager.IsLoaded(0));
     EXPECT_EQ(mManager.GetFreeSoundId(), 0);
 }
@@ -115,7 +115,7 @@ TEST_F(SoundManagerTest, ReloadingASlotStopsItsPlayingInstances)
 {
     std::unique_ptr<SoundInstance> music(mManager.GetSoundInstance(255, true));
     music->Play(true);
-    ASSERT_TRUE(mManager.LoadSound(255, (mFolder / "flat").c_str()));
+    ASSERT_TRUE(mManager.LoadSound(255, mFolder / "flat"));
     // The old sound is freed; the instance is silent and stays so.
     EXPECT_FALSE(music->IsPlaying());
     music->Play(true);
@@ -143,8 +143,8 @@ TEST(SoundManagerWithoutDevice, EverythingSucceedsSilently)
     WriteFile(folder / "flat.wav", Wav16(1, RATE, {1000}));
     SoundManager manager;
     EXPECT_FALSE(manager.IsOpen());
-    EXPECT_TRUE(manager.LoadSound(3, (folder / "flat").c_str()));
-    EXPECT_TRUE(manager.LoadSound(4, (folder / "missing").c_str()));
+    EXPECT_TRUE(manager.LoadSound(3, folder / "flat"));
+    EXPECT_TRUE(manager.LoadSound(4, folder / "missing"));
     EXPECT_FALSE(manager.IsLoaded(3));
     manager.PlaySound(3);
     manager.SetMasterVolume(0.2);
@@ -183,7 +183,7 @@ TEST(AudioDevice, OpensHeadlessAndFailsWithoutADriver)
         SoundManager manager;
         ASSERT_TRUE(manager.OpenDevice(44100));
         EXPECT_GT(manager.GetMixer().OutputRate(), 0);
-        ASSERT_TRUE(manager.LoadSound(0, (folder / "flat").c_str()));
+        ASSERT_TRUE(manager.LoadSound(0, folder / "flat"));
         std::unique_ptr<SoundInstance> instance(manager.GetSoundInstance(0, true));
         ASSERT_NE(instance, nullptr);
         EXPECT_FALSE(instance->IsSilent());

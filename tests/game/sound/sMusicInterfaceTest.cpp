@@ -35,8 +35,8 @@ protected:
         WriteFile(mFolder / "menu.wav", Wav16(1, RATE, menu));
         WriteFile(mFolder / "game.wav", Wav16(1, RATE, game));
         mManager.OpenWithoutDevice(RATE);
-        ASSERT_TRUE(mManager.LoadSound(MENU, (mFolder / "menu").c_str()));
-        ASSERT_TRUE(mManager.LoadSound(GAME, (mFolder / "game").c_str()));
+        ASSERT_TRUE(mManager.LoadSound(MENU, mFolder / "menu"));
+        ASSERT_TRUE(mManager.LoadSound(GAME, mFolder / "game"));
         mMusic.SetMusicVolume(1.0);
     }
 

@@ -1,4 +1,4 @@
-#include "SoundLoader.h"
+#include "SoundFileLoader.h"
 
 #include "AuFile.h"
 #include "OggFile.h"
@@ -27,14 +27,14 @@ std::filesystem::path NativePath(const std::string& thePath)
 }
 } // namespace
 
-std::string SoundLoader::CachePathFor(const std::string& thePath)
+std::string SoundFileLoader::CachePathFor(const std::string& thePath)
 {
     const size_t slash = thePath.find_last_of("\\/");
     const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     return thePath.substr(0, nameStart) + "cached_" + thePath.substr(nameStart) + ".wav";
 }
 
-bool SoundLoader::LastWriteTime(const std::string& thePath, uint64_t& theTime)
+bool SoundFileLoader::LastWriteTime(const std::string& thePath, uint64_t& theTime)
 {
     std::error_code error;
     const auto fileTime = std::filesystem::last_write_time(NativePath(thePath), error);
@@ -47,7 +47,7 @@ bool SoundLoader::LastWriteTime(const std::string& thePath, uint64_t& theTime)
     return true;
 }
 
-bool SoundLoader::ReadWholeFile(const std::string& thePath, std::vector<uint8_t>& theBytes)
+bool SoundFileLoader::ReadWholeFile(const std::string& thePath, std::vector<uint8_t>& theBytes)
 {
     vpwFile file;
     int32_t size = 0;
@@ -57,7 +57,7 @@ bool SoundLoader::ReadWholeFile(const std::string& thePath, std::vector<uint8_t>
     return size == 0 || file.Read(theBytes.data(), size) == ERR_OK;
 }
 
-bool SoundLoader::WriteWholeFile(const std::string& thePath, const std::vector<uint8_t>& theBytes)
+bool SoundFileLoader::WriteWholeFile(const std::string& thePath, const std::vector<uint8_t>& theBytes)
 {
     const std::string temporary = thePath + ".tmp";
     bool ok = false;
@@ -77,7 +77,7 @@ bool SoundLoader::WriteWholeFile(const std::string& thePath, const std::vector<u
     return true;
 }
 
-bool SoundLoader::LoadWav(const std::string& theFileName, PcmData& theResult)
+bool SoundFileLoader::LoadWav(const std::string& theFileName, PcmData& theResult)
 {
     std::vector<uint8_t> bytes;
     WavDependency dependency;
@@ -90,7 +90,7 @@ bool SoundLoader::LoadWav(const std::string& theFileName, PcmData& theResult)
     return LastWriteTime(dependency.SourcePath, sourceTime) && sourceTime == dependency.LastWriteTime;
 }
 
-SoundLoader::Source SoundLoader::Load(const std::string& thePath, PcmData& theResult)
+SoundFileLoader::Source SoundFileLoader::Load(const std::string& thePath, PcmData& theResult)
 {
     const std::string cachePath = CachePathFor(thePath);
     if (LoadWav(cachePath, theResult))

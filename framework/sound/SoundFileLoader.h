@@ -1,4 +1,4 @@
-// SoundLoader: finds and decodes one sound for the sound manager. A path comes
+// SoundFileLoader: finds and decodes one sound for the sound manager. A path comes
 // without extension; the candidates are tried in this order until one loads:
 //   the cache file "cached_" + name + ".wav" in the path's folder,
 //   path + ".wav", path + ".ogg", path + ".au".
@@ -16,7 +16,7 @@
 
 namespace Rada
 {
-class SoundLoader
+class SoundFileLoader
 {
 public:
     // Where each candidate came from; Cache is a hit on a valid cache file.

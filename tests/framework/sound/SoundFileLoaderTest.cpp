@@ -1,6 +1,6 @@
 // The loading order, the cache file and its staleness rule, on real files in
 // a scratch folder.
-#include "sound/SoundLoader.h"
+#include "sound/SoundFileLoader.h"
 #include "sound/WavFile.h"
 
 #include "SoundTestFiles.h"
@@ -14,7 +14,7 @@
 using namespace Rada;
 using namespace SoundTestFiles;
 namespace fs = std::filesystem;
-using Source = SoundLoader::Source;
+using Source = SoundFileLoader::Source;
 
 namespace
 {
@@ -51,7 +51,7 @@ void SetModified(const std::string& thePath, std::chrono::sys_seconds theTime)
 }
 } // namespace
 
-TEST(SoundLoader, TriesTheCandidatesInOrder)
+TEST(SoundFileLoader, TriesTheCandidatesInOrder)
 {
     const Bytes corrupt = {'R', 'I', 'F', 'F', 0, 0};
     const struct
@@ -81,7 +81,7 @@ TEST(SoundLoader, TriesTheCandidatesInOrder)
         for (const auto& [extension, bytes] : test.Files)
             WriteFile(folder / (std::string("sound") + extension), bytes);
         PcmData pcm;
-        ASSERT_EQ(SoundLoader::Load(folder / "sound", pcm), test.Expected);
+        ASSERT_EQ(SoundFileLoader::Load(folder / "sound", pcm), test.Expected);
         if (test.Expected != Source::None)
         {
             EXPECT_EQ(pcm.Rate, test.Rate);
@@ -89,7 +89,7 @@ TEST(SoundLoader, TriesTheCandidatesInOrder)
     }
 }
 
-TEST(SoundLoader, DecodedSoundsAreCachedWithTheirSource)
+TEST(SoundFileLoader, DecodedSoundsAreCachedWithTheirSource)
 {
     for (const char* extension : {".ogg", ".au"})
     {
@@ -103,20 +103,20 @@ TEST(SoundLoader, DecodedSoundsAreCachedWithTheirSource)
                   std::string(extension) == ".ogg" ? OggFileBytes() : AuFileBytes());
 
         PcmData decoded;
-        ASSERT_NE(SoundLoader::Load(path, decoded), Source::None);
+        ASSERT_NE(SoundFileLoader::Load(path, decoded), Source::None);
         const std::string cachePath = (folder.Path() / "sub" / "cached_poof.wav").string();
         ASSERT_TRUE(fs::exists(cachePath));
-        EXPECT_EQ(SoundLoader::CachePathFor(path), folder.Path().string() + "\\sub\\cached_poof.wav");
+        EXPECT_EQ(SoundFileLoader::CachePathFor(path), folder.Path().string() + "\\sub\\cached_poof.wav");
 
         const WavDependency dependency = ReadDependency(cachePath);
         ASSERT_TRUE(dependency.Present);
         EXPECT_EQ(dependency.SourcePath, source);
         uint64_t sourceTime = 0;
-        ASSERT_TRUE(SoundLoader::LastWriteTime(source, sourceTime));
+        ASSERT_TRUE(SoundFileLoader::LastWriteTime(source, sourceTime));
         EXPECT_EQ(dependency.LastWriteTime, sourceTime);
 
         PcmData cached;
-        ASSERT_EQ(SoundLoader::Load(path, cached), Source::Cache);
+        ASSERT_EQ(SoundFileLoader::Load(path, cached), Source::Cache);
         EXPECT_EQ(cached.Bytes, decoded.Bytes);
         EXPECT_EQ(cached.Rate, decoded.Rate);
         EXPECT_EQ(cached.Channels, decoded.Channels);
@@ -124,28 +124,28 @@ TEST(SoundLoader, DecodedSoundsAreCachedWithTheirSource)
     }
 }
 
-TEST(SoundLoader, WavFilesAreNotCached)
+TEST(SoundFileLoader, WavFilesAreNotCached)
 {
     ScratchFolder folder;
     WriteFile(folder / "click.wav", WavFileBytes());
     PcmData pcm;
-    ASSERT_EQ(SoundLoader::Load(folder / "click", pcm), Source::Wav);
+    ASSERT_EQ(SoundFileLoader::Load(folder / "click", pcm), Source::Wav);
     EXPECT_FALSE(fs::exists(folder / "cached_click.wav"));
 }
 
-TEST(SoundLoader, LastWriteTimeIsAWindowsFileTime)
+TEST(SoundFileLoader, LastWriteTimeIsAWindowsFileTime)
 {
     ScratchFolder folder;
     WriteFile(folder / "a.au", AuFileBytes());
     using namespace std::chrono;
     SetModified(folder / "a.au", sys_days{2020y / January / 1});
     uint64_t time = 0;
-    ASSERT_TRUE(SoundLoader::LastWriteTime(folder / "a.au", time));
+    ASSERT_TRUE(SoundFileLoader::LastWriteTime(folder / "a.au", time));
     EXPECT_EQ(time, 132223104000000000ull); // 2020-01-01 00:00:00 UTC
-    EXPECT_FALSE(SoundLoader::LastWriteTime(folder / "missing.au", time));
+    EXPECT_FALSE(SoundFileLoader::LastWriteTime(folder / "missing.au", time));
 }
 
-TEST(SoundLoader, CacheGoesStaleWhenTheSourceChanges)
+TEST(SoundFileLoader, CacheGoesStaleWhenTheSourceChanges)
 {
     using namespace std::chrono;
     ScratchFolder folder;
@@ -154,31 +154,31 @@ TEST(SoundLoader, CacheGoesStaleWhenTheSourceChanges)
     WriteFile(source, OggFileBytes());
     SetModified(source, sys_days{2021y / March / 3});
     PcmData pcm;
-    ASSERT_EQ(SoundLoader::Load(path, pcm), Source::Ogg);
-    ASSERT_EQ(SoundLoader::Load(path, pcm), Source::Cache);
+    ASSERT_EQ(SoundFileLoader::Load(path, pcm), Source::Ogg);
+    ASSERT_EQ(SoundFileLoader::Load(path, pcm), Source::Cache);
 
     // The source is replaced by another sound with a new time: decoded again,
     // and the cache rewritten for the new time.
     WriteFile(source, EncodeOgg(2, 16000, Sine(2, 16000, 300.0, 1000)));
     SetModified(source, sys_days{2022y / April / 4});
-    ASSERT_EQ(SoundLoader::Load(path, pcm), Source::Ogg);
+    ASSERT_EQ(SoundFileLoader::Load(path, pcm), Source::Ogg);
     EXPECT_EQ(pcm.Rate, 16000);
     uint64_t newTime = 0;
-    ASSERT_TRUE(SoundLoader::LastWriteTime(source, newTime));
-    EXPECT_EQ(ReadDependency(SoundLoader::CachePathFor(path)).LastWriteTime, newTime);
-    ASSERT_EQ(SoundLoader::Load(path, pcm), Source::Cache);
+    ASSERT_TRUE(SoundFileLoader::LastWriteTime(source, newTime));
+    EXPECT_EQ(ReadDependency(SoundFileLoader::CachePathFor(path)).LastWriteTime, newTime);
+    ASSERT_EQ(SoundFileLoader::Load(path, pcm), Source::Cache);
     EXPECT_EQ(pcm.Rate, 16000);
 
     // Only the time changes (same bytes): still stale.
     SetModified(source, sys_days{2023y / May / 5});
-    EXPECT_EQ(SoundLoader::Load(path, pcm), Source::Ogg);
+    EXPECT_EQ(SoundFileLoader::Load(path, pcm), Source::Ogg);
 
     // The source is gone: the cache alone does not load.
     fs::remove(source);
-    EXPECT_EQ(SoundLoader::Load(path, pcm), Source::None);
+    EXPECT_EQ(SoundFileLoader::Load(path, pcm), Source::None);
 }
 
-TEST(SoundLoader, UnwritableCacheIsIgnored)
+TEST(SoundFileLoader, UnwritableCacheIsIgnored)
 {
     // Something that is not a file stands where the cache would go: writing
     // fails whoever runs the test, loading still succeeds every time, and no
@@ -189,14 +189,14 @@ TEST(SoundLoader, UnwritableCacheIsIgnored)
     for (int round = 0; round < 2; ++round)
     {
         PcmData pcm;
-        EXPECT_EQ(SoundLoader::Load(folder / "poof", pcm), Source::Au);
+        EXPECT_EQ(SoundFileLoader::Load(folder / "poof", pcm), Source::Au);
         EXPECT_EQ(pcm.Rate, AU_RATE);
     }
     EXPECT_TRUE(fs::is_directory(folder / "cached_poof.wav"));
     EXPECT_FALSE(fs::exists(folder / "cached_poof.wav.tmp"));
 }
 
-TEST(SoundLoader, ReadOnlyFolderStillLoads)
+TEST(SoundFileLoader, ReadOnlyFolderStillLoads)
 {
     ScratchFolder folder;
     WriteFile(folder / "poof.au", AuFileBytes());
@@ -210,7 +210,7 @@ TEST(SoundLoader, ReadOnlyFolderStillLoads)
     for (int round = 0; round < 2; ++round)
     {
         PcmData pcm;
-        EXPECT_EQ(SoundLoader::Load(folder / "poof", pcm), Source::Au);
+        EXPECT_EQ(SoundFileLoader::Load(folder / "poof", pcm), Source::Au);
     }
     EXPECT_FALSE(fs::exists(folder / "cached_poof.wav"));
 }
