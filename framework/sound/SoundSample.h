@@ -1,0 +1,35 @@
+// SoundSample: one loaded sound in the form the mixer reads: 16-bit signed
+// samples, one or two channels interleaved, at the file's own rate (the mixer
+// converts the rate while mixing). Immutable once made, so the audio thread
+// reads it without locks while the sound manager keeps it alive.
+#pragma once
+
+#include "PcmData.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Rada
+{
+class SoundSample
+{
+public:
+    SoundSample(int32_t theChannels, int32_t theRate, std::vector<int16_t> theSamples);
+
+    // 8-bit samples are widened; files with more than two channels keep the
+    // first two (front left and right).
+    static std::unique_ptr<SoundSample> FromPcm(const PcmData& thePcm);
+
+    int32_t Channels() const { return mChannels; }
+    int32_t Rate() const { return mRate; }
+    uint32_t Frames() const { return mFrames; }
+    const int16_t* Data() const { return mSamples.data(); }
+
+private:
+    int32_t mChannels;
+    int32_t mRate;
+    uint32_t mFrames;
+    std::vector<int16_t> mSamples;
+};
+} // namespace Rada
