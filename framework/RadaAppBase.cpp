@@ -283,6 +283,8 @@ bool RadaAppBase::Start()
     ApplyVolumes();
     CreateMusicPlayer();
     ApplyVolumes();
+    // The new window starts with the focus; no automatic mute to undo.
+    mActive = true;
     mInitialised = true;
     return true;
 }
@@ -397,7 +399,9 @@ void RadaAppBase::StartLoadingThread()
         return;
     mLoadingStarted = true;
     mLoadingThread = std::thread([this] {
+        uint32_t started = Now();
         LoadingThreadProc();
+        std::fprintf(stderr, "Resource Loading Time: %d\n", static_cast<int32_t>(Now() - started));
         mLoadingFinished = true;
     });
 }
