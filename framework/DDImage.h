@@ -24,7 +24,7 @@ public:
     // Prepares the image for fast drawing; returns true.
     bool ConvertToSurface();
     bool IsSurface() const { return mSurface; }
-    void BitsChanged()
+    void BitsChanged() override
     {
         MemoryImage::BitsChanged();
         mSurface = false;

@@ -45,7 +45,7 @@ public:
     void SetPixel(int32_t theX, int32_t theY, uint32_t thePixel);
     void Fill(uint32_t thePixel);
 
-    void BitsChanged() { mOpacity = OPACITY_UNKNOWN; }
+    virtual void BitsChanged() { mOpacity = OPACITY_UNKNOWN; }
     Opacity GetOpacity() const;
 
     // Palletizing is a memory hint here: the pixels stay 32-bit (memory is

@@ -280,16 +280,16 @@ bool FontMaker::Make(const ResourceEntry& e, const std::string& outDir, std::str
         << "Define Widths (" << widths.str() << " );\n"
         << "Define Rects (" << rects.str() << " );\n"
         << "Define Offsets (" << offsets.str() << " );\n\n"
-        << "CreateLayer Main;\n"
-        << "LayerSetImage Main '" << pngName << "';\n"
-        << "LayerSetAscent Main " << ascent << ";\n"
-        << "LayerSetLineSpacingOffset Main " << lineGap << ";\n"
-        << "LayerSetImageMap Main Chars Rects;\n"
-        << "LayerSetCharWidths Main Chars Widths;\n"
-        << "LayerSetCharOffsets Main Chars Offsets;\n";
+        << "CreateLayer 'Main';\n"
+        << "LayerSetImage 'Main' '" << pngName << "';\n"
+        << "LayerSetAscent 'Main' " << ascent << ";\n"
+        << "LayerSetLineSpacingOffset 'Main' " << lineGap << ";\n"
+        << "LayerSetImageMap 'Main' Chars Rects;\n"
+        << "LayerSetCharWidths 'Main' Chars Widths;\n"
+        << "LayerSetCharOffsets 'Main' Chars Offsets;\n";
     if (pairCount > 0)
-        out << "LayerSetKerningPairs Main (" << pairs.str() << " ) (" << amounts.str() << " );\n";
-    out << "LayerSetAscentPadding Main 0;\n";
+        out << "LayerSetKerningPairs 'Main' (" << pairs.str() << " ) (" << amounts.str() << " );\n";
+    out << "LayerSetAscentPadding 'Main' 0;\n";
     (void)descent;
     if (!out)
     {
