@@ -1167,7 +1167,7 @@ void GameForegroundRight(Canvas& c, Theme theme)
     if (theme == Theme::WINTER)
     {
         // A snowman beside the trunk; the carrot and lantern are sprites.
-        double sx = 105, base = h - 30;
+        double sx = 88, base = h - 30;
         for (auto [dy, r] : {std::pair{0.0, 42.0}, std::pair{-62.0, 32.0}, std::pair{-108.0, 24.0}})
         {
             double cy = base - r + dy;
@@ -1588,7 +1588,7 @@ const std::map<std::string, Painter>& Painters()
                 // Three Zs rising and growing one after another.
                 for (int k = 0; k < 3; ++k)
                 {
-                    double t = cel.Phase() * 1.6 - k * 0.3;
+                    double t = 0.15 + cel.Phase() * 1.6 - k * 0.3;
                     if (t <= 0)
                         continue;
                     t = std::min(t, 1.0);
