@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <cstdio>
 #include <vector>
@@ -138,6 +141,119 @@ namespace Rada
 {
 namespace
 {
+// Just enough of the font language to draw the generator's own image fonts:
+// the Define lists, the ascent and the image name.
+class SampleFont
+{
+public:
+    SampleFont(const std::string& dir, const std::string& file)
+    {
+        std::ifstream in(dir + "/" + file, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::vector<std::string>> lists;
+        std::string pending;
+        size_t i = 0;
+        // Tokens: quoted strings, words, parentheses.
+        std::vector<std::string> tokens;
+        while (i < text.size())
+        {
+            char ch = text[i];
+            if (ch == '#' && (i == 0 || text[i - 1] == '\n'))
+                while (i < text.size() && text[i] != '\n')
+                    ++i;
+            else if (ch == '\'' || ch == '"')
+            {
+                std::string t;
+                for (++i; i < text.size() && text[i] != ch; ++i)
+                {
+                    if (text[i] == '\\')
+                        ++i;
+                    t += text[i];
+                }
+                ++i;
+                tokens.push_back("\x01" + t);
+            }
+            else if (ch == '(' || ch == ')' || ch == ';')
+                tokens.push_back(std::string(1, ch)), ++i;
+            else if (std::isspace((unsigned char)ch) || ch == ',')
+                ++i;
+            else
+            {
+                std::string t;
+                while (i < text.size() && !std::isspace((unsigned char)text[i]) && !std::strchr("();,", text[i]))
+                    t += text[i++];
+                tokens.push_back(t);
+            }
+        }
+        std::map<std::string, std::vector<std::string>> defines;
+        for (size_t k = 0; k + 2 < tokens.size(); ++k)
+        {
+            if (tokens[k] == "Define")
+            {
+                std::vector<std::string> items;
+                for (size_t j = k + 3; j < tokens.size() && tokens[j] != ";"; ++j)
+                    if (tokens[j] != "(" && tokens[j] != ")")
+                        items.push_back(tokens[j]);
+                defines[tokens[k + 1]] = items;
+            }
+            else if (tokens[k] == "LayerSetAscent")
+                mAscent = std::stoi(tokens[k + 2]);
+            else if (tokens[k] == "LayerSetImage")
+                mImage = cairo_image_surface_create_from_png((dir + "/fonts/" + tokens[k + 2].substr(1)).c_str());
+        }
+        const auto& chars = defines["Chars"];
+        for (size_t k = 0; k < chars.size(); ++k)
+        {
+            Glyph& g = mGlyphs[(unsigned char)chars[k][1]];
+            g.width = std::stoi(defines["Widths"][k]);
+            for (int n = 0; n < 4; ++n)
+                g.rect[n] = std::stoi(defines["Rects"][k * 4 + n]);
+            g.offset[0] = std::stoi(defines["Offsets"][k * 2]);
+            g.offset[1] = std::stoi(defines["Offsets"][k * 2 + 1]);
+        }
+    }
+    ~SampleFont()
+    {
+        if (mImage)
+            cairo_surface_destroy(mImage);
+    }
+    double Width(const std::string& text)
+    {
+        double w = 0;
+        for (unsigned char ch : text)
+            w += mGlyphs[ch].width;
+        return w;
+    }
+    // Draws the glyphs multiplied by the colour, as the game's colorize does.
+    void Draw(Canvas& canvas, const std::string& text, double x, double baseline, const Rgb& colour)
+    {
+        if (!mImage || cairo_surface_status(mImage) != CAIRO_STATUS_SUCCESS)
+            return;
+        cairo_t* cr = canvas.Cr();
+        for (unsigned char ch : text)
+        {
+            const Glyph& g = mGlyphs[ch];
+            double gx = x + g.offset[0], gy = baseline - mAscent + g.offset[1];
+            cairo_save(cr);
+            cairo_rectangle(cr, gx, gy, g.rect[2], g.rect[3]);
+            cairo_clip(cr);
+            cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
+            cairo_mask_surface(cr, mImage, gx - g.rect[0], gy - g.rect[1]);
+            cairo_restore(cr);
+            x += g.width;
+        }
+    }
+
+private:
+    struct Glyph
+    {
+        int width = 0, rect[4] = {0, 0, 0, 0}, offset[2] = {0, 0};
+    };
+    std::map<unsigned char, Glyph> mGlyphs;
+    int mAscent = 0;
+    cairo_surface_t* mImage = nullptr;
+};
+
 class Preview
 {
 public:
@@ -279,6 +395,26 @@ bool WriteScreenPreview(const std::string& dir, int theme, const std::string& pa
                 p.Draw(p.Get("GAME_LOCK"), fx + 6, fy + 4);
         }
     p.Draw(emitter, ex, ey);
+    // The heads-up texts in their places: outline font in a dark shade, then the text.
+    auto hud = [&](const char* font, const std::string& text, double boxX, double boxY, double boxW) {
+        std::string base = std::string("fonts/") + font;
+        SampleFont outline(dir, base + "_outline.txt"), plain(dir, base + ".txt");
+        double x = boxX + (boxW - plain.Width(text)) / 2;
+        outline.Draw(p.Out(), text, x, boxY, Hex(0x3A2A5A));
+        plain.Draw(p.Out(), text, x, boxY, Hex(0xFFFFFF));
+    };
+    hud("default12", "Level 12", ex - p.W(cloudL) + 40, ey + 48, p.W(cloudL));
+    hud("default12", "3:25", ex + p.W(emitter) - 40, ey + 48, p.W(cloudL));
+    hud("default16", "1,234,560", ex, ey + 82, p.W(emitter));
+    SampleFont button(dir, "fonts/button.txt"), buttonShadow(dir, "fonts/button_shadow.txt");
+    const char* labels[] = {"Menu", "Help", "Options", "Pause"};
+    for (int i = 0; i < 4; ++i)
+    {
+        double bx = 14 + (i % 2) * 106, by = 496 + (i / 2) * 50 + 23;
+        double x = bx + (100 - button.Width(labels[i])) / 2;
+        buttonShadow.Draw(p.Out(), labels[i], x, by, Hex(0x000000, 0.8));
+        button.Draw(p.Out(), labels[i], x, by, Hex(0xFFFFFF));
+    }
     p.Draw(p.Themed("GAME_BEE"), 560, 150, 1, 4);
     p.Draw(p.Get("GAME_FLYER_M"), 470, 120);
     return p.Out().Save(path);
