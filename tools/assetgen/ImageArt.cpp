@@ -1347,9 +1347,7 @@ void HelpPicture(Canvas& c, bool theSwap)
     static const unsigned tint[] = {0xFF7A7A, 0xFF7A7A, 0x7AC8FF, 0xFF7A7A, 0x8AE07A, 0x8AE07A};
     for (int i = 0; i < 6; ++i)
     {
-        double x = 28 + i * 37 + (!theSwap && i >= 3 ? 8 : 0), y = h * 0.58;
-        if (theSwap && (i == 2 || i == 3))
-            y -= (i == 2 ? 1 : -1) * 0;
+        double x = 26 + i * 35 + (!theSwap && i >= 3 ? 14 : 0), y = h * 0.58;
         FlowerBody(c, x, y, 18, i * 0.4);
         cairo_save(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
@@ -1363,19 +1361,33 @@ void HelpPicture(Canvas& c, bool theSwap)
     if (theSwap)
     {
         // Curved arrows between flowers 2 and 3.
-        double cx = 28 + 2.5 * 37, cy = h * 0.58;
-        cairo_arc(cr, cx, cy, 30, M_PI * 1.15, M_PI * 1.85);
-        cairo_move_to(cr, cx + 30 * std::cos(M_PI * 0.15), cy + 30 * std::sin(M_PI * 0.15));
-        cairo_arc(cr, cx, cy, 30, M_PI * 0.15, M_PI * 0.85);
+        double cx = 26 + 2.5 * 35, cy = h * 0.58, r = 30;
+        for (double a0 : {M_PI * 1.15, M_PI * 0.15})
+        {
+            double a1 = a0 + M_PI * 0.7;
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, cx, cy, r, a0, a1);
+            // Arrowhead at the end of each half turn.
+            double hx = cx + std::cos(a1) * r, hy = cy + std::sin(a1) * r;
+            double tx = -std::sin(a1), ty = std::cos(a1);
+            cairo_move_to(cr, hx - tx * 9 + std::cos(a1) * 6, hy - ty * 9 + std::sin(a1) * 6);
+            cairo_line_to(cr, hx, hy);
+            cairo_line_to(cr, hx - tx * 9 - std::cos(a1) * 6, hy - ty * 9 - std::sin(a1) * 6);
+        }
     }
     else
     {
         // Arrows showing the two halves drifting together.
         double y = h * 0.3;
-        cairo_move_to(cr, 40, y);
-        cairo_line_to(cr, 110, y);
-        cairo_move_to(cr, w - 40, y);
-        cairo_line_to(cr, w - 110, y);
+        for (int side = -1; side <= 1; side += 2)
+        {
+            double from = w / 2 + side * 90, to = w / 2 + side * 22;
+            cairo_move_to(cr, from, y);
+            cairo_line_to(cr, to, y);
+            cairo_move_to(cr, to + side * 8, y - 7);
+            cairo_line_to(cr, to, y);
+            cairo_line_to(cr, to + side * 8, y + 7);
+        }
     }
     c.SetColor(Hex(0xFF8A1A));
     cairo_set_line_width(cr, 4);
