@@ -133,16 +133,16 @@ void Canvas::SoftShape(const Shape& theShape, const Rgb& c, double radius, doubl
     cairo_surface_destroy(s);
 }
 
-void Canvas::TextPath(const std::string& text, double cx, double cy, double size)
+void Canvas::TextPathOn(cairo_t* cr, const std::string& text, double cx, double cy, double size)
 {
     InitTypeface();
     if (gFace)
-        cairo_set_font_face(mCr, gFace);
-    cairo_set_font_size(mCr, size);
+        cairo_set_font_face(cr, gFace);
+    cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
-    cairo_text_extents(mCr, text.c_str(), &e);
-    cairo_move_to(mCr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
-    cairo_text_path(mCr, text.c_str());
+    cairo_text_extents(cr, text.c_str(), &e);
+    cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
+    cairo_text_path(cr, text.c_str());
 }
 
 void Canvas::Text(const std::string& text, double cx, double cy, double size, const Rgb& fill, const Rgb& outline,

@@ -63,7 +63,9 @@ public:
     // Text in the game's typeface, centred on (cx, cy), filled and outlined.
     void Text(const std::string& theText, double cx, double cy, double theSize, const Rgb& theFill,
               const Rgb& theOutline, double theOutlineWidth);
-    void TextPath(const std::string& theText, double cx, double cy, double theSize);
+    void TextPath(const std::string& theText, double cx, double cy, double theSize) { TextPathOn(mCr, theText, cx, cy, theSize); }
+    // The same path on another context (a shadow's scratch surface).
+    static void TextPathOn(cairo_t* cr, const std::string& theText, double cx, double cy, double theSize);
 
     // Calls thePaint once per cel with the origin moved to the cel and drawing
     // clipped to it.

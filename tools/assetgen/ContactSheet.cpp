@@ -3,6 +3,12 @@
 #include "ResourceEntry.h"
 #include "SoundArt.h"
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <cstdio>
 #include <vector>
 
@@ -128,5 +134,289 @@ int WriteContactSheets(const std::string& propertiesDir, const std::string& outp
         ++written;
     }
     return written;
+}
+} // namespace Rada
+
+namespace Rada
+{
+namespace
+{
+// Just enough of the font language to draw the generator's own image fonts:
+// the Define lists, the ascent and the image name.
+class SampleFont
+{
+public:
+    SampleFont(const std::string& dir, const std::string& file)
+    {
+        std::ifstream in(dir + "/" + file, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::vector<std::string>> lists;
+        std::string pending;
+        size_t i = 0;
+        // Tokens: quoted strings, words, parentheses.
+        std::vector<std::string> tokens;
+        while (i < text.size())
+        {
+            char ch = text[i];
+            if (ch == '#' && (i == 0 || text[i - 1] == '\n'))
+                while (i < text.size() && text[i] != '\n')
+                    ++i;
+            else if (ch == '\'' || ch == '"')
+            {
+                std::string t;
+                for (++i; i < text.size() && text[i] != ch; ++i)
+                {
+                    if (text[i] == '\\')
+                        ++i;
+                    t += text[i];
+                }
+                ++i;
+                tokens.push_back("\x01" + t);
+            }
+            else if (ch == '(' || ch == ')' || ch == ';')
+                tokens.push_back(std::string(1, ch)), ++i;
+            else if (std::isspace((unsigned char)ch) || ch == ',')
+                ++i;
+            else
+            {
+                std::string t;
+                while (i < text.size() && !std::isspace((unsigned char)text[i]) && !std::strchr("();,", text[i]))
+                    t += text[i++];
+                tokens.push_back(t);
+            }
+        }
+        std::map<std::string, std::vector<std::string>> defines;
+        for (size_t k = 0; k + 2 < tokens.size(); ++k)
+        {
+            if (tokens[k] == "Define")
+            {
+                std::vector<std::string> items;
+                for (size_t j = k + 3; j < tokens.size() && tokens[j] != ";"; ++j)
+                    if (tokens[j] != "(" && tokens[j] != ")")
+                        items.push_back(tokens[j]);
+                defines[tokens[k + 1]] = items;
+            }
+            else if (tokens[k] == "LayerSetAscent")
+                mAscent = std::stoi(tokens[k + 2]);
+            else if (tokens[k] == "LayerSetImage")
+                mImage = cairo_image_surface_create_from_png((dir + "/fonts/" + tokens[k + 2].substr(1)).c_str());
+        }
+        const auto& chars = defines["Chars"];
+        for (size_t k = 0; k < chars.size(); ++k)
+        {
+            Glyph& g = mGlyphs[(unsigned char)chars[k][1]];
+            g.width = std::stoi(defines["Widths"][k]);
+            for (int n = 0; n < 4; ++n)
+                g.rect[n] = std::stoi(defines["Rects"][k * 4 + n]);
+            g.offset[0] = std::stoi(defines["Offsets"][k * 2]);
+            g.offset[1] = std::stoi(defines["Offsets"][k * 2 + 1]);
+        }
+    }
+    ~SampleFont()
+    {
+        if (mImage)
+            cairo_surface_destroy(mImage);
+    }
+    double Width(const std::string& text)
+    {
+        double w = 0;
+        for (unsigned char ch : text)
+            w += mGlyphs[ch].width;
+        return w;
+    }
+    // Draws the glyphs multiplied by the colour, as the game's colorize does.
+    void Draw(Canvas& canvas, const std::string& text, double x, double baseline, const Rgb& colour)
+    {
+        if (!mImage || cairo_surface_status(mImage) != CAIRO_STATUS_SUCCESS)
+            return;
+        cairo_t* cr = canvas.Cr();
+        for (unsigned char ch : text)
+        {
+            const Glyph& g = mGlyphs[ch];
+            double gx = x + g.offset[0], gy = baseline - mAscent + g.offset[1];
+            cairo_save(cr);
+            cairo_rectangle(cr, gx, gy, g.rect[2], g.rect[3]);
+            cairo_clip(cr);
+            cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
+            cairo_mask_surface(cr, mImage, gx - g.rect[0], gy - g.rect[1]);
+            cairo_restore(cr);
+            x += g.width;
+        }
+    }
+
+private:
+    struct Glyph
+    {
+        int width = 0, rect[4] = {0, 0, 0, 0}, offset[2] = {0, 0};
+    };
+    std::map<unsigned char, Glyph> mGlyphs;
+    int mAscent = 0;
+    cairo_surface_t* mImage = nullptr;
+};
+
+class Preview
+{
+public:
+    Preview(const std::string& dir, const char* prefix) : mDir(dir), mPrefix(prefix), mCanvas(800, 600) {}
+    ~Preview()
+    {
+        for (auto& [name, surface] : mCache)
+            cairo_surface_destroy(surface);
+    }
+    cairo_surface_t* Get(const std::string& name)
+    {
+        std::string file = name;
+        for (char& ch : file)
+            ch = char(std::tolower((unsigned char)ch));
+        auto it = mCache.find(file);
+        if (it != mCache.end())
+            return it->second;
+        cairo_surface_t* s = cairo_image_surface_create_from_png((mDir + "/images/" + file + ".png").c_str());
+        mCache[file] = s;
+        return s;
+    }
+    cairo_surface_t* Themed(const std::string& name) { return Get(mPrefix + name); }
+    int W(cairo_surface_t* s) { return cairo_image_surface_get_width(s); }
+    int H(cairo_surface_t* s) { return cairo_image_surface_get_height(s); }
+    void Draw(cairo_surface_t* s, double x, double y, int cel = 0, int cols = 1, double alpha = 1.0)
+    {
+        cairo_t* cr = mCanvas.Cr();
+        double cw = W(s) / cols;
+        cairo_save(cr);
+        cairo_rectangle(cr, x, y, cw, H(s));
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, s, x - cel * cw, y);
+        cairo_paint_with_alpha(cr, alpha);
+        cairo_restore(cr);
+    }
+    // Draws the image multiplied by a colour, as the game's colorize does.
+    void DrawTinted(cairo_surface_t* s, double x, double y, const Rgb& tint)
+    {
+        cairo_surface_t* tmp = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W(s), H(s));
+        cairo_t* t = cairo_create(tmp);
+        cairo_set_source_surface(t, s, 0, 0);
+        cairo_paint(t);
+        cairo_set_operator(t, CAIRO_OPERATOR_MULTIPLY);
+        cairo_set_source_rgb(t, tint.r, tint.g, tint.b);
+        cairo_paint(t);
+        cairo_set_operator(t, CAIRO_OPERATOR_DEST_IN);
+        cairo_set_source_surface(t, s, 0, 0);
+        cairo_paint(t);
+        cairo_destroy(t);
+        Draw(tmp, x, y);
+        cairo_surface_destroy(tmp);
+    }
+    void DrawRotated(cairo_surface_t* s, double cx, double cy, double angle)
+    {
+        cairo_t* cr = mCanvas.Cr();
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, angle);
+        cairo_set_source_surface(cr, s, -W(s) / 2.0, -H(s) / 2.0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    Canvas& Out() { return mCanvas; }
+
+private:
+    std::string mDir, mPrefix;
+    Canvas mCanvas;
+    std::map<std::string, cairo_surface_t*> mCache;
+};
+} // namespace
+
+bool WriteScreenPreview(const std::string& dir, int theme, const std::string& path)
+{
+    const char* prefix = theme == 1 ? "WINTER_" : theme == 2 ? "BONUS_" : "SUMMER_";
+    Preview p(dir, prefix);
+    p.Draw(p.Themed("GAME_AIR"), 0, 0);
+    cairo_surface_t* rainbow = p.Themed("GAME_RAINBOW");
+    cairo_surface_t* emitter = p.Themed("GAME_EMITTER");
+    double rx = 120, ry = 39;
+    double ex = rx + (p.W(rainbow) - p.W(emitter)) / 2, ey = ry + (59 - p.H(emitter)) / 2;
+    cairo_surface_t* cloudL = p.Themed("GAME_CLOUD_LEFT");
+    p.Draw(cloudL, ex - p.W(cloudL) + 40, ey);
+    p.Draw(p.Themed("GAME_CLOUD_RIGHT"), ex + p.W(emitter) - 40, ey);
+    p.Draw(rainbow, rx, ry);
+    cairo_surface_t* sun = p.Themed("GAME_SUN");
+    double sx = rx + (p.W(rainbow) - p.W(sun)) / 2, sy = ry + (p.H(rainbow) - p.H(sun)) / 2;
+    cairo_surface_t* beams = p.Themed("GAME_SUN_BEAMS_16");
+    p.Draw(beams, sx + (p.W(sun) - p.W(beams)) / 2, sy + (p.H(sun) - p.H(beams)) / 2);
+    p.Draw(sun, sx, sy);
+    cairo_surface_t* iris = p.Themed("GAME_SUN_IRIS");
+    p.Draw(iris, sx + 56 + 2, sy + 64 + 3);
+    p.Draw(iris, sx + 56 + 36 + 2, sy + 64 + 3);
+    p.Draw(p.Themed("GAME_SUN_EYELIDS"), sx + 48, sy + 55, 0, 6);
+    cairo_surface_t* right = p.Themed("GAME_FOREGROUND_RIGHT");
+    p.Draw(right, 800 - p.W(right), 0);
+    cairo_surface_t* bottom = p.Themed("GAME_FOREGROUND_BOTTOM");
+    p.Draw(bottom, 0, 600 - p.H(bottom));
+    if (theme == 1)
+    {
+        p.Draw(p.Get("WINTER_GAME_CARROT"), 690, 405);
+        p.Draw(p.Get("WINTER_GAME_LANTERN"), 648, 250, 2, 4);
+    }
+    p.Draw(p.Get("GAME_KEY_RING"), 700, 520, 3, 6);
+    p.Draw(p.Get("GAME_LOCK_BAR_BACK"), 232, 562);
+    p.Draw(p.Get("GAME_LOCK_BAR_FORE"), 232, 562);
+    p.Draw(p.Themed("GAME_BUTTON2_DOWN"), 120, 496);
+    // Flowers on the track: distance 0 at the bottom, two trains from the top.
+    const Rgb colours[6] = {Hex(0xFF5A5A), Hex(0xFFD23A), Hex(0x5AD05A), Hex(0x4AA8F0), Hex(0xB46AF0), Hex(0xFF9A3A)};
+    cairo_surface_t* flower = p.Themed("GAME_FLOWER");
+    cairo_surface_t* eyes = theme == 1 ? nullptr : p.Themed("GAME_FLOWER_EYES");
+    const char* bonuses[] = {"GAME_BONUS_COIN", "GAME_BONUS_JEWEL", "GAME_BONUS_KEY", "GAME_BONUS_COLOR_CRACKER",
+                             "GAME_BONUS_LASER_LEFT", "GAME_BONUS_SHUFFLE", "GAME_BONUS_T", "GAME_BONUS_O",
+                             "GAME_BONUS_FORCE_RIGHT"};
+    double cx = 400, cy = 286, R = 218, step = 40.0 / R;
+    for (int side = -1; side <= 1; side += 2)
+        for (int i = 0; i < 14; ++i)
+        {
+            double a = M_PI / 2 + side * (0.28 + i * step);
+            double fx = cx + std::cos(a) * R - 20, fy = cy - std::sin(a) * R - 20;
+            int kind = (i * 7 + (side > 0 ? 3 : 0)) % 23;
+            if (kind == 5)
+            {
+                p.Draw(p.Get("GAME_BOMB"), fx, fy);
+                p.Draw(p.Get("GAME_BOMB_EYES"), fx + 12, fy + 18);
+                continue;
+            }
+            p.DrawTinted(flower, fx, fy, kind == 9 ? Hex(0xFFFFFF) : colours[(i + (side > 0 ? 2 : 0)) % 6]);
+            if (eyes)
+                p.Draw(eyes, fx + 13, fy + 12);
+            if (kind == 9)
+                p.Draw(p.Themed("GAME_JOKER_CAP"), fx - 3, fy - 3);
+            if (kind % 4 == 1)
+            {
+                cairo_surface_t* b = p.Get(bonuses[(i + (side > 0 ? 4 : 0)) % 9]);
+                p.Draw(p.Get("GAME_BONUS_TIMER"), fx + 2, fy + 2, 4, 16);
+                p.DrawRotated(b, fx + 20, fy + 20, 0);
+            }
+            if (kind == 12)
+                p.Draw(p.Get("GAME_LOCK"), fx + 6, fy + 4);
+        }
+    p.Draw(emitter, ex, ey);
+    // The heads-up texts in their places: outline font in a dark shade, then the text.
+    auto hud = [&](const char* font, const std::string& text, double boxX, double boxY, double boxW) {
+        std::string base = std::string("fonts/") + font;
+        SampleFont outline(dir, base + "_outline.txt"), plain(dir, base + ".txt");
+        double x = boxX + (boxW - plain.Width(text)) / 2;
+        outline.Draw(p.Out(), text, x, boxY, Hex(0x3A2A5A));
+        plain.Draw(p.Out(), text, x, boxY, Hex(0xFFFFFF));
+    };
+    hud("default12", "Level 12", ex - p.W(cloudL) + 40, ey + 48, p.W(cloudL));
+    hud("default12", "3:25", ex + p.W(emitter) - 40, ey + 48, p.W(cloudL));
+    hud("default16", "1,234,560", ex, ey + 82, p.W(emitter));
+    SampleFont button(dir, "fonts/button.txt"), buttonShadow(dir, "fonts/button_shadow.txt");
+    const char* labels[] = {"Menu", "Help", "Options", "Pause"};
+    for (int i = 0; i < 4; ++i)
+    {
+        double bx = 14 + (i % 2) * 106, by = 496 + (i / 2) * 50 + 23;
+        double x = bx + (100 - button.Width(labels[i])) / 2;
+        buttonShadow.Draw(p.Out(), labels[i], x, by, Hex(0x000000, 0.8));
+        button.Draw(p.Out(), labels[i], x, by, Hex(0xFFFFFF));
+    }
+    p.Draw(p.Themed("GAME_BEE"), 560, 150, 1, 4);
+    p.Draw(p.Get("GAME_FLYER_M"), 470, 120);
+    return p.Out().Save(path);
 }
 } // namespace Rada

@@ -12,3 +12,11 @@ namespace Rada
 // (-1 on a failure).
 int WriteContactSheets(const std::string& thePropertiesDir, const std::string& theOutputDir);
 } // namespace Rada
+
+namespace Rada
+{
+// Writes a picture of the game screen of one theme (0 summer, 1 winter,
+// 2 bonus) put together from the generated images in their places, with
+// tinted flowers on the track, to judge how the pieces look together.
+bool WriteScreenPreview(const std::string& thePropertiesDir, int theTheme, const std::string& thePath);
+} // namespace Rada

@@ -151,7 +151,9 @@ bool FontMaker::Make(const ResourceEntry& e, const std::string& outDir, std::str
     int lineGap = int(face->size->metrics.height >> 6) - ascent - descent;
 
     // Margin around each glyph: room for the blur or the outline.
-    int pad = variant == Variant::PLAIN ? 1 : std::max(2, style->pixelSize / 7);
+    int pad = variant == Variant::PLAIN    ? 1
+              : variant == Variant::OUTLINE ? std::max(2, style->pixelSize / 10)
+                                            : std::max(2, style->pixelSize / 7);
     int shift = variant == Variant::SHADOW ? std::max(1, style->pixelSize / 12) : 0;
 
     std::vector<Glyph> glyphs;

@@ -555,13 +555,16 @@ void Leaf(Canvas& c, double x, double y, double len, double angle, const Rgb& co
                 cairo_move_to(cr, px, 0);
                 cairo_line_to(cr, px + len * 0.12, s * len * 0.2 * (1 - i / 12.0));
             }
-        c.SetColor(col);
+        c.SetColor(col.Scaled(1.45));
         cairo_set_line_width(cr, len * 0.05);
         cairo_stroke(cr);
-        // Snow on top.
-        Ellipse(cr, len * 0.5, -len * 0.08, len * 0.35, len * 0.07);
-        c.SetColor(Hex(0xFFFFFF, 0.9));
-        cairo_fill(cr);
+        // A few dabs of snow along the top.
+        for (int k = 0; k < 3; ++k)
+        {
+            Ellipse(cr, len * (0.3 + 0.22 * k), -len * 0.06, len * 0.09, len * 0.045);
+            c.SetColor(Hex(0xFFFFFF, 0.95));
+            cairo_fill(cr);
+        }
     }
     else
     {
@@ -875,6 +878,31 @@ void RainbowRing(Canvas& c, Theme theme, double cx, double cy, double r0, double
     cairo_stroke(cr);
 }
 
+// Multiplies the canvas's alpha by a factor that falls to theLow within
+// theHalfAngle (radians) of straight up from (cx, cy).
+void FadeTop(Canvas& c, double cx, double cy, double theHalfAngle, double theLow)
+{
+    cairo_surface_t* s = c.Surface();
+    cairo_surface_flush(s);
+    int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    int stride = cairo_image_surface_get_stride(s) / 4;
+    auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            double off = std::abs(std::atan2(x + 0.5 - cx, cy - y - 0.5)); // 0 straight up
+            if (off >= theHalfAngle)
+                continue;
+            double t = off / theHalfAngle;
+            double f = theLow + (1 - theLow) * t * t * (3 - 2 * t);
+            uint32_t v = px[y * stride + x], out = 0;
+            for (int ch = 0; ch < 4; ++ch)
+                out |= uint32_t(std::lround(((v >> (ch * 8)) & 255) * f)) << (ch * 8);
+            px[y * stride + x] = out;
+        }
+    cairo_surface_mark_dirty(s);
+}
+
 // Sun geometry shared with the configuration (160 x 160 image): face radius
 // 62 around (80, 80), eye whites at (62, 70) and (98, 70).
 constexpr double SUN_C = 80, SUN_R = 62, EYE_Y = 70, EYE_L = 62, EYE_R = 98;
@@ -1167,7 +1195,7 @@ void GameForegroundRight(Canvas& c, Theme theme)
     if (theme == Theme::WINTER)
     {
         // A snowman beside the trunk; the carrot and lantern are sprites.
-        double sx = 105, base = h - 30;
+        double sx = 88, base = h - 30;
         for (auto [dy, r] : {std::pair{0.0, 42.0}, std::pair{-62.0, 32.0}, std::pair{-108.0, 24.0}})
         {
             double cy = base - r + dy;
@@ -1202,12 +1230,24 @@ void GameForegroundRight(Canvas& c, Theme theme)
     }
 }
 
+void TintedFlower(Canvas& c, double cx, double cy, double r, const Rgb& tint)
+{
+    cairo_t* cr = c.Cr();
+    FlowerBody(c, cx, cy, r);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+    PetalFlower(cr, cx, cy, r * 0.94, 6, r * 0.36, 0);
+    c.SetColor(tint);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 void TitleBackground(Canvas& c)
 {
     Landscape(c, Theme::SUMMER, 800, 600, 3, true);
     cairo_t* cr = c.Cr();
     // Big friendly title with a flower for each O.
-    c.Shadow([&](cairo_t* s) { c.TextPath("Tomoma", 400, 170, 150); (void)s; }, 6, 4, 6, 0.3);
+    c.Shadow([](cairo_t* s) { Canvas::TextPathOn(s, "Tomoma", 400, 170, 150); }, 6, 4, 6, 0.3);
     cairo_new_path(cr);
     c.TextPath("Tomoma", 400, 170, 150);
     c.SetVertical(100, 240, Hex(0xFFE27A), Hex(0xFF7A3A));
@@ -1215,19 +1255,13 @@ void TitleBackground(Canvas& c)
     c.SetColor(Hex(0x8A3A10));
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
-    c.Text("deluxe", 560, 262, 54, Hex(0xFFFFFF), Hex(0xB04A7A), 3);
+    c.Text("deluxe", 600, 250, 48, Hex(0xFFFFFF), Hex(0xB04A7A), 3);
     for (int i = 0; i < 6; ++i)
     {
         static const unsigned tint[] = {0xFF7A7A, 0xFFC24A, 0xFFF27A, 0x7AE07A, 0x7AC8FF, 0xC89AFF};
-        double x = 170 + i * 92, y = 285 + (i % 2) * 8;
-        FlowerBody(c, x, y, 20, i * 0.3);
-        cairo_save(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
-        PetalFlower(cr, x, y, 20 * 0.94, 6, 20 * 0.36, i * 0.3);
-        c.SetColor(Hex(tint[i]));
-        cairo_fill(cr);
-        cairo_restore(cr);
-        Eyes(c, x, y - 1, 8, 3, 3.6);
+        double x = 190 + i * 84, y = 294 + (i % 2) * 4;
+        TintedFlower(c, x, y, 16, Hex(tint[i]));
+        Eyes(c, x, y - 1, 6.5, 2.5, 3);
     }
     // The trough of the loading bar (105, 325, 590 x 36).
     RoundedRect(cr, 101, 321, 598, 44, 20);
@@ -1263,18 +1297,18 @@ void Logo(Canvas& c)
 {
     cairo_t* cr = c.Cr();
     double w = c.Width();
-    c.Shadow([&](cairo_t*) { c.TextPath("Tomoma", w / 2, 62, 92); }, 5, 3, 5, 0.35);
+    c.Shadow([w](cairo_t* s) { Canvas::TextPathOn(s, "Tomoma", w / 2, 56, 72); }, 5, 3, 5, 0.35);
     cairo_new_path(cr);
-    c.TextPath("Tomoma", w / 2, 62, 92);
-    c.SetVertical(20, 110, Hex(0xFFE27A), Hex(0xFF7A3A));
+    c.TextPath("Tomoma", w / 2, 56, 72);
+    c.SetVertical(20, 95, Hex(0xFFE27A), Hex(0xFF7A3A));
     cairo_fill_preserve(cr);
     c.SetColor(Hex(0x8A3A10));
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    c.Text("deluxe", w / 2 + 70, 122, 38, Hex(0xFFFFFF), Hex(0xB04A7A), 2.5);
-    FlowerBody(c, 40, 118, 16, 0.2);
-    Eyes(c, 40, 117, 6, 2.4, 2.9);
-    Bee(c, w - 40, 120, 40, 0.2);
+    c.Text("deluxe", w / 2 + 20, 116, 34, Hex(0xFFFFFF), Hex(0xB04A7A), 2.5);
+    TintedFlower(c, 40, 116, 16, Hex(0xFF8AB0));
+    Eyes(c, 40, 115, 6.5, 2.5, 3);
+    Bee(c, w - 42, 112, 40, 0.2);
 }
 
 void Credits(Canvas& c)
@@ -1313,9 +1347,7 @@ void HelpPicture(Canvas& c, bool theSwap)
     static const unsigned tint[] = {0xFF7A7A, 0xFF7A7A, 0x7AC8FF, 0xFF7A7A, 0x8AE07A, 0x8AE07A};
     for (int i = 0; i < 6; ++i)
     {
-        double x = 28 + i * 37 + (!theSwap && i >= 3 ? 8 : 0), y = h * 0.58;
-        if (theSwap && (i == 2 || i == 3))
-            y -= (i == 2 ? 1 : -1) * 0;
+        double x = 26 + i * 35 + (!theSwap && i >= 3 ? 14 : 0), y = h * 0.58;
         FlowerBody(c, x, y, 18, i * 0.4);
         cairo_save(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
@@ -1329,36 +1361,38 @@ void HelpPicture(Canvas& c, bool theSwap)
     if (theSwap)
     {
         // Curved arrows between flowers 2 and 3.
-        double cx = 28 + 2.5 * 37, cy = h * 0.58;
-        cairo_arc(cr, cx, cy, 30, M_PI * 1.15, M_PI * 1.85);
-        cairo_move_to(cr, cx + 30 * std::cos(M_PI * 0.15), cy + 30 * std::sin(M_PI * 0.15));
-        cairo_arc(cr, cx, cy, 30, M_PI * 0.15, M_PI * 0.85);
+        double cx = 26 + 2.5 * 35, cy = h * 0.58, r = 30;
+        for (double a0 : {M_PI * 1.15, M_PI * 0.15})
+        {
+            double a1 = a0 + M_PI * 0.7;
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, cx, cy, r, a0, a1);
+            // Arrowhead at the end of each half turn.
+            double hx = cx + std::cos(a1) * r, hy = cy + std::sin(a1) * r;
+            double tx = -std::sin(a1), ty = std::cos(a1);
+            cairo_move_to(cr, hx - tx * 9 + std::cos(a1) * 6, hy - ty * 9 + std::sin(a1) * 6);
+            cairo_line_to(cr, hx, hy);
+            cairo_line_to(cr, hx - tx * 9 - std::cos(a1) * 6, hy - ty * 9 - std::sin(a1) * 6);
+        }
     }
     else
     {
         // Arrows showing the two halves drifting together.
         double y = h * 0.3;
-        cairo_move_to(cr, 40, y);
-        cairo_line_to(cr, 110, y);
-        cairo_move_to(cr, w - 40, y);
-        cairo_line_to(cr, w - 110, y);
+        for (int side = -1; side <= 1; side += 2)
+        {
+            double from = w / 2 + side * 90, to = w / 2 + side * 22;
+            cairo_move_to(cr, from, y);
+            cairo_line_to(cr, to, y);
+            cairo_move_to(cr, to + side * 8, y - 7);
+            cairo_line_to(cr, to, y);
+            cairo_line_to(cr, to + side * 8, y + 7);
+        }
     }
     c.SetColor(Hex(0xFF8A1A));
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     Sparkle(c, w / 2, h * 0.3, 10, Hex(0xFFD23A));
-}
-
-void TintedFlower(Canvas& c, double cx, double cy, double r, const Rgb& tint)
-{
-    cairo_t* cr = c.Cr();
-    FlowerBody(c, cx, cy, r);
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
-    PetalFlower(cr, cx, cy, r * 0.94, 6, r * 0.36, 0);
-    c.SetColor(tint);
-    cairo_fill(cr);
-    cairo_restore(cr);
 }
 
 void JokerCap(Canvas& c, double ox, double oy, double scale)
@@ -1588,7 +1622,7 @@ const std::map<std::string, Painter>& Painters()
                 // Three Zs rising and growing one after another.
                 for (int k = 0; k < 3; ++k)
                 {
-                    double t = cel.Phase() * 1.6 - k * 0.3;
+                    double t = 0.15 + cel.Phase() * 1.6 - k * 0.3;
                     if (t <= 0)
                         continue;
                     t = std::min(t, 1.0);
@@ -1813,10 +1847,15 @@ const std::map<std::string, Painter>& Painters()
         // Themed menu and game scenery.
         m["MENU_AIR"] = [](Canvas& c, const ResourceEntry&, Theme t) { Landscape(c, t, 800, 600, 61 + int(t), false); };
         m["GAME_AIR"] = [](Canvas& c, const ResourceEntry&, Theme t) { Landscape(c, t, 800, 600, 7 + int(t), true); };
-        for (const char* name : {"MENU_RAINBOW", "GAME_RAINBOW"})
-            m[name] = [](Canvas& c, const ResourceEntry&, Theme t) {
-                RainbowRing(c, t, c.Width() / 2.0, c.Height() / 2.0, 196, 246);
-            };
+        m["MENU_RAINBOW"] = [](Canvas& c, const ResourceEntry&, Theme t) {
+            RainbowRing(c, t, c.Width() / 2.0, c.Height() / 2.0, 196, 246);
+        };
+        m["GAME_RAINBOW"] = [](Canvas& c, const ResourceEntry&, Theme t) {
+            RainbowRing(c, t, c.Width() / 2.0, c.Height() / 2.0, 196, 246);
+            // The game's rainbow rises out of the two clouds at the top, so it
+            // fades out there and the clouds and their texts stay clear.
+            FadeTop(c, c.Width() / 2.0, c.Height() / 2.0, 0.85, 0.12);
+        };
         for (const char* name : {"MENU_SUN", "GAME_SUN"})
             m[name] = [](Canvas& c, const ResourceEntry&, Theme t) { SunFace(c, t); };
         m["MENU_SUN_BEAMS"] = [](Canvas& c, const ResourceEntry&, Theme t) { SunBeams(c, t, 16, 16, 0); };

@@ -3,6 +3,7 @@
 //
 //   assetgen generate <properties dir> [--jobs N] [--only ID]...
 //   assetgen contact-sheets <properties dir> <output dir>
+//       (also writes screen-<theme>.png, a game screen put together from the set)
 //
 // Generation runs N worker threads (2 by default) over the table, the slow
 // music tracks first, and fails with a message for any resource it could not
@@ -150,7 +151,14 @@ int main(int argc, char** argv)
         int sheets = WriteContactSheets(argv[2], argv[3]);
         if (sheets < 0)
             return 1;
-        std::printf("%d contact sheets written to %s\n", sheets, argv[3]);
+        for (int theme = 0; theme < 3; ++theme)
+        {
+            static const char* const names[] = {"summer", "winter", "bonus"};
+            std::string path = std::string(argv[3]) + "/screen-" + names[theme] + ".png";
+            if (!WriteScreenPreview(argv[2], theme, path))
+                return 1;
+        }
+        std::printf("%d contact sheets and 3 screen previews written to %s\n", sheets, argv[3]);
         return 0;
     }
     return Usage();

@@ -1,0 +1,439 @@
+// Checks the generated asset set in the build's properties folder against the
+// resource table: the manifest, the images, the image fonts and the sounds,
+// and that a second generator run gives the same bytes.
+#include "../../tools/assetgen/ResourceEntry.h"
+#include "vpwBuffer.h"
+#include "vpwError.h"
+#include "vpwFile.h"
+#include "vpwXMLAttribute.h"
+#include "vpwXMLDocument.h"
+#include <algorithm>
+#include <cairo.h>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <vorbis/vorbisfile.h>
+
+using namespace Rada;
+
+namespace
+{
+const std::string PROPERTIES = TOMOMA_PROPERTIES_DIR;
+
+std::string Attribute(const vpwXMLEntity* element, const char* name)
+{
+    const vpwXMLAttribute* a = element->Attributes.Find(name);
+    return a ? std::string(a->Value.Text()) : std::string();
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// [SECTION] Manifest
+struct ManifestEntry
+{
+    std::string group, element;
+    const vpwXMLEntity* xml;
+};
+
+class ManifestTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        vpwFile file;
+        vpwBuffer buffer;
+        ASSERT_EQ(file.Load(&buffer, (PROPERTIES + "/resources.xml").c_str()), 0);
+        ASSERT_NO_THROW(mDocument.Parse(buffer.Data()));
+        ASSERT_STREQ(mDocument.Root()->Name.Text(), "ResourceManifest");
+        for (const vpwXMLEntity* section = mDocument.Root()->FirstChild(); section;
+             section = mDocument.Root()->NextChild(section))
+        {
+            ASSERT_STREQ(section->Name.Text(), "Resources");
+            std::string group = Attribute(section, "id");
+            mGroups.push_back(group);
+            for (const vpwXMLEntity* e = section->FirstChild(); e; e = section->NextChild(e))
+                mIds[Attribute(e, "id")].push_back({group, e->Name.Text(), e});
+        }
+    }
+    vpwXMLDocument mDocument;
+    std::vector<std::string> mGroups;
+    std::map<std::string, std::vector<ManifestEntry>> mIds;
+};
+
+TEST_F(ManifestTest, EveryIdOnceInItsGroupWithItsAttributes)
+{
+    ASSERT_EQ(mIds.size(), ResourceTable().size()) << "ids in the manifest that the table lacks, or the reverse";
+    for (const ResourceEntry& e : ResourceTable())
+    {
+        SCOPED_TRACE(e.id);
+        auto it = mIds.find(e.id);
+        ASSERT_NE(it, mIds.end());
+        ASSERT_EQ(it->second.size(), 1u);
+        const ManifestEntry& m = it->second.front();
+        EXPECT_EQ(m.group, e.group);
+        const char* element = e.kind == ResourceKind::IMAGE ? "Image" : e.kind == ResourceKind::SOUND ? "Sound" : "Font";
+        EXPECT_EQ(m.element, element);
+        EXPECT_EQ(Attribute(m.xml, "path"), e.file);
+        if (e.kind != ResourceKind::IMAGE)
+            continue;
+        // Missing rows, cols and anim mean 1, 1 and none to the manifest reader.
+        std::string rows = Attribute(m.xml, "rows"), cols = Attribute(m.xml, "cols"), anim = Attribute(m.xml, "anim");
+        EXPECT_EQ(rows.empty() ? 1 : std::stoi(rows), e.rows);
+        EXPECT_EQ(cols.empty() ? 1 : std::stoi(cols), e.cols);
+        EXPECT_EQ(anim.empty() ? std::string("none") : anim, AnimName(e.anim));
+        if (e.anim != ResourceAnim::NONE)
+        {
+            EXPECT_EQ(Attribute(m.xml, "framedelay"), std::to_string(e.frameDelay));
+        }
+    }
+}
+
+TEST_F(ManifestTest, SectionsFollowTheLoadingOrderOnce)
+{
+    std::vector<std::string> expected(ResourceGroups().begin(), ResourceGroups().end());
+    EXPECT_EQ(mGroups, expected);
+}
+
+// [SECTION] The table itself
+TEST(ResourceTableTest, NumbersRunInOrderAndFilesAreUnique)
+{
+    std::set<std::string> files;
+    int expected = 0;
+    for (const ResourceEntry& e : ResourceTable())
+    {
+        EXPECT_EQ(e.number, expected++) << e.id;
+        EXPECT_TRUE(files.insert(e.file).second) << "file used twice: " << e.file;
+        EXPECT_NE(std::find_if(ResourceGroups().begin(), ResourceGroups().end(),
+                               [&](const char* g) { return std::string(g) == e.group; }),
+                  ResourceGroups().end())
+            << e.id << " is in an unknown group";
+    }
+    EXPECT_EQ(expected, 320);
+}
+
+TEST(ResourceTableTest, ThemeAndArtNameFromTheId)
+{
+    struct Case
+    {
+        const char* id;
+        Theme theme;
+        const char* art;
+    } cases[] = {
+        {"IMAGE_GAME_BONUS_COIN", Theme::NONE, "GAME_BONUS_COIN"},
+        {"IMAGE_WINTER_GAME_SUN_BEAMS_7", Theme::WINTER, "GAME_SUN_BEAMS_7"},
+        {"IMAGE_BONUS_DIALOG_LEAVES", Theme::BONUS, "DIALOG_LEAVES"},
+        {"IMAGE_BONUS_LOADER", Theme::NONE, "BONUS_LOADER"},
+        {"SOUND_SUMMER_DIALOG_BUTTON", Theme::SUMMER, "DIALOG_BUTTON"},
+    };
+    for (const Case& c : cases)
+    {
+        ResourceEntry e{0, c.id, "Init", ResourceKind::IMAGE, "x", 1, 1, 1, 1, ResourceAnim::NONE, 0};
+        EXPECT_EQ(e.GetTheme(), c.theme) << c.id;
+        EXPECT_EQ(e.ArtName(), c.art) << c.id;
+    }
+}
+
+// The themed lookup swaps a summer image for the winter or bonus one of the
+// same name, so the counterparts must have the same size and cel layout.
+TEST(ResourceTableTest, ThemeCounterpartsShareSizeAndCels)
+{
+    std::map<std::string, const ResourceEntry*> byId;
+    for (const ResourceEntry& e : ResourceTable())
+        byId[e.id] = &e;
+    int compared = 0;
+    for (const ResourceEntry& e : ResourceTable())
+    {
+        if (e.GetTheme() != Theme::SUMMER || e.kind != ResourceKind::IMAGE)
+            continue;
+        for (const char* other : {"WINTER", "BONUS"})
+        {
+            std::string id = e.id;
+            id.replace(id.find("SUMMER"), 6, other);
+            auto it = byId.find(id);
+            if (it == byId.end())
+                continue;
+            SCOPED_TRACE(id);
+            EXPECT_EQ(it->second->width, e.width);
+            EXPECT_EQ(it->second->height, e.height);
+            EXPECT_EQ(it->second->rows, e.rows);
+            EXPECT_EQ(it->second->cols, e.cols);
+            EXPECT_EQ(it->second->anim, e.anim);
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 100);
+}
+
+// [SECTION] Images
+TEST(ImageFilesTest, SizeMatchesTableAndEveryCelShowsSomething)
+{
+    for (const ResourceEntry& e : ResourceTable())
+    {
+        if (e.kind != ResourceKind::IMAGE)
+            continue;
+        SCOPED_TRACE(e.id);
+        EXPECT_EQ(e.width % e.cols, 0);
+        EXPECT_EQ(e.height % e.rows, 0);
+        cairo_surface_t* s = cairo_image_surface_create_from_png((PROPERTIES + "/" + e.file).c_str());
+        ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+        EXPECT_EQ(cairo_image_surface_get_width(s), e.width);
+        EXPECT_EQ(cairo_image_surface_get_height(s), e.height);
+        int stride = cairo_image_surface_get_stride(s) / 4;
+        auto* px = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s));
+        for (int cel = 0; cel < e.CelCount(); ++cel)
+        {
+            int x0 = (cel % e.cols) * e.CelWidth(), y0 = (cel / e.cols) * e.CelHeight();
+            int visible = 0;
+            for (int y = y0; y < y0 + e.CelHeight(); ++y)
+                for (int x = x0; x < x0 + e.CelWidth(); ++x)
+                    visible += (px[y * stride + x] >> 24) > 16;
+            EXPECT_GT(visible, 0) << "cel " << cel << " is empty";
+        }
+        cairo_surface_destroy(s);
+    }
+}
+
+// [SECTION] Fonts
+// A reader for the few commands the generated descriptions use: it splits the
+// text into commands and elements (quoted strings with escapes, parenthesised
+// lists) as the font language defines them.
+struct Element
+{
+    std::string text;
+    std::vector<Element> list;
+    bool isList = false;
+};
+
+class FontDescription
+{
+public:
+    explicit FontDescription(const std::string& text)
+    {
+        size_t i = 0;
+        while (true)
+        {
+            std::vector<Element> command;
+            if (!ReadCommand(text, i, command))
+                break;
+            if (!command.empty())
+                mCommands.push_back(command);
+        }
+    }
+    const Element* Defined(const std::string& name) const
+    {
+        for (const auto& c : mCommands)
+            if (c.size() == 3 && c[0].text == "Define" && c[1].text == name)
+                return &c[2];
+        return nullptr;
+    }
+    const std::vector<Element>* Command(const std::string& name) const
+    {
+        for (const auto& c : mCommands)
+            if (!c.empty() && c[0].text == name)
+                return &c;
+        return nullptr;
+    }
+
+private:
+    static void SkipBlanks(const std::string& t, size_t& i)
+    {
+        while (i < t.size())
+        {
+            if (t[i] == '#' )
+            {
+                // Comments only start lines in the generated files.
+                while (i < t.size() && t[i] != '\n')
+                    ++i;
+            }
+            else if (std::isspace((unsigned char)t[i]) || t[i] == ',')
+                ++i;
+            else
+                break;
+        }
+    }
+    static Element ReadElement(const std::string& t, size_t& i)
+    {
+        Element e;
+        if (t[i] == '\'' || t[i] == '"')
+        {
+            char quote = t[i++];
+            while (i < t.size() && t[i] != quote)
+            {
+                if (t[i] == '\\')
+                    ++i;
+                e.text += t[i++];
+            }
+            ++i;
+        }
+        else if (t[i] == '(')
+        {
+            e.isList = true;
+            ++i;
+            while (true)
+            {
+                SkipBlanks(t, i);
+                if (i >= t.size() || t[i] == ')')
+                    break;
+                e.list.push_back(ReadElement(t, i));
+            }
+            ++i;
+        }
+        else
+            while (i < t.size() && !std::isspace((unsigned char)t[i]) && t[i] != ';' && t[i] != ',' && t[i] != ')')
+                e.text += t[i++];
+        return e;
+    }
+    static bool ReadCommand(const std::string& t, size_t& i, std::vector<Element>& command)
+    {
+        SkipBlanks(t, i);
+        if (i >= t.size())
+            return false;
+        while (i < t.size() && t[i] != ';')
+        {
+            command.push_back(ReadElement(t, i));
+            SkipBlanks(t, i);
+        }
+        ++i;
+        return true;
+    }
+    std::vector<std::vector<Element>> mCommands;
+};
+
+TEST(FontFilesTest, DescriptionsMapWindows1252IntoTheirGlyphSheet)
+{
+    for (const ResourceEntry& e : ResourceTable())
+    {
+        if (e.kind != ResourceKind::FONT)
+            continue;
+        SCOPED_TRACE(e.id);
+        FontDescription font(ReadFile(PROPERTIES + "/" + e.file));
+        const Element *chars = font.Defined("Chars"), *widths = font.Defined("Widths"), *rects = font.Defined("Rects"),
+                      *offsets = font.Defined("Offsets");
+        ASSERT_TRUE(chars && widths && rects && offsets);
+        ASSERT_EQ(widths->list.size(), chars->list.size());
+        ASSERT_EQ(rects->list.size(), chars->list.size());
+        ASSERT_EQ(offsets->list.size(), chars->list.size());
+        const auto* image = font.Command("LayerSetImage");
+        ASSERT_TRUE(image && image->size() == 3);
+        std::string dir = std::filesystem::path(PROPERTIES + "/" + e.file).parent_path().string();
+        cairo_surface_t* s = cairo_image_surface_create_from_png((dir + "/" + (*image)[2].text).c_str());
+        ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+        int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+        cairo_surface_destroy(s);
+        std::set<unsigned char> covered;
+        for (size_t i = 0; i < chars->list.size(); ++i)
+        {
+            ASSERT_EQ(chars->list[i].text.size(), 1u) << "element " << i;
+            covered.insert((unsigned char)chars->list[i].text[0]);
+            const auto& r = rects->list[i].list;
+            ASSERT_EQ(r.size(), 4u);
+            int x = std::stoi(r[0].text), y = std::stoi(r[1].text), rw = std::stoi(r[2].text), rh = std::stoi(r[3].text);
+            EXPECT_TRUE(x >= 0 && y >= 0 && rw > 0 && rh > 0 && x + rw <= w && y + rh <= h)
+                << "rectangle of '" << chars->list[i].text << "' leaves the image";
+            EXPECT_GT(std::stoi(widths->list[i].text), 0);
+        }
+        // Player names may use any printable Windows-1252 character.
+        for (int c = 0x20; c < 0x100; ++c)
+        {
+            bool undefined = c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D || c == 0xAD;
+            if (!undefined)
+            {
+                EXPECT_TRUE(covered.count((unsigned char)c)) << "character " << c << " missing";
+            }
+        }
+    }
+}
+
+// [SECTION] Sounds
+TEST(SoundFilesTest, EverySoundDecodesAsStereoWithASaneLength)
+{
+    for (const ResourceEntry& e : ResourceTable())
+    {
+        if (e.kind != ResourceKind::SOUND)
+            continue;
+        SCOPED_TRACE(e.id);
+        OggVorbis_File ogg;
+        ASSERT_EQ(ov_fopen((PROPERTIES + "/" + e.file).c_str(), &ogg), 0);
+        vorbis_info* info = ov_info(&ogg, -1);
+        EXPECT_EQ(info->channels, 2);
+        EXPECT_EQ(info->rate, 44100);
+        double seconds = double(ov_pcm_total(&ogg, -1)) / 44100.0;
+        bool music = std::string(e.id).ends_with("_MUSIC");
+        if (music)
+        {
+            EXPECT_GE(seconds, 60.0);
+            EXPECT_LE(seconds, 120.0);
+        }
+        else
+        {
+            EXPECT_GE(seconds, 0.1);
+            EXPECT_LE(seconds, 5.0);
+        }
+        // Audible, not clipped; a loop's end must meet its start without a jump.
+        float peak = 0, first[2] = {0, 0}, last[2] = {0, 0};
+        bool haveFirst = false;
+        int section = 0;
+        while (true)
+        {
+            float** pcm = nullptr;
+            long n = ov_read_float(&ogg, &pcm, 4096, &section);
+            if (n <= 0)
+                break;
+            for (long i = 0; i < n; ++i)
+                for (int ch = 0; ch < 2; ++ch)
+                    peak = std::max(peak, std::abs(pcm[ch][i]));
+            if (!haveFirst)
+            {
+                first[0] = pcm[0][0];
+                first[1] = pcm[1][0];
+                haveFirst = true;
+            }
+            last[0] = pcm[0][n - 1];
+            last[1] = pcm[1][n - 1];
+        }
+        ov_clear(&ogg);
+        EXPECT_GT(peak, 0.1f);
+        EXPECT_LE(peak, 1.0f);
+        for (int ch = 0; music && ch < 2; ++ch)
+        {
+            EXPECT_LT(std::abs(last[ch] - first[ch]), 0.1f) << "click at the loop point, channel " << ch;
+        }
+    }
+}
+
+// [SECTION] Determinism
+TEST(GeneratorTest, SecondRunGivesIdenticalBytes)
+{
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "tomoma-assets-rerun";
+    std::filesystem::remove_all(dir);
+    std::string command = std::string("\"") + TOMOMA_ASSETGEN + "\" generate \"" + dir.string() + "\" --jobs 2";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::vector<std::string> files = {"resources.xml"};
+    for (const ResourceEntry& e : ResourceTable())
+    {
+        files.push_back(e.file);
+        if (e.kind == ResourceKind::FONT)
+            files.push_back(std::string(e.file).substr(0, std::string(e.file).size() - 4) + ".png");
+    }
+    for (const std::string& f : files)
+    {
+        std::string a = ReadFile(PROPERTIES + "/" + f), b = ReadFile((dir / f).string());
+        EXPECT_FALSE(a.empty()) << f;
+        EXPECT_TRUE(a == b) << f << " differs between runs";
+    }
+    std::filesystem::remove_all(dir);
+}
+} // namespace
