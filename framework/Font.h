@@ -9,6 +9,7 @@
 
 #include "Color.h"
 #include "Rect.h"
+#include "vpwString.h"
 
 #include <cstdint>
 #include <string_view>
@@ -37,6 +38,9 @@ public:
     virtual void DrawString(Graphics* theGraphics, int32_t theX, int32_t theY, std::string_view theText,
                             const Color& theColor, const Rect& theClipRect) = 0;
     virtual Font* Duplicate() const = 0;
+
+    // The resource id the font was loaded under (how saved text boxes name it).
+    vpwString mName;
 
 protected:
     int32_t mAscent = 0;

@@ -3,6 +3,7 @@
 #include "CrashReport.h"
 #include "CursorWidget.h"
 #include "Dialog.h"
+#include "ResourceManager.h"
 #include "SoundOutput.h"
 #include "WidgetManager.h"
 #include "image/PngWriter.h"
@@ -65,7 +66,8 @@ std::string ReadWholeFile(const std::string& theFileName)
 
 } // namespace
 
-RadaAppBase::RadaAppBase() : mWidgetManager(std::make_unique<WidgetManager>(this))
+RadaAppBase::RadaAppBase()
+    : mWidgetManager(std::make_unique<WidgetManager>(this)), mResourceManager(std::make_unique<ResourceManager>())
 {
     std::error_code error;
     mStartFolder = std::filesystem::current_path(error).string().c_str();

@@ -40,6 +40,7 @@ namespace Rada
 
 class Dialog;
 class InstanceLock;
+class ResourceManager;
 class Platform;
 class SoundOutput;
 class Widget;
@@ -195,6 +196,8 @@ public:
     std::vector<Dialog*> mDialogList;
 
     std::unique_ptr<WidgetManager> mWidgetManager;
+    // Images, fonts and sounds by resource id (the manifest is read at start-up).
+    std::unique_ptr<ResourceManager> mResourceManager;
     ScreenBuffer mScreen;
     SettingsStore mSettings;
     vpwRandom mRandom;

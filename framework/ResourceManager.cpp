@@ -373,6 +373,7 @@ bool ResourceManager::LoadFont(FontRes* theRes)
             i = anEnd + 1;
         }
     }
+    aFont->mName = theRes->mId.c_str();
     theRes->mFont = std::move(aFont);
     return true;
 }
@@ -499,6 +500,12 @@ DDImage* ResourceManager::GetImage(const std::string& theId) const
     return aRes != nullptr ? aRes->mImage.get() : nullptr;
 }
 
+Font* ResourceManager::GetFont(const std::string& theId) const
+{
+    const FontRes* aRes = FindRecord(mFonts, theId);
+    return aRes != nullptr ? aRes->mFont.get() : nullptr;
+}
+
 DDImage* ResourceManager::GetImageThrow(const std::string& theId)
 {
     const ImageRes* aRes = FindImage(theId);
@@ -535,6 +542,16 @@ bool ResourceManager::SetProgramImage(const std::string& theId, std::unique_ptr<
         return false;
     theImage->mName = theId.c_str();
     aRes->mImage = std::move(theImage);
+    return true;
+}
+
+bool ResourceManager::SetProgramFont(const std::string& theId, std::unique_ptr<Font> theFont)
+{
+    FontRes* aRes = FindRecord(mFonts, theId);
+    if (aRes == nullptr || !aRes->mFromProgram)
+        return false;
+    theFont->mName = theId.c_str();
+    aRes->mFont = std::move(theFont);
     return true;
 }
 

@@ -54,6 +54,8 @@ public:
     void DeleteResources(const std::string& theGroup);
 
     DDImage* GetImage(const std::string& theId) const;
+    // The loaded font, or null (without recording an error).
+    Font* GetFont(const std::string& theId) const;
     // The loaded resource, else the manager records the error and throws it.
     DDImage* GetImageThrow(const std::string& theId);
     int32_t GetSoundThrow(const std::string& theId);
@@ -61,6 +63,8 @@ public:
 
     // Registers the image of a "!program" resource, made by the program.
     bool SetProgramImage(const std::string& theId, std::unique_ptr<DDImage> theImage);
+    // The same for a "!program" font.
+    bool SetProgramFont(const std::string& theId, std::unique_ptr<Font> theFont);
     // Lets "!program" images be fetched before they exist (as null).
     void SetAllowMissingProgramImages(bool theAllow) { mAllowMissingProgramImages = theAllow; }
 

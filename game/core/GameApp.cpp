@@ -1,11 +1,33 @@
 #include "GameApp.h"
 
+#include "DDImage.h"
+#include "Font.h"
+#include "ResourceManager.h"
+#include "WidgetManager.h"
+#include "cAssetFactory.h"
+#include "wTooltip.h"
+
 namespace Rada
 {
 
-GameApp::GameApp() { mRandom.SeedFromClock(); }
+GameApp::GameApp()
+{
+    mRandom.SeedFromClock();
+    cAssetFactory::RegisterGameAssets();
+}
 
-GameApp::~GameApp() = default;
+GameApp::~GameApp() { SetTooltipWidget(nullptr); }
+
+void GameApp::SetTooltipWidget(wTooltip* theTooltip)
+{
+    if (mTooltip != nullptr)
+    {
+        if (mTooltip->Manager != nullptr)
+            mTooltip->Manager->Remove(mTooltip);
+        delete mTooltip;
+    }
+    mTooltip = theTooltip;
+}
 
 vpwString GameApp::GetText(const char* theSection, const char* theTag, const char* theName) const
 {
@@ -15,15 +37,15 @@ vpwString GameApp::GetText(const char* theSection, const char* theTag, const cha
     for (const vpwXMLEntity* entry = section->FirstChild(theTag); entry != nullptr;
          entry = section->NextChild(entry, theTag))
     {
-        for (const vpwXMLAttribute* a = entry->Attributes.First(); a != nullptr; a = entry->Attributes.Next(a))
-            if (a->Name.SameAs("name"))
-            {
-                if (a->Value.Equals(theName))
-                    return ElementValue(entry, nullptr);
-                break;
-            }
+        const vpwXMLAttribute* name = entry->Attributes.Find("name");
+        if (name != nullptr && name->Value.Equals(theName))
+            return ElementValue(entry, nullptr);
     }
     return vpwString();
 }
+
+Image* GameApp::GetImageResource(const vpwString& theId) const { return mResourceManager->GetImage(theId.Text()); }
+
+Font* GameApp::GetFontResource(const vpwString& theId) const { return mResourceManager->GetFont(theId.Text()); }
 
 } // namespace Rada

@@ -1,0 +1,18 @@
+// The program-wide signal numbers raised through cSignalListener::OnSignal.
+// Each block belongs to the objects that raise it.
+#pragma once
+
+#include <cstdint>
+
+namespace Rada
+{
+
+enum SignalId : int32_t
+{
+    // Raised by assets to their container; the data word is the asset.
+    SIGNAL_ASSET_DESTROYED = 21,
+    SIGNAL_ASSET_MOVED = 22,
+    SIGNAL_ASSET_CHANGED = 23,
+};
+
+} // namespace Rada

@@ -1,0 +1,203 @@
+#include "cAsset.h"
+
+#include "ButtonWidget.h"
+#include "GameApp.h"
+#include "Graphics.h"
+#include "IntListAttribute.h"
+#include "SignalIds.h"
+#include "cAssetFactory.h"
+#include "cContainer.h"
+#include "cResolver.h"
+#include "vpwError.h"
+#include "vpwXMLEntity.h"
+#include "wTooltip.h"
+
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+namespace Rada
+{
+
+namespace
+{
+std::mutex gUniqueIdLock;
+uint32_t gUniqueIdCounter = 0;
+} // namespace
+
+uint32_t cAsset::NextUniqueId()
+{
+    std::lock_guard<std::mutex> lock(gUniqueIdLock);
+    return ++gUniqueIdCounter;
+}
+
+void cAsset::SetUniqueIdSeed(uint32_t theValue)
+{
+    std::lock_guard<std::mutex> lock(gUniqueIdLock);
+    gUniqueIdCounter = theValue;
+}
+
+cAsset::cAsset(GameApp* theApp) : App(theApp), UniqueId(NextUniqueId()) {}
+
+cAsset::~cAsset()
+{
+    TellContainer(SIGNAL_ASSET_DESTROYED);
+    if (!TooltipId.IsEmpty() && App != nullptr && App->Tooltip() != nullptr)
+        App->Tooltip()->Unregister(this);
+}
+
+void cAsset::TellContainer(int32_t theSignal)
+{
+    if (Container != nullptr)
+        Container->OnSignal(theSignal, reinterpret_cast<intptr_t>(this));
+}
+
+// [SECTION] Tooltips
+
+void cAsset::SetTooltip(const char* theKey)
+{
+    TooltipId = theKey;
+    if (App != nullptr && App->Tooltip() != nullptr)
+        App->Tooltip()->Register(this);
+}
+
+void cAsset::GetTooltipText(vpwString& theText) const
+{
+    theText = App != nullptr ? App->GetText("Tooltips", "tooltip", TooltipId.Text()) : vpwString();
+}
+
+// [SECTION] Saving and loading
+
+const char* cAsset::ElementName(int32_t theAssetId)
+{
+    switch (theAssetId)
+    {
+    case ASSET_GLITTER: return "Glitter";
+    case ASSET_SCORE_FLYER: return "ScoreFlyer";
+    case ASSET_LOCK: return "Lock";
+    case ASSET_BALL: return "Ball";
+    case ASSET_BEE: return "Bee";
+    case ASSET_LASER_BOLT: return "LaserBolt";
+    case ASSET_SPRITE: return "Sprite";
+    case ASSET_BONUS_FLYER: return "BonusFlyer";
+    case ASSET_TEXT_BOX: return "TextBox";
+    case ASSET_MOVER: return "Mover";
+    case ASSET_LETTER_FLYER: return "LetterFlyer";
+    case ASSET_KEY_FLYER: return "KeyFlyer";
+    default: return "Asset";
+    }
+}
+
+vpwXMLEntity* cAsset::SaveAs(vpwXMLEntity* theParent) const { return Save(theParent, ElementName(AssetId)); }
+
+vpwXMLEntity* cAsset::Save(vpwXMLEntity* theParent, const char* theName) const
+{
+    vpwXMLEntity* element = theParent->AddChild(theName);
+    element->SetAttribute("UniqueId", UniqueId);
+    element->SetAttribute("AssetId", AssetId);
+    const int32_t color[4] = {ColorizeColor.mRed, ColorizeColor.mGreen, ColorizeColor.mBlue, ColorizeColor.mAlpha};
+    IntListAttribute::Set(element, "ColorizeColor", color, 4);
+    element->SetAttribute("Raw", Raw);
+    element->SetAttribute("TooltipId", TooltipId);
+    if (const Widget* widget = dynamic_cast<const Widget*>(this))
+    {
+        element->SetAttribute("wX", widget->X);
+        element->SetAttribute("wY", widget->Y);
+        element->SetAttribute("wWidth", widget->Width);
+        element->SetAttribute("wHeight", widget->Height);
+        element->SetAttribute("wVisible", widget->Visible);
+        element->SetAttribute("wMouseVisible", widget->MouseVisible);
+        element->SetAttribute("wDisabled", widget->Disabled);
+        element->SetAttribute("wHasTransparencies", widget->HasTransparencies);
+        element->SetAttribute("wHasAlpha", widget->HasAlpha);
+        const Insets& insets = widget->MouseInsets;
+        const int32_t insetValues[4] = {insets.mLeft, insets.mTop, insets.mRight, insets.mBottom};
+        IntListAttribute::Set(element, "wMouseInsets", insetValues, 4);
+        element->SetAttribute("wDoFinger", widget->DoFinger);
+    }
+    if (const ButtonWidget* button = dynamic_cast<const ButtonWidget*>(this))
+        element->SetAttribute("bId", button->Id);
+    return element;
+}
+
+void cAsset::Load(vpwXMLEntity* theElement)
+{
+    theElement->GetAttribute("UniqueId", UniqueId);
+    theElement->GetAttribute("AssetId", AssetId);
+    int32_t color[4] = {255, 255, 255, 255};
+    IntListAttribute::Get(theElement, "ColorizeColor", color, 4);
+    ColorizeColor = Color(color[0], color[1], color[2], color[3]);
+    theElement->GetAttribute("Raw", Raw);
+    if (Widget* widget = dynamic_cast<Widget*>(this))
+    {
+        // Stored directly: a loaded widget is placed, not resized.
+        theElement->GetAttribute("wX", widget->X);
+        theElement->GetAttribute("wY", widget->Y);
+        theElement->GetAttribute("wWidth", widget->Width);
+        theElement->GetAttribute("wHeight", widget->Height);
+        theElement->GetAttribute("wVisible", widget->Visible);
+        theElement->GetAttribute("wMouseVisible", widget->MouseVisible);
+        theElement->GetAttribute("wDisabled", widget->Disabled);
+        theElement->GetAttribute("wHasTransparencies", widget->HasTransparencies);
+        theElement->GetAttribute("wHasAlpha", widget->HasAlpha);
+        int32_t insets[4] = {0, 0, 0, 0};
+        IntListAttribute::Get(theElement, "wMouseInsets", insets, 4);
+        widget->MouseInsets = Insets{insets[0], insets[1], insets[2], insets[3]};
+        theElement->GetAttribute("wDoFinger", widget->DoFinger);
+    }
+    if (ButtonWidget* button = dynamic_cast<ButtonWidget*>(this))
+        theElement->GetAttribute("bId", button->Id);
+    vpwString tooltip;
+    theElement->GetAttribute("TooltipId", tooltip);
+    if (!tooltip.IsEmpty())
+        SetTooltip(tooltip.Text());
+}
+
+cAsset* cAsset::CreateAsset(GameApp* theApp, gGame* theGame, vpwXMLEntity* theElement)
+{
+    if (theElement == nullptr)
+        return nullptr;
+    int32_t assetId = 0;
+    theElement->GetAttribute("AssetId", assetId);
+    cAssetFactory::Creator create = cAssetFactory::FindCreator(assetId);
+    if (create == nullptr)
+        VPW_ASSERT(false);
+    std::unique_ptr<cAsset> asset(create(theApp, theGame)); // deleted if Load throws
+    asset->Load(theElement);
+    return asset.release();
+}
+
+// [SECTION] References
+
+bool cAsset::Resolve(cResolver* theResolver)
+{
+    if (UniqueId != theResolver->UniqueId)
+        return false;
+    void* object = this;
+    if (theResolver->Type != ASSET_NONE)
+    {
+        cAssetFactory::Caster cast = cAssetFactory::FindCaster(theResolver->Type);
+        if (cast == nullptr)
+            VPW_ASSERT(false);
+        object = cast(this);
+    }
+    else
+        object = static_cast<cAsset*>(this);
+    // The variable has the class's pointer type: copy the pointer's bytes into it.
+    std::memcpy(theResolver->mPtr, &object, sizeof(object));
+    VPW_ASSERT_TEXT(object != nullptr, "*theResolver->mPtr");
+    return true;
+}
+
+// [SECTION] Drawing
+
+void cAsset::DrawAsWidget(Graphics* theGraphics)
+{
+    Widget* w = dynamic_cast<Widget*>(this);
+    VPW_ASSERT(w);
+    theGraphics->Translate(w->X, w->Y);
+    w->Draw(theGraphics);
+    theGraphics->Translate(-w->X, -w->Y);
+}
+
+} // namespace Rada

@@ -1,0 +1,58 @@
+#include "cContainer.h"
+
+#include "Widget.h"
+#include "WidgetManager.h"
+#include "vpwError.h"
+#include "vpwXMLEntity.h"
+
+namespace Rada
+{
+
+cContainer::~cContainer()
+{
+    // The children's destructors signal this container; it must not be told
+    // about them once it is gone, so they are deleted while it still stands.
+    Children.DeleteAll();
+}
+
+void cContainer::AddChildAsset(cAsset* theAsset)
+{
+    Children.AddTail(theAsset);
+    theAsset->Container = this;
+}
+
+void cContainer::RemoveChildAsset(cAsset* theAsset)
+{
+    Children.Remove(theAsset);
+    theAsset->Container = nullptr;
+}
+
+void cContainer::DetachWidgets()
+{
+    GameApp* theApp = App;
+    VPW_ASSERT(theApp);
+    for (cAsset* child = Children.First(); child != nullptr; child = Children.Next(child))
+        if (Widget* widget = dynamic_cast<Widget*>(child); widget != nullptr && widget->Manager != nullptr)
+            widget->Manager->Remove(widget);
+}
+
+vpwXMLEntity* cContainer::Save(vpwXMLEntity* theParent, const char* theName) const
+{
+    vpwXMLEntity* element = cAsset::Save(theParent, theName);
+    vpwXMLEntity* children = element->AddChild("Children");
+    for (cAsset* child = Children.First(); child != nullptr; child = Children.Next(child))
+        child->SaveAs(children);
+    return element;
+}
+
+bool cContainer::Resolve(cResolver* theResolver)
+{
+    if (cAsset::Resolve(theResolver))
+        return true;
+    for (cAsset* child = Children.First(); child != nullptr; child = Children.Next(child))
+        if (child->Resolve(theResolver))
+            return true;
+    return false;
+}
+
+} // namespace Rada

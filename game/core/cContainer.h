@@ -1,0 +1,34 @@
+// cContainer: an asset that owns an ordered list of child assets (drawing and
+// saving order). Destroying a container deletes its children; a child that is
+// deleted elsewhere tells its container (SIGNAL_ASSET_DESTROYED) and leaves
+// the list.
+#pragma once
+
+#include "cAsset.h"
+#include "tList.h"
+
+namespace Rada
+{
+
+class cContainer : public cAsset
+{
+public:
+    explicit cContainer(GameApp* theApp) : cAsset(theApp) {}
+    ~cContainer() override;
+
+    // Takes the asset over from any list it is in and appends it.
+    virtual void AddChildAsset(cAsset* theAsset);
+    // Unlinks the asset; the caller takes over its lifetime.
+    virtual void RemoveChildAsset(cAsset* theAsset);
+    // Takes every child that is a widget out of its widget manager.
+    virtual void DetachWidgets();
+
+    // The asset, then its children under a "Children" element.
+    vpwXMLEntity* Save(vpwXMLEntity* theParent, const char* theName) const override;
+    // This container first, then each child in order.
+    bool Resolve(cResolver* theResolver) override;
+
+    tList<cAsset> Children;
+};
+
+} // namespace Rada

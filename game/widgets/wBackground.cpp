@@ -1,0 +1,73 @@
+#include "wBackground.h"
+
+#include "ColorizeScope.h"
+#include "GameApp.h"
+#include "Graphics.h"
+#include "Image.h"
+#include "IntListAttribute.h"
+#include "vpwXMLEntity.h"
+
+#include <memory>
+
+namespace Rada
+{
+
+wBackground::wBackground(GameApp* theApp) : wAssetWidget<cAsset>(theApp) { AssetId = ASSET_BACKGROUND; }
+
+wBackground::wBackground(GameApp* theApp, Image* theImage) : wBackground(theApp)
+{
+    SourceImage = theImage;
+    ClipRect = Rect(0, 0, theImage->GetWidth(), theImage->GetHeight());
+    SetBounds(0, 0, theImage->GetWidth(), theImage->GetHeight());
+}
+
+wBackground::~wBackground()
+{
+    if (OwnsImage)
+        delete SourceImage;
+}
+
+void wBackground::SetClipRect(int32_t theX, int32_t theY, int32_t theWidth, int32_t theHeight)
+{
+    const Rect image = SourceImage != nullptr ? Rect(0, 0, SourceImage->GetWidth(), SourceImage->GetHeight()) : Rect();
+    ClipRect = Rect(theX, theY, theWidth, theHeight).Intersection(image);
+}
+
+void wBackground::Draw(Graphics* theGraphics)
+{
+    if (SourceImage == nullptr || ClipRect.IsEmpty())
+        return;
+    ColorizeScope colorize(theGraphics, *this);
+    theGraphics->DrawImage(SourceImage, 0, 0, ClipRect);
+}
+
+vpwXMLEntity* wBackground::Save(vpwXMLEntity* theParent, const char* theName) const
+{
+    vpwXMLEntity* element = cAsset::Save(theParent, theName);
+    element->SetAttribute("ImageId", SourceImage != nullptr ? SourceImage->mName : vpwString());
+    const int32_t clip[4] = {ClipRect.mX, ClipRect.mY, ClipRect.mWidth, ClipRect.mHeight};
+    IntListAttribute::Set(element, "ClipRect", clip, 4);
+    return element;
+}
+
+void wBackground::Load(vpwXMLEntity* theElement)
+{
+    cAsset::Load(theElement);
+    vpwString imageId;
+    theElement->GetAttribute("ImageId", imageId);
+    SourceImage = App->GetImageResource(imageId);
+    int32_t clip[4] = {ClipRect.mX, ClipRect.mY, ClipRect.mWidth, ClipRect.mHeight};
+    IntListAttribute::Get(theElement, "ClipRect", clip, 4);
+    SetClipRect(clip[0], clip[1], clip[2], clip[3]);
+}
+
+wBackground* wBackground::CreateBackground(GameApp* theApp, vpwXMLEntity* theElement)
+{
+    if (theElement == nullptr)
+        return nullptr;
+    std::unique_ptr<wBackground> background(new wBackground(theApp));
+    background->Load(theElement);
+    return background.release();
+}
+
+} // namespace Rada

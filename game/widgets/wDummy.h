@@ -1,0 +1,21 @@
+// wDummy: an invisible place-holder that keeps a position in the z-order.
+#pragma once
+
+#include "cAsset.h"
+#include "wAssetWidget.h"
+
+namespace Rada
+{
+
+class wDummy : public wAssetWidget<cAsset>
+{
+public:
+    explicit wDummy(GameApp* theApp) : wAssetWidget<cAsset>(theApp)
+    {
+        Visible = false;
+        HasAlpha = true;
+        SetBounds(0, 0, 1, 1);
+    }
+};
+
+} // namespace Rada
