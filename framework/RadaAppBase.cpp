@@ -3,6 +3,7 @@
 #include "CrashReport.h"
 #include "CursorWidget.h"
 #include "Dialog.h"
+#include "Graphics.h"
 #include "ResourceManager.h"
 #include "SoundOutput.h"
 #include "WidgetManager.h"
@@ -586,8 +587,8 @@ void RadaAppBase::Draw()
     }
     if (!mIdlePaused)
     {
-        // The seam to the drawing layer: widgets draw into mScreen through a Graphics on it.
-        bool drew = mWidgetManager->Draw(nullptr);
+        Graphics graphics(&mScreen.Image());
+        bool drew = mWidgetManager->Draw(&graphics);
         uint32_t drawn = Now();
         ++mDrawCount;
         if (mPerfTiming)

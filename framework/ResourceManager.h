@@ -37,6 +37,8 @@ public:
     virtual ~ResourceManager();
 
     bool ParseResourcesFile(const std::string& theFileName);
+    // Where loaded sounds go (the sound manager, once it exists); may stay null.
+    void SetSoundLoader(SoundLoader* theSoundLoader) { mSoundLoader = theSoundLoader; }
     // Parses a manifest held in memory; theFileName only names it in errors.
     bool ParseResourcesText(const std::string& theText, const std::string& theFileName);
 

@@ -1,5 +1,7 @@
 #include "WidgetManager.h"
 
+#include "Graphics.h"
+
 #include "CursorWidget.h"
 #include "Dialog.h"
 
@@ -476,6 +478,15 @@ bool WidgetManager::Draw(Graphics* theGraphics)
         widget->Dirty = false;
         if (mPainter)
             mPainter(theGraphics, widget);
+        else if (theGraphics != nullptr)
+        {
+            // Each widget draws in its own coordinates, clipped to its rectangle unless it asks not to be.
+            Graphics graphics(*theGraphics);
+            graphics.Translate(widget->X, widget->Y);
+            if (widget->Clip)
+                graphics.ClipRect(Rect(0, 0, widget->Width, widget->Height));
+            widget->Draw(&graphics);
+        }
         else
             widget->Draw(theGraphics);
         drew = true;

@@ -1,12 +1,10 @@
-// Process entry of Tomoma deluxe. Until the game's own application class
-// exists, this runs the framework's application base with the game's names
-// and window size: an 800 x 600 window showing the cleared back buffer, with
-// the settings file, demo recording and playback, and the crash report.
-#include "RadaAppBase.h"
+// Process entry of Tomoma deluxe: the game's application with its names and
+// its 800 x 600 window, run until it is closed.
+#include "GameApp.h"
 
 int main(int argc, char** argv)
 {
-    Rada::RadaAppBase app;
+    Rada::GameApp app;
     app.mProductName = "Tomoma deluxe";
     app.mProductVersion = "v0.9";
     app.mWindowTitle = "Tomoma deluxe";

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "Mixer.h"
+#include "SoundLoader.h"
 #include "SoundSample.h"
 
 #include <array>
@@ -26,7 +27,7 @@ namespace Rada
 class AudioDevice;
 class SoundInstance;
 
-class SoundManager
+class SoundManager : public SoundLoader
 {
 public:
     static constexpr int SOUND_SLOTS = 256;
@@ -35,7 +36,7 @@ public:
     SoundManager();
     SoundManager(const SoundManager&) = delete;
     SoundManager& operator=(const SoundManager&) = delete;
-    virtual ~SoundManager();
+    ~SoundManager() override;
 
     // Opens the audio device (the mixer takes the rate it grants); false, and
     // silent from then on, when there is none.
@@ -47,16 +48,16 @@ public:
     // Loads thePath (without extension; see SoundFileLoader) into slot theId,
     // releasing what the slot held. False when nothing loads or theId is not
     // a slot; the slot then stays empty.
-    bool LoadSound(int32_t theId, const std::string& thePath);
-    void ReleaseSound(int32_t theId);
+    bool LoadSound(int32_t theId, const std::string& thePath) override;
+    void ReleaseSound(int32_t theId) override;
     bool IsLoaded(int theId) const;
     // The lowest empty slot, or -1 when all are full.
     int GetFreeSoundId() const;
     // The resource's volume (0..1) and pan (hundredths of a decibel) that new
     // instances of the sound start with; reset when the slot is released.
-    void SetBaseVolume(int32_t theId, double theVolume);
+    void SetBaseVolume(int32_t theId, double theVolume) override;
     double GetBaseVolume(int theId) const;
-    void SetBasePan(int32_t theId, int32_t thePan);
+    void SetBasePan(int32_t theId, int32_t thePan) override;
     int32_t GetBasePan(int theId) const;
 
     // A new instance of the sound, owned by the caller: none when theId is

@@ -5,6 +5,7 @@
 #include "ResourceManager.h"
 #include "WidgetManager.h"
 #include "cAssetFactory.h"
+#include "sSoundOutput.h"
 #include "wTooltip.h"
 
 namespace Rada
@@ -16,7 +17,21 @@ GameApp::GameApp()
     cAssetFactory::RegisterGameAssets();
 }
 
-GameApp::~GameApp() { SetTooltipWidget(nullptr); }
+GameApp::~GameApp()
+{
+    SetTooltipWidget(nullptr);
+    // The base outlives this object's members: it must not reach the sound any more.
+    mSoundOutput = nullptr;
+    mResourceManager->SetSoundLoader(nullptr);
+    mSound.reset();
+}
+
+void GameApp::InitSoundManager()
+{
+    mSound = std::make_unique<sSoundOutput>();
+    mSoundOutput = mSound.get();
+    mResourceManager->SetSoundLoader(&mSound->Manager());
+}
 
 void GameApp::SetTooltipWidget(wTooltip* theTooltip)
 {

@@ -10,12 +10,14 @@
 #include "vpwXMLDocument.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Rada
 {
 
 class Font;
 class Image;
+class sSoundOutput;
 class wTooltip;
 
 class GameApp : public RadaAppBase
@@ -42,10 +44,14 @@ public:
     // Takes ownership of the tooltip (created when loading has finished).
     void SetTooltipWidget(wTooltip* theTooltip);
 
+    // Makes the sound manager and the music player (the application base's hook).
+    void InitSoundManager() override;
+
     vpwXMLDocument mStrings;
 
 private:
     wTooltip* mTooltip = nullptr;
+    std::unique_ptr<sSoundOutput> mSound;
 };
 
 } // namespace Rada
