@@ -7,6 +7,8 @@
 #include "cMover.h"
 #include "cThrobFunction.h"
 #include "wBackground.h"
+#include "wBlocker.h"
+#include "wDummy.h"
 #include "wSprite.h"
 #include "wTextBox.h"
 
@@ -313,5 +315,69 @@ TEST_F(Sprites, BackgroundClipsToTheImage)
     EXPECT_EQ(background.ClipRect, Rect(20, 5, 10, 7));
     background.SetClipRect(40, 0, 5, 5);
     EXPECT_EQ(background.ClipRect, Rect());
+}
+} // namespace
+
+namespace
+{
+// Counts its deletion, to see when deferred deletion happens.
+class CountedSprite : public wSprite
+{
+public:
+    CountedSprite(GameApp* theApp, Image* theImage, int* theDeleted) : wSprite(theApp, theImage), mDeleted(theDeleted) {}
+    ~CountedSprite() override { ++*mDeleted; }
+    int* mDeleted;
+};
+
+TEST_F(Sprites, SelfDestructingSpriteLeavesAfterOneCycle)
+{
+    int deleted = 0;
+    CountedSprite* sprite = new CountedSprite(&mApp, mApp.Image("IMAGE_ANIM"), &deleted);
+    sprite->SelfDestructAtStop = true;
+    mApp.mWidgetManager->Add(sprite);
+    sprite->Play();
+    for (int tick = 0; tick < 10; ++tick)
+        sprite->Update();
+    EXPECT_FALSE(mApp.mWidgetManager->Contains(sprite));
+    EXPECT_EQ(deleted, 0) << "deleted only after the current update";
+    mApp.ProcessDeferredDeletions();
+    EXPECT_EQ(deleted, 1);
+}
+
+TEST_F(Sprites, BlockerTakesTheHoverFromWhatLiesUnder)
+{
+    wSprite under(&mApp, mApp.Image("IMAGE_PLAIN"));
+    under.MouseVisible = true;
+    under.MoveTo(100, 100);
+    mApp.mWidgetManager->Add(&under);
+    mApp.mWidgetManager->MouseMove(105, 105);
+    ASSERT_EQ(mApp.mWidgetManager->OverWidget(), &under);
+    wBlocker blocker(&mApp);
+    EXPECT_EQ(blocker.Width, 800);
+    mApp.mWidgetManager->Add(&blocker);
+    EXPECT_EQ(mApp.mWidgetManager->OverWidget(), &blocker);
+    mApp.mWidgetManager->Remove(&blocker);
+    EXPECT_EQ(mApp.mWidgetManager->OverWidget(), &under) << "regains the hover at once";
+    mApp.mWidgetManager->Remove(&under);
+
+    wDummy dummy(&mApp);
+    EXPECT_FALSE(dummy.Visible);
+    EXPECT_EQ(dummy.Width, 1);
+}
+
+TEST_F(Sprites, RotatedSpriteIsNotCutToItsRectangle)
+{
+    wSprite sprite(&mApp, mApp.Image("IMAGE_PLAIN")); // 30 x 12
+    sprite.Angle = 1.5707963; // a quarter turn: 12 wide and 30 tall about the same centre
+    sprite.MoveTo(50, 50);
+    MemoryImage screen(200, 100);
+    Graphics graphics(&screen);
+    mApp.mWidgetManager->Add(&sprite);
+    mApp.mWidgetManager->MarkAllDirty();
+    mApp.mWidgetManager->Draw(&graphics);
+    mApp.mWidgetManager->Remove(&sprite);
+    // The centre is at (65, 56); the turned image reaches 15 pixels above and below it.
+    EXPECT_NE(screen.GetBits()[(56 - 12) * 200 + 65], 0u) << "drawn above the sprite's own rectangle";
+    EXPECT_NE(screen.GetBits()[(56 + 12) * 200 + 65], 0u) << "and below it";
 }
 } // namespace
