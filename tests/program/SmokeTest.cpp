@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -25,8 +26,10 @@ struct Program : ::testing::Test
 
     void SetUp() override
     {
+        // A folder of this run's own: other builds may run the same tests at the same time.
         mFolder = fs::temp_directory_path() /
-                  (std::string("tomoma-smoke-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  (std::string("tomoma-smoke-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                   "-" + std::to_string(std::random_device()()));
         fs::remove_all(mFolder);
         fs::create_directories(mFolder / "run");
     }

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
@@ -417,7 +418,9 @@ TEST(SoundFilesTest, EverySoundDecodesAsStereoWithASaneLength)
 // [SECTION] Determinism
 TEST(GeneratorTest, SecondRunGivesIdenticalBytes)
 {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "tomoma-assets-rerun";
+    // A folder of this run's own: other builds may run the same test at the same time.
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tomoma-assets-rerun-" + std::to_string(std::random_device()()));
     std::filesystem::remove_all(dir);
     std::string command = std::string("\"") + TOMOMA_ASSETGEN + "\" generate \"" + dir.string() + "\" --jobs 2";
     ASSERT_EQ(std::system(command.c_str()), 0);
