@@ -2,6 +2,7 @@
 
 #include "CursorWidget.h"
 #include "Dialog.h"
+#include "Graphics.h"
 
 #include <algorithm>
 
@@ -474,10 +475,16 @@ bool WidgetManager::Draw(Graphics* theGraphics)
         if (!widget->Visible || !widget->Dirty)
             continue;
         widget->Dirty = false;
-        if (mPainter)
-            mPainter(theGraphics, widget);
+        if (theGraphics == nullptr)
+            widget->Draw(nullptr);
         else
-            widget->Draw(theGraphics);
+        {
+            Graphics graphics(*theGraphics);
+            if (widget->Clip)
+                graphics.ClipRect(widget->GetRect());
+            graphics.Translate(widget->X, widget->Y);
+            widget->Draw(&graphics);
+        }
         drew = true;
     }
     mSomethingToDraw = false;
