@@ -682,6 +682,39 @@ TEST_F(Edit, ReturnReportsAndCursorBlinksEvery41Ticks)
     EXPECT_EQ(toggles, (std::vector<int32_t>{41, 82}));
 }
 
+TEST_F(Edit, DrawsBackgroundOutlineSelectionAndCursor)
+{
+    mEdit.SetBounds(0, 0, 60, 12);
+    mEdit.SetText("abcd"); // cursor after "d": x = 2 + 4 * 8
+    MemoryImage screen(60, 12);
+    Graphics graphics(&screen);
+    constexpr uint32_t WHITE = 0xFFFFFFFFu, BLACK = 0xFF000000u;
+    struct Case
+    {
+        const char* What;
+        std::function<void()> Setup;
+        int32_t X, Y;
+        uint32_t Expected;
+    } cases[] = {
+        {"outline", [] {}, 0, 0, BLACK},
+        {"background", [] {}, 20, 5, WHITE},
+        {"cursor after the text", [] {}, 34, 5, BLACK},
+        {"no cursor without focus", [&] { mManager.SetKeyFocus(nullptr); }, 34, 5, WHITE},
+        {"selection of b..c", [&] { mEdit.SelectionAnchor = 1; mEdit.Cursor = 3; }, 12, 5, BLACK},
+        {"outside the selection", [&] { mEdit.SelectionAnchor = 1; mEdit.Cursor = 3; }, 28, 5, WHITE},
+    };
+    for (const Case& c : cases)
+    {
+        mManager.SetKeyFocus(&mEdit);
+        mEdit.SelectionAnchor = -1;
+        mEdit.Cursor = 4;
+        c.Setup();
+        screen.Fill(0xFF123456u);
+        mEdit.Draw(&graphics);
+        EXPECT_EQ(screen.GetPixel(c.X, c.Y), c.Expected) << c.What;
+    }
+}
+
 TEST_F(Edit, PasswordFieldShowsMaskAndNeverCopies)
 {
     mEdit.PasswordChar = '*';
