@@ -3,8 +3,9 @@
 // over image. It reports enter, leave, move, press, click and hold to its
 // ButtonListener by its Id.
 //
-// Rules: the listener must outlive the button. Colour 0 is the label colour,
-// colour 1 the label colour while over or down.
+// Rules: the listener and the images and font must outlive the button.
+// Colour 0 is the label colour, colour 1 the label colour while over or down.
+// Without a label font the label is not drawn.
 #pragma once
 
 #include "ButtonListener.h"
@@ -27,6 +28,7 @@ public:
 
     ButtonWidget(int32_t theId, ButtonListener* theListener);
 
+    void Draw(Graphics* g) override;
     void Update() override;
     void SetDisabled(bool theDisabled) override;
     void HandleMouseEnter() override;
@@ -59,6 +61,10 @@ public:
 
 private:
     static bool HasRect(const Rect& theRect) { return theRect.mWidth != 0 && theRect.mHeight != 0; }
+    // Draws one state: its own image, else its rectangle of the normal image;
+    // false when the state has neither.
+    bool DrawState(Graphics* g, Image* theImage, const Rect& theRect, int32_t theOffset);
+    void DrawLabel(Graphics* g, int32_t theColorIndex, int32_t theOffset);
     void MarkDirtyForOverChange();
 };
 

@@ -90,7 +90,8 @@ bool DemoFile::Parse(const char* theText)
     while (std::getline(lines, line))
     {
         ++mLineNumber;
-        if (!line.empty() && line.back() == '\r')
+        // Line ends of any platform; a value never ends in a carriage return.
+        while (!line.empty() && line.back() == '\r')
             line.pop_back();
         size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#')

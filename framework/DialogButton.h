@@ -13,6 +13,10 @@ class DialogButton : public ButtonWidget
 public:
     DialogButton(Image* theFrameImage, int32_t theId, ButtonListener* theListener);
 
+    // The frame stretched to the button (one pixel right and down while
+    // pressed), then the label; without a frame image, as a ButtonWidget.
+    void Draw(Graphics* g) override;
+
     Image* FrameImage;
 };
 

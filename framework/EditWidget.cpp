@@ -1,5 +1,7 @@
 #include "EditWidget.h"
 
+#include "Font.h"
+#include "Graphics.h"
 #include "WidgetManager.h"
 
 #include <algorithm>
@@ -16,7 +18,54 @@ EditWidget::EditWidget(int32_t theId, EditListener* theListener) : Id(theId), Li
 
 int32_t EditWidget::StringWidth(const vpwString& theText)
 {
+    if (TextFont != nullptr)
+        return TextFont->StringWidth(std::string_view(theText.Text(), static_cast<size_t>(theText.Length())));
     return theText.Length() * DEFAULT_CHAR_WIDTH;
+}
+
+void EditWidget::Draw(Graphics* g)
+{
+    if (g == nullptr)
+        return;
+    g->SetColor(GetColor(0));
+    g->FillRect(0, 0, Width, Height);
+    g->SetColor(GetColor(1));
+    g->DrawRect(Rect(0, 0, Width, Height));
+
+    Graphics inner(*g);
+    inner.ClipRect(Rect(MARGIN, MARGIN, Width - 2 * MARGIN, Height - 2 * MARGIN));
+    // Typed text is shown as typed: "^" is no colour code here.
+    inner.SetWriteColoredString(false);
+    vpwString shown = DisplayText();
+    int32_t left = MARGIN - ScrollOffset;
+    int32_t baseline = 0;
+    if (TextFont != nullptr)
+    {
+        inner.SetFont(TextFont);
+        baseline = (Height - TextFont->GetHeight()) / 2 + TextFont->GetAscent();
+        inner.SetColor(GetColor(2));
+        inner.WriteString(shown, left, baseline);
+    }
+    if (HasSelection())
+    {
+        int32_t from = std::min(SelectionAnchor, Cursor), to = std::max(SelectionAnchor, Cursor);
+        int32_t x = left + StringWidth(shown.Left(from));
+        int32_t width = StringWidth(shown.Left(to)) - StringWidth(shown.Left(from));
+        inner.SetColor(GetColor(3));
+        inner.FillRect(x, MARGIN, width, Height - 2 * MARGIN);
+        if (TextFont != nullptr)
+        {
+            Graphics selected(inner);
+            selected.ClipRect(Rect(x, MARGIN, width, Height - 2 * MARGIN));
+            selected.SetColor(GetColor(4));
+            selected.WriteString(shown, left, baseline);
+        }
+    }
+    if (HasFocus && mCursorVisible)
+    {
+        inner.SetColor(GetColor(2));
+        inner.FillRect(left + StringWidth(shown.Left(Cursor)), MARGIN, 1, Height - 2 * MARGIN);
+    }
 }
 
 void EditWidget::SetText(const vpwString& theText)

@@ -9,8 +9,8 @@
 // Backspace as 8, Return as 13 and Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z as the
 // control characters 3, 22, 24, 26.
 //
-// Rules: the listener must outlive the field. Pixel widths come from
-// StringWidth, which the drawing layer overrides with the field's font.
+// Rules: the listener and the font must outlive the field. Pixel widths come
+// from the font (a fixed advance until one is set).
 #pragma once
 
 #include "EditListener.h"
@@ -27,6 +27,8 @@ class EditWidget : public Widget
 {
 public:
     static constexpr int32_t BLINK_PERIOD = 40;
+    // Space between the outline and the text.
+    static constexpr int32_t MARGIN = 2;
     // Advance of one character until a font measures text.
     static constexpr int32_t DEFAULT_CHAR_WIDTH = 8;
 
@@ -40,6 +42,9 @@ public:
     bool CursorVisible() const { return mCursorVisible; }
     virtual int32_t StringWidth(const vpwString& theText);
 
+    // Background (colour 0), outline (1), text (2) scrolled by ScrollOffset,
+    // the selection (3, its text in 4) and the blinking cursor; the text needs TextFont.
+    void Draw(Graphics* g) override;
     bool AcceptsFocus() override { return true; }
     void Update() override;
     void HandleFocusGained() override;

@@ -267,7 +267,8 @@ bool RadaAppBase::Start()
     BeforeStartup();
     ReadSettings();
 
-    mScreen.Resize(mClientWidth, mClientHeight);
+    mScreenImage.Create(mClientWidth, mClientHeight);
+    mScreenImage.Fill(0xFF000000u);
     mWidgetManager->SetScreenSize(mClientWidth, mClientHeight);
     InitSoundManager();
 
@@ -577,7 +578,7 @@ void RadaAppBase::Draw()
     }
     if (mDisplayLost)
     {
-        if (mPlatform != nullptr && !mMinimised && mPlatform->Present(mScreen.Pixels(), mScreen.Width(), mScreen.Height()))
+        if (mPlatform != nullptr && !mMinimised && mPlatform->Present(mScreenImage.GetBits(), mScreenImage.GetWidth(), mScreenImage.GetHeight()))
         {
             mDisplayLost = false;
             DisplayRecreated();
@@ -587,7 +588,7 @@ void RadaAppBase::Draw()
     }
     if (!mIdlePaused)
     {
-        Graphics graphics(&mScreen.Image());
+        Graphics graphics(&mScreenImage);
         bool drew = mWidgetManager->Draw(&graphics);
         uint32_t drawn = Now();
         ++mDrawCount;
@@ -599,7 +600,7 @@ void RadaAppBase::Draw()
         {
             if (mPlatform != nullptr && mPlatform->HasWindow())
             {
-                if (mPlatform->Present(mScreen.Pixels(), mScreen.Width(), mScreen.Height()))
+                if (mPlatform->Present(mScreenImage.GetBits(), mScreenImage.GetWidth(), mScreenImage.GetHeight()))
                     ++mPresentCount;
                 else
                     mDisplayLost = true;
@@ -837,7 +838,7 @@ int32_t RadaAppBase::WriteScreenshot(const char* theFileName)
     std::error_code error;
     if (path.has_parent_path())
         std::filesystem::create_directories(path.parent_path(), error);
-    return PngWriter::Write(theFileName, mScreen.Pixels(), mScreen.Width(), mScreen.Height());
+    return PngWriter::Write(theFileName, mScreenImage.GetBits(), mScreenImage.GetWidth(), mScreenImage.GetHeight());
 }
 
 // [SECTION] Debug keys
@@ -889,7 +890,7 @@ bool RadaAppBase::DebugKey(int32_t theKey)
     case KEY_F1 + 8: // F9
     {
         vpwString text;
-        text.Format(96, "Back buffer: %d KB", static_cast<int32_t>(mScreen.Width() * mScreen.Height() * 4 / 1024));
+        text.Format(96, "Back buffer: %d KB", static_cast<int32_t>(mScreenImage.GetWidth() * mScreenImage.GetHeight() * 4 / 1024));
         MessageBox(text.Text(), "Memory Usage", MB_OK);
         return true;
     }

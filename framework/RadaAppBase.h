@@ -1,5 +1,6 @@
 // RadaAppBase: the application object of the framework. It owns the main
-// window (through the Platform), the widget manager, the back buffer and the
+// window (through the Platform), the widget manager, the back buffer (a
+// MemoryImage the widgets draw into, cleared to opaque black) and the
 // stored settings; it runs the fixed-rate main loop (an update every 10 ms,
 // drawing in the spare time), the loading thread, the numbered dialogs,
 // deferred deletion, demo recording and playback, the debug keys and the
@@ -21,7 +22,7 @@
 #include "CommandLine.h"
 #include "DemoFile.h"
 #include "InputEvent.h"
-#include "ScreenBuffer.h"
+#include "MemoryImage.h"
 #include "SettingsStore.h"
 #include "WidgetHost.h"
 
@@ -198,7 +199,8 @@ public:
     std::unique_ptr<WidgetManager> mWidgetManager;
     // Images, fonts and sounds by resource id (the manifest is read at start-up).
     std::unique_ptr<ResourceManager> mResourceManager;
-    ScreenBuffer mScreen;
+    // The back buffer: widgets draw into it through a Graphics; the window shows it.
+    MemoryImage mScreenImage;
     SettingsStore mSettings;
     vpwRandom mRandom;
     // Set by the sound-manager hook; may stay null (no sound).

@@ -4,6 +4,7 @@
 
 #include "CursorWidget.h"
 #include "Dialog.h"
+#include "Graphics.h"
 
 #include <algorithm>
 
@@ -476,19 +477,16 @@ bool WidgetManager::Draw(Graphics* theGraphics)
         if (!widget->Visible || !widget->Dirty)
             continue;
         widget->Dirty = false;
-        if (mPainter)
-            mPainter(theGraphics, widget);
-        else if (theGraphics != nullptr)
+        if (theGraphics == nullptr)
+            widget->Draw(nullptr);
+        else
         {
-            // Each widget draws in its own coordinates, clipped to its rectangle unless it asks not to be.
             Graphics graphics(*theGraphics);
-            graphics.Translate(widget->X, widget->Y);
             if (widget->Clip)
-                graphics.ClipRect(Rect(0, 0, widget->Width, widget->Height));
+                graphics.ClipRect(widget->GetRect());
+            graphics.Translate(widget->X, widget->Y);
             widget->Draw(&graphics);
         }
-        else
-            widget->Draw(theGraphics);
         drew = true;
     }
     mSomethingToDraw = false;

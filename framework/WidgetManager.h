@@ -15,7 +15,6 @@
 #include "WidgetHost.h"
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace Rada
@@ -78,8 +77,10 @@ public:
     // [SECTION] Update and drawing
     void Update();
     void UpdateSmooth(double theFraction);
-    // Draws every dirty visible widget back to front, clearing its flag;
-    // returns whether anything was drawn.
+    // Draws every dirty visible widget back to front, clearing its flag, each
+    // in its own copy of theGraphics translated to the widget and clipped to
+    // it when Clip is set (a null theGraphics is passed on as it is); returns
+    // whether anything was drawn.
     bool Draw(Graphics* theGraphics);
     void MarkAllDirty();
     // Marks dirty every visible widget in front of theWidget that overlaps it.
@@ -88,10 +89,6 @@ public:
     void MarkDirtyBehind(Widget* theWidget, const Rect& theArea);
     bool SomethingToDraw() const { return mSomethingToDraw; }
     void SetSomethingToDraw() { mSomethingToDraw = true; }
-    // How one widget is drawn: the default calls Draw with the manager's
-    // graphics; the drawing layer installs one that translates and clips.
-    using WidgetPainter = std::function<void(Graphics*, Widget*)>;
-    void SetPainter(WidgetPainter thePainter) { mPainter = std::move(thePainter); }
 
     WidgetHost* Host() const { return mHost; }
     bool AppHasFocus() const { return mAppHasFocus; }
@@ -138,7 +135,6 @@ private:
     // walk survives changes to the list made by the widgets it updates.
     int64_t mWalkIndex = -1;
     bool mWalking = false;
-    WidgetPainter mPainter;
 };
 
 } // namespace Rada

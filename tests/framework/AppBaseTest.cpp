@@ -152,7 +152,7 @@ TEST(AppBase, DebugKeysNeedCtrlShiftDAndF10WritesAScreenshot)
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     app.mDataFolder = folder.c_str();
-    app.mScreen.Resize(4, 3);
+    app.mScreenImage.Create(4, 3);
     auto key = [&](int32_t theKey) {
         app.HandleEvent(Event(InputKind::KeyDown, 0, 0, theKey));
         app.HandleEvent(Event(InputKind::KeyUp, 0, 0, theKey));

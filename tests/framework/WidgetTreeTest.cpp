@@ -4,6 +4,8 @@
 #include "ButtonWidget.h"
 #include "Dialog.h"
 #include "EditWidget.h"
+#include "Graphics.h"
+#include "MemoryImage.h"
 #include "WidgetManager.h"
 
 #include <gtest/gtest.h>
@@ -445,6 +447,48 @@ TEST_F(Tree, OpaqueWidgetStopsDirtinessGoingFurtherBack)
     EXPECT_EQ(mLog.Events, (std::vector<std::string>{"bottom:Draw", "cover:Draw", "top:Draw"}));
 }
 
+class Filler : public Widget
+{
+public:
+    explicit Filler(uint32_t theColor) : mColor(Color::FromArgb(theColor)) {}
+    // Fills far beyond its own rectangle, in its own coordinates.
+    void Draw(Graphics* g) override
+    {
+        g->SetColor(mColor);
+        g->FillRect(-100, -100, 400, 400);
+        g->SetColor(Color(0, 0, 255));
+        g->FillRect(0, 0, 1, 1);
+    }
+    Color mColor;
+};
+
+TEST_F(Tree, EachWidgetDrawsTranslatedAndClippedToItself)
+{
+    MemoryImage screen(20, 20);
+    screen.Fill(0xFF000000u);
+    Filler clipped(0xFFFF0000u), unclipped(0xFF00FF00u);
+    clipped.SetBounds(2, 3, 4, 5);
+    unclipped.SetBounds(10, 10, 2, 2);
+    unclipped.Clip = false;
+    mManager.Add(&unclipped);
+    mManager.Add(&clipped);
+    Graphics graphics(&screen);
+    EXPECT_TRUE(mManager.Draw(&graphics));
+    // Green covers everything (unclipped), red only the clipped widget's
+    // rectangle, and each widget's origin pixel is blue.
+    for (int32_t y = 0; y < 20; ++y)
+        for (int32_t x = 0; x < 20; ++x)
+        {
+            uint32_t expected = 0xFF00FF00u;
+            if (x >= 2 && x < 6 && y >= 3 && y < 8)
+                expected = 0xFFFF0000u;
+            if ((x == 2 && y == 3) || (x == 10 && y == 10))
+                expected = 0xFF0000FFu;
+            ASSERT_EQ(screen.GetPixel(x, y), expected) << x << "," << y;
+        }
+    EXPECT_FALSE(mManager.Draw(&graphics)); // nothing dirty any more
+}
+
 // [SECTION] Layout
 
 TEST_F(Tree, LayoutFlagsApplyInIncreasingOrder)
@@ -636,6 +680,39 @@ TEST_F(Edit, ReturnReportsAndCursorBlinksEvery41Ticks)
         }
     }
     EXPECT_EQ(toggles, (std::vector<int32_t>{41, 82}));
+}
+
+TEST_F(Edit, DrawsBackgroundOutlineSelectionAndCursor)
+{
+    mEdit.SetBounds(0, 0, 60, 12);
+    mEdit.SetText("abcd"); // cursor after "d": x = 2 + 4 * 8
+    MemoryImage screen(60, 12);
+    Graphics graphics(&screen);
+    constexpr uint32_t WHITE = 0xFFFFFFFFu, BLACK = 0xFF000000u;
+    struct Case
+    {
+        const char* What;
+        std::function<void()> Setup;
+        int32_t X, Y;
+        uint32_t Expected;
+    } cases[] = {
+        {"outline", [] {}, 0, 0, BLACK},
+        {"background", [] {}, 20, 5, WHITE},
+        {"cursor after the text", [] {}, 34, 5, BLACK},
+        {"no cursor without focus", [&] { mManager.SetKeyFocus(nullptr); }, 34, 5, WHITE},
+        {"selection of b..c", [&] { mEdit.SelectionAnchor = 1; mEdit.Cursor = 3; }, 12, 5, BLACK},
+        {"outside the selection", [&] { mEdit.SelectionAnchor = 1; mEdit.Cursor = 3; }, 28, 5, WHITE},
+    };
+    for (const Case& c : cases)
+    {
+        mManager.SetKeyFocus(&mEdit);
+        mEdit.SelectionAnchor = -1;
+        mEdit.Cursor = 4;
+        c.Setup();
+        screen.Fill(0xFF123456u);
+        mEdit.Draw(&graphics);
+        EXPECT_EQ(screen.GetPixel(c.X, c.Y), c.Expected) << c.What;
+    }
 }
 
 TEST_F(Edit, PasswordFieldShowsMaskAndNeverCopies)
