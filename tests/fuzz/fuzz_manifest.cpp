@@ -1,26 +1,12 @@
-// Fuzz target for the resource manifest reader (and its XML reader): any text
-// parses or gives an error text, never a crash; a failed parse stays failed.
-#include "ResourceManager.h"
+// Fuzz target for the resource manifest reader and its XML reader
+// (properties in ParserChecks.h).
+#include "ParserChecks.h"
 
-#include <cstdint>
 #include <cstdlib>
-#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* theData, size_t theSize)
 {
-    // Nothing is loaded: the base folder does not exist.
-    Rada::ResourceManager aManager("/nonexistent-tomoma-fuzz/");
-    const std::string aText(reinterpret_cast<const char*>(theData), theSize);
-    if (aManager.ParseResourcesText(aText, "fuzz.xml"))
-    {
-        if (aManager.HadError())
-            std::abort();
-        (void)aManager.GetNumResources("");
-        return 0;
-    }
-    if (!aManager.HadError() || aManager.GetErrorText().empty())
-        std::abort();
-    if (aManager.LoadResources(""))
+    if (!ParserChecks::CheckManifest(std::string_view(reinterpret_cast<const char*>(theData), theSize)))
         std::abort();
     return 0;
 }
