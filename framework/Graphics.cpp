@@ -121,27 +121,24 @@ void BlendRowSse2(uint32_t* theDest, const uint32_t* theSource, int32_t theCount
 
 // [SECTION] Sampling
 
-// Bilinear sample at (theU, theV) in theSrc-local pixel coordinates (pixel
-// centres at integers), colours weighted by alpha so that transparent
-// neighbours do not darken edges. Outside theSrc: the nearest edge pixel when
-// theClampEdges, transparent otherwise.
-uint32_t SampleBilinear(const MemoryImage* theImage, const Rect& theSrc, double theU, double theV,
+// Bilinear sample at (theU, theV) in 1/256 pixel units of theSrc-local
+// coordinates (pixel centres at whole pixels), colours weighted by alpha so
+// that transparent neighbours do not darken edges. Outside theSrc: the
+// nearest edge pixel when theClampEdges, transparent otherwise.
+uint32_t SampleBilinear(const MemoryImage* theImage, const Rect& theSrc, int64_t theU, int64_t theV,
                         bool theClampEdges)
 {
     if (theClampEdges)
     {
-        theU = std::clamp(theU, 0.0, double(theSrc.mWidth - 1));
-        theV = std::clamp(theV, 0.0, double(theSrc.mHeight - 1));
+        theU = std::clamp<int64_t>(theU, 0, int64_t(theSrc.mWidth - 1) * 256);
+        theV = std::clamp<int64_t>(theV, 0, int64_t(theSrc.mHeight - 1) * 256);
     }
-    const double aFloorU = std::floor(theU);
-    const double aFloorV = std::floor(theV);
-    const int32_t x0 = static_cast<int32_t>(aFloorU);
-    const int32_t y0 = static_cast<int32_t>(aFloorV);
-    const int64_t wx = std::lround((theU - aFloorU) * 256.0);
-    const int64_t wy = std::lround((theV - aFloorV) * 256.0);
+    // Arithmetic shifts floor negative coordinates too.
+    const int64_t x0 = theU >> 8;
+    const int64_t y0 = theV >> 8;
+    const int64_t wx = theU & 255;
+    const int64_t wy = theV & 255;
     const int64_t aWeights[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, wx * wy};
-    const int32_t aXs[4] = {x0, x0 + 1, x0, x0 + 1};
-    const int32_t aYs[4] = {y0, y0, y0 + 1, y0 + 1};
 
     int64_t anAlphaSum = 0;
     int64_t aSums[3] = {0, 0, 0};
@@ -149,16 +146,11 @@ uint32_t SampleBilinear(const MemoryImage* theImage, const Rect& theSrc, double 
     {
         if (aWeights[k] == 0)
             continue;
-        int32_t x = aXs[k];
-        int32_t y = aYs[k];
-        if (theClampEdges)
-        {
-            x = std::min(x, theSrc.mWidth - 1);
-            y = std::min(y, theSrc.mHeight - 1);
-        }
-        else if (x < 0 || y < 0 || x >= theSrc.mWidth || y >= theSrc.mHeight)
-            continue;
-        const uint32_t aPixel = theImage->GetPixel(theSrc.mX + x, theSrc.mY + y);
+        const int64_t x = x0 + (k & 1);
+        const int64_t y = y0 + (k >> 1);
+        if (x < 0 || y < 0 || x >= theSrc.mWidth || y >= theSrc.mHeight)
+            continue;  // only reached without clamping
+        const uint32_t aPixel = theImage->GetPixel(theSrc.mX + int32_t(x), theSrc.mY + int32_t(y));
         const int64_t aWeightedAlpha = aWeights[k] * (aPixel >> 24);
         anAlphaSum += aWeightedAlpha;
         aSums[0] += aWeightedAlpha * ((aPixel >> 16) & 0xFF);
@@ -171,6 +163,12 @@ uint32_t SampleBilinear(const MemoryImage* theImage, const Rect& theSrc, double 
     for (int k = 0; k < 3; k++)
         aResult |= static_cast<uint32_t>((aSums[k] + anAlphaSum / 2) / anAlphaSum) << (16 - 8 * k);
     return aResult;
+}
+
+// A real coordinate in 1/256 pixel units, rounded.
+int64_t Fixed(double theValue)
+{
+    return std::llround(std::clamp(theValue, -1.0e9, 1.0e9) * 256.0);
 }
 
 const MemoryImage* Pixels(const Image* theImage)
@@ -281,17 +279,19 @@ void Graphics::Blit(const Image* theImage, const Rect& theDestRect, const Rect& 
     const bool aBilinear = mLinearBlend && !mFastStretch;
     const double aScaleX = double(theSrcRect.mWidth) / theDestRect.mWidth;
     const double aScaleY = double(theSrcRect.mHeight) / theDestRect.mHeight;
+    // Source columns of the destination pixel centres, worked out once.
+    std::vector<int64_t> aColumns;
+    if (aBilinear)
+        for (int32_t x = 0; x < aClip.mWidth; x++)
+            aColumns.push_back(Fixed((aClip.mX + x - theDestRect.mX + 0.5) * aScaleX - 0.5));
     for (int32_t y = 0; y < aClip.mHeight; y++, aDest += aDestPitch)
     {
         const int64_t aDestY = aClip.mY + y - theDestRect.mY;
         if (aBilinear)
         {
-            const double v = (aDestY + 0.5) * aScaleY - 0.5;
+            const int64_t v = Fixed((aDestY + 0.5) * aScaleY - 0.5);
             for (int32_t x = 0; x < aClip.mWidth; x++)
-            {
-                const double u = (aClip.mX + x - theDestRect.mX + 0.5) * aScaleX - 0.5;
-                aRow[x] = SampleBilinear(anImage, theSrcRect, u, v, true);
-            }
+                aRow[x] = SampleBilinear(anImage, theSrcRect, aColumns[x], v, true);
         }
         else
         {
@@ -412,7 +412,7 @@ void Graphics::DrawImageRotated(const Image* theImage, int32_t theX, int32_t the
             const double dx = aClip.mX + x + 0.5 - aCentreX;
             const double u = dx * aCos - dy * aSin + aHalfW - 0.5;
             const double v = dx * aSin + dy * aCos + aHalfH - 0.5;
-            aRow[x] = SampleBilinear(anImage, aSrc, u, v, false);
+            aRow[x] = SampleBilinear(anImage, aSrc, Fixed(u), Fixed(v), false);
         }
         BlendRow(aDest, aRow.data(), aClip.mWidth, aColorize);
     }

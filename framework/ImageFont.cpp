@@ -1,6 +1,7 @@
 #include "ImageFont.h"
 
 #include "Graphics.h"
+#include "image/ImageLimits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,9 +27,11 @@ struct QueuedGlyph
 std::mutex sGlyphLock;
 std::array<std::vector<QueuedGlyph>, 256> sGlyphLists;
 
+// Truncated, and kept within a range no picture reaches, so that a wild point
+// size cannot overflow anything.
 int32_t Scaled(int32_t theValue, double theScale)
 {
-    return static_cast<int32_t>(theValue * theScale);
+    return static_cast<int32_t>(std::clamp(theValue * theScale, -1.0e6, 1.0e6));
 }
 
 } // namespace
@@ -157,7 +160,11 @@ void ImageFont::Prepare()
         double aScale = mScale;
         if (aLayer.mPointSize > 0)
             aScale *= double(mPointSize) / aLayer.mPointSize;
-        if (!std::isfinite(aScale) || aScale <= 0.0)
+        // A layer whose redrawn glyph image would be absurdly large is left out.
+        const double aScaledWidth = aLayer.mImage ? aLayer.mImage->GetWidth() * aScale : 0.0;
+        const double aScaledHeight = aLayer.mImage ? aLayer.mImage->GetHeight() * aScale : 0.0;
+        if (!std::isfinite(aScale) || aScale <= 0.0 || aScaledWidth > ImageLimits::MAX_SIDE ||
+            aScaledHeight > ImageLimits::MAX_SIDE || aScaledWidth * aScaledHeight > double(ImageLimits::MAX_PIXELS))
             continue;
         mActiveLayers.push_back(MakeActive(aLayer, aScale));
         const int32_t anAscent = Scaled(aLayer.mAscent, aScale);

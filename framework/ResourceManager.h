@@ -11,8 +11,10 @@
 // Manifest paths are relative to the base folder given at construction. A
 // resource is loaded at most once. The failed state is sticky: after the first
 // error nothing further loads and that error's text is kept. Rules for
-// callers: one thread at a time; pointers handed out stay valid until their
-// group is deleted or the manager destroyed.
+// callers: the manager has no lock of its own; a loading thread may parse and
+// load while the main thread uses groups loaded before, and the main thread
+// touches a group only after its loading has finished. Pointers handed out
+// stay valid until their group is deleted or the manager destroyed.
 #pragma once
 
 #include "ResourceManagerException.h"

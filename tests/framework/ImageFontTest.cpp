@@ -2,6 +2,7 @@
 // font drawing on a small glyph image: A is white, B is grey (0x80).
 #include "Graphics.h"
 #include "ImageFont.h"
+#include "SysFont.h"
 
 #include <gtest/gtest.h>
 
@@ -283,4 +284,24 @@ TEST(ImageFontDrawing, DuplicateKeepsStateApart)
     aFont.RemoveTag("on");
     EXPECT_EQ(aFont.CharWidth('A'), 0);
     EXPECT_EQ(aCopy->CharWidth('A'), 5);
+}
+
+TEST(SysFontDrawing, AnswersThroughItsOwnCopyOfTheBackingFont)
+{
+    std::unique_ptr<SysFont> aSysFont;
+    {
+        ImageFont aBacking(MakeData(""));
+        aSysFont = std::make_unique<SysFont>("Sans", 10, SysFont::BOLD, aBacking);
+    }  // the backing font is gone; the SysFont keeps its own copy
+    EXPECT_EQ(aSysFont->GetFace(), "Sans");
+    EXPECT_EQ(aSysFont->GetStyle(), SysFont::BOLD);
+    EXPECT_EQ(aSysFont->StringWidth("AB"), 9);
+    EXPECT_EQ(aSysFont->GetAscent(), 3);
+    Canvas aCanvas;
+    aCanvas.mGraphics.SetFont(aSysFont.get());
+    aCanvas.mGraphics.WriteString("A", 10, 5);
+    EXPECT_EQ(aCanvas.mImage.GetPixel(10, 2), 0xFFFF0000u);
+    std::unique_ptr<Font> aCopy(aSysFont->Duplicate());
+    aSysFont.reset();
+    EXPECT_EQ(aCopy->CharWidth('B'), 5);
 }
