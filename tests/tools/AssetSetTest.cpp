@@ -15,6 +15,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -518,7 +519,9 @@ TEST(SoundFilesTest, EverySoundDecodesAsStereoWithASaneLength)
 // [SECTION] Determinism
 TEST(GeneratorTest, SecondRunGivesIdenticalBytes)
 {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "tomoma-assets-rerun";
+    // A folder of its own: other checkouts may run this test at the same time.
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tomoma-assets-rerun-" + std::to_string(std::random_device{}()));
     std::filesystem::remove_all(dir);
     std::string command = std::string("\"") + TOMOMA_ASSETGEN + "\" generate \"" + dir.string() + "\" --jobs 2";
     ASSERT_EQ(std::system(command.c_str()), 0);
