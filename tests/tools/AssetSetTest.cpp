@@ -12,10 +12,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -66,12 +66,18 @@ protected:
             std::string group = Attribute(section, "id");
             mGroups.push_back(group);
             for (const vpwXMLEntity* e = section->FirstChild(); e; e = section->NextChild(e))
-                mIds[Attribute(e, "id")].push_back({group, e->Name.Text(), e});
+            {
+                if (std::string(e->Name.Text()) == "SetDefaults")
+                    mDefaults.push_back(e);
+                else
+                    mIds[Attribute(e, "id")].push_back({group, e->Name.Text(), e});
+            }
         }
     }
     vpwXMLDocument mDocument;
     std::vector<std::string> mGroups;
     std::map<std::string, std::vector<ManifestEntry>> mIds;
+    std::vector<const vpwXMLEntity*> mDefaults;
 };
 
 TEST_F(ManifestTest, EveryIdOnceInItsGroupWithItsAttributes)
@@ -87,7 +93,7 @@ TEST_F(ManifestTest, EveryIdOnceInItsGroupWithItsAttributes)
         EXPECT_EQ(m.group, e.group);
         const char* element = e.kind == ResourceKind::IMAGE ? "Image" : e.kind == ResourceKind::SOUND ? "Sound" : "Font";
         EXPECT_EQ(m.element, element);
-        EXPECT_EQ(Attribute(m.xml, "path"), e.file);
+        EXPECT_EQ(Attribute(m.xml, "path"), e.ManifestPath());
         if (e.kind != ResourceKind::IMAGE)
             continue;
         // Missing rows, cols and anim mean 1, 1 and none to the manifest reader.
@@ -100,6 +106,13 @@ TEST_F(ManifestTest, EveryIdOnceInItsGroupWithItsAttributes)
             EXPECT_EQ(Attribute(m.xml, "framedelay"), std::to_string(e.frameDelay));
         }
     }
+}
+
+TEST_F(ManifestTest, PathsStartInThePropertiesFolder)
+{
+    ASSERT_EQ(mDefaults.size(), 1u);
+    EXPECT_EQ(Attribute(mDefaults[0], "path"), "properties");
+    EXPECT_EQ(Attribute(mDefaults[0], "idprefix"), "");
 }
 
 TEST_F(ManifestTest, SectionsFollowTheLoadingOrderOnce)
@@ -176,6 +189,46 @@ TEST(ResourceTableTest, ThemeCounterpartsShareSizeAndCels)
         }
     }
     EXPECT_GT(compared, 100);
+}
+
+// A group's binding fetches each of its ids from the resource manager right
+// after the group has loaded, so every id it binds must live in that group or
+// in one loaded before it. Checked for the start-up loading order of either
+// player theme and for the bonus theme loaded after a summer start-up.
+TEST(ResourceTableTest, EveryBoundIdIsLoadedByThenInEachLoadingOrder)
+{
+    const std::vector<std::vector<std::string>> orders = {
+        {"Init", "TitleScreen", "MenuScreen", "GameScreen", "HelpScreen", "SummerMenuScreen", "SummerGameScreen",
+         "Dialogs", "SummerDialogs"},
+        {"Init", "TitleScreen", "MenuScreen", "GameScreen", "HelpScreen", "WinterMenuScreen", "WinterGameScreen",
+         "Dialogs", "WinterDialogs"},
+        {"Init", "TitleScreen", "MenuScreen", "GameScreen", "HelpScreen", "SummerMenuScreen", "SummerGameScreen",
+         "Dialogs", "SummerDialogs", "BonusDialogs", "BonusGameScreen"},
+    };
+    std::map<std::string, std::string> home;
+    for (const ResourceEntry& e : ResourceTable())
+        home[e.id] = e.group;
+    for (const ResourceBinding& b : ResourceAlsoBinds())
+    {
+        ASSERT_TRUE(home.count(b.id)) << b.id;
+        EXPECT_NE(home[b.id], b.group) << b.id << " is listed as bound from elsewhere by its own group";
+    }
+    for (const auto& order : orders)
+    {
+        std::set<std::string> loaded;
+        for (const std::string& group : order)
+        {
+            loaded.insert(group);
+            for (const ResourceBinding& b : ResourceAlsoBinds())
+            {
+                if (group == b.group)
+                {
+                    EXPECT_TRUE(loaded.count(home[b.id])) << group << " binds " << b.id << " before " << home[b.id]
+                                                          << " has loaded";
+                }
+            }
+        }
+    }
 }
 
 // [SECTION] Images
@@ -358,6 +411,54 @@ TEST(FontFilesTest, DescriptionsMapWindows1252IntoTheirGlyphSheet)
     }
 }
 
+// Drawing puts a glyph's cell at pen + offset x and baseline - ascent +
+// offset y. Letters that sit on the line ('H', 'x') must then end on the
+// row just above the baseline, and 'g' must reach below it.
+TEST(FontFilesTest, LettersSitOnTheBaseline)
+{
+    for (const ResourceEntry& e : ResourceTable())
+    {
+        std::string id = e.id;
+        if (e.kind != ResourceKind::FONT || id.ends_with("_SHADOW") || id.ends_with("_OUTLINE"))
+            continue;
+        SCOPED_TRACE(e.id);
+        FontDescription font(ReadFile(PROPERTIES + "/" + e.file));
+        const auto* ascentCommand = font.Command("LayerSetAscent");
+        ASSERT_TRUE(ascentCommand && ascentCommand->size() == 3);
+        int ascent = std::stoi((*ascentCommand)[2].text);
+        const Element *chars = font.Defined("Chars"), *rects = font.Defined("Rects"), *offsets = font.Defined("Offsets");
+        ASSERT_TRUE(chars && rects && offsets);
+        std::string png = PROPERTIES + "/" + e.file;
+        png = png.substr(0, png.size() - 4) + ".png";
+        cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+        ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+        int stride = cairo_image_surface_get_stride(s) / 4;
+        auto* px = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s));
+        // The lowest solid row of a glyph, relative to the baseline (0 = the row just below it).
+        auto bottom = [&](char ch) {
+            for (size_t i = 0; i < chars->list.size(); ++i)
+            {
+                if (chars->list[i].text != std::string(1, ch))
+                    continue;
+                const auto& r = rects->list[i].list;
+                int x = std::stoi(r[0].text), y = std::stoi(r[1].text), w = std::stoi(r[2].text), h = std::stoi(r[3].text);
+                int offsetY = std::stoi(offsets->list[i].list[1].text);
+                int last = -1;
+                for (int row = 0; row < h; ++row)
+                    for (int col = 0; col < w; ++col)
+                        if ((px[(y + row) * stride + x + col] >> 24) > 128)
+                            last = row;
+                return -ascent + offsetY + last;
+            }
+            return 1000;
+        };
+        EXPECT_EQ(bottom('H'), -1);
+        EXPECT_EQ(bottom('x'), -1);
+        EXPECT_GT(bottom('g'), 1);
+        cairo_surface_destroy(s);
+    }
+}
+
 // [SECTION] Sounds
 TEST(SoundFilesTest, EverySoundDecodesAsStereoWithASaneLength)
 {
@@ -418,9 +519,9 @@ TEST(SoundFilesTest, EverySoundDecodesAsStereoWithASaneLength)
 // [SECTION] Determinism
 TEST(GeneratorTest, SecondRunGivesIdenticalBytes)
 {
-    // A folder of this run's own: other builds may run the same test at the same time.
+    // A folder of its own: other checkouts may run this test at the same time.
     std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("tomoma-assets-rerun-" + std::to_string(std::random_device()()));
+        std::filesystem::temp_directory_path() / ("tomoma-assets-rerun-" + std::to_string(std::random_device{}()));
     std::filesystem::remove_all(dir);
     std::string command = std::string("\"") + TOMOMA_ASSETGEN + "\" generate \"" + dir.string() + "\" --jobs 2";
     ASSERT_EQ(std::system(command.c_str()), 0);

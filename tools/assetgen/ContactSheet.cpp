@@ -278,15 +278,16 @@ public:
     cairo_surface_t* Themed(const std::string& name) { return Get(mPrefix + name); }
     int W(cairo_surface_t* s) { return cairo_image_surface_get_width(s); }
     int H(cairo_surface_t* s) { return cairo_image_surface_get_height(s); }
-    void Draw(cairo_surface_t* s, double x, double y, int cel = 0, int cols = 1, double alpha = 1.0)
+    // Draws cel number theCel (row-major) of a sheet of theCols x theRows cels.
+    void Draw(cairo_surface_t* s, double x, double y, int cel = 0, int cols = 1, int rows = 1)
     {
         cairo_t* cr = mCanvas.Cr();
-        double cw = W(s) / cols;
+        double cw = W(s) / cols, ch = H(s) / rows;
         cairo_save(cr);
-        cairo_rectangle(cr, x, y, cw, H(s));
+        cairo_rectangle(cr, x, y, cw, ch);
         cairo_clip(cr);
-        cairo_set_source_surface(cr, s, x - cel * cw, y);
-        cairo_paint_with_alpha(cr, alpha);
+        cairo_set_source_surface(cr, s, x - (cel % cols) * cw, y - (cel / cols) * ch);
+        cairo_paint(cr);
         cairo_restore(cr);
     }
     // Draws the image multiplied by a colour, as the game's colorize does.
@@ -325,6 +326,90 @@ private:
 };
 } // namespace
 
+bool WriteDialogPreview(const std::string& dir, const std::string& path)
+{
+    // Three message boxes, one per theme, framed the way the dialog base lays
+    // its leaf tiles: a grid with steps of about 61 pixels, then the inset.
+    Preview p(dir, "");
+    p.Out().SetVertical(0, 600, Hex(0x6A8AA8), Hex(0x9AB8D0));
+    cairo_paint(p.Out().Cr());
+    SampleFont header(dir, "fonts/default16.txt"), text(dir, "fonts/default12.txt"), button(dir, "fonts/button.txt");
+    const char* themes[] = {"SUMMER_", "WINTER_", "BONUS_"};
+    for (int t = 0; t < 3; ++t)
+    {
+        double x0 = 20 + (t % 2) * 390, y0 = 20 + (t / 2) * 290, w = 370, h = 260;
+        cairo_surface_t* leaves = p.Get(std::string(themes[t]) + "DIALOG_LEAVES");
+        double cw = p.W(leaves) / 4.0, ch = p.H(leaves) / 2.0;
+        int cx = int(std::ceil((w - cw) / 61)), cy = int(std::ceil((h - ch) / 61));
+        double sx = (w - cw) / cx, sy = (h - ch) / cy;
+        for (int row = 0; row <= cy; ++row)
+            for (int col = 0; col <= cx; ++col)
+                p.Draw(leaves, std::floor(x0 + col * sx), std::floor(y0 + row * sy), (row * 7 + col * 3) % 4, 4, 2);
+        double border = (cw - 61) / 2;
+        cairo_t* cr = p.Out().Cr();
+        cairo_surface_t* inset = p.Get("DIALOG_INSET");
+        cairo_save(cr);
+        cairo_translate(cr, x0 + border, y0 + border + 36);
+        cairo_scale(cr, (w - 2 * border) / p.W(inset), (h - 2 * border - 90) / p.H(inset));
+        cairo_set_source_surface(cr, inset, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        const char* title = "Level complete!";
+        header.Draw(p.Out(), title, x0 + (w - header.Width(title)) / 2, y0 + border + 24, Hex(0xFFFFFF));
+        const char* body[] = {"You cleared the meadow.", "Coins 12   Jewels 3"};
+        for (int i = 0; i < 2; ++i)
+            text.Draw(p.Out(), body[i], x0 + (w - text.Width(body[i])) / 2, y0 + border + 70 + i * 22, Hex(0x5A3A2A));
+        cairo_surface_t* ok = p.Get(std::string(themes[t]) + "BUTTON_NORMAL");
+        double bx = x0 + (w - p.W(ok)) / 2, by = y0 + h - border - p.H(ok);
+        p.Draw(ok, bx, by);
+        button.Draw(p.Out(), "OK", bx + (p.W(ok) - button.Width("OK")) / 2, by + 26, Hex(0xFFFFFF));
+    }
+    return p.Out().Save(path);
+}
+
+bool WriteMenuPreview(const std::string& dir, int theme, const std::string& path)
+{
+    const char* prefix = theme == 1 ? "WINTER_" : "SUMMER_";
+    Preview p(dir, prefix);
+    p.Draw(p.Themed("GAME_AIR"), 0, 0);
+    cairo_surface_t* logo = p.Get("MENU_LOGO");
+    p.Draw(logo, 800 - p.W(logo), 600 - p.H(logo));
+    cairo_surface_t* rainbow = p.Themed("MENU_RAINBOW");
+    double rx = (800 - p.W(rainbow)) / 2, ry = (600 - p.H(rainbow)) / 2;
+    p.Draw(rainbow, rx, ry);
+    double cx = rx + p.W(rainbow) / 2, cy = ry + p.H(rainbow) / 2;
+    cairo_surface_t* beams = p.Themed("MENU_SUN_BEAMS");
+    p.Draw(beams, cx - p.W(beams) / 2, cy - p.H(beams) / 2);
+    cairo_surface_t* sun = p.Themed("MENU_SUN");
+    double sx = cx - p.W(sun) / 2, sy = cy - p.H(sun) / 2;
+    p.Draw(sun, sx, sy);
+    cairo_surface_t* iris = p.Themed("MENU_SUN_IRIS");
+    p.Draw(iris, sx + 56, sy + 64);
+    p.Draw(iris, sx + 56 + 36, sy + 64);
+    p.Draw(p.Themed("MENU_SUN_EYELIDS"), sx + 48, sy + 55, 0, 6);
+    cairo_surface_t* flower = p.Themed("MENU_FLOWER");
+    SampleFont font(dir, "fonts/default18.txt"), shadow(dir, "fonts/default18_shadow.txt");
+    const char* labels[] = {"Classic", "Action", "Puzzle", "Players", "Options", "Help", "Scores", "Quit"};
+    const Rgb colours[] = {Hex(0xFF7A7A), Hex(0xFFB84A), Hex(0xFFE45A), Hex(0x7AD86A),
+                           Hex(0x6AC0F5), Hex(0x9A8AF5), Hex(0xE88AE0), Hex(0xC8C8C8)};
+    for (int i = 0; i < 8; ++i)
+    {
+        double a = ((i + 1) * 45 + 270) * M_PI / 180;
+        double fx = std::round(std::cos(a) * 218 + cx), fy = std::round(cy - std::sin(a) * 218);
+        cairo_surface_t* tmp = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.W(flower) / 8, p.H(flower));
+        cairo_t* t = cairo_create(tmp);
+        cairo_set_source_surface(t, flower, 0, 0);
+        cairo_paint(t);
+        cairo_destroy(t);
+        p.DrawTinted(tmp, fx - p.W(tmp) / 2, fy - p.H(tmp) / 2, colours[i]);
+        cairo_surface_destroy(tmp);
+        double x = fx - font.Width(labels[i]) / 2;
+        shadow.Draw(p.Out(), labels[i], x, fy + 8, Hex(0x000000, 0.8));
+        font.Draw(p.Out(), labels[i], x, fy + 8, Hex(0xFFFFFF));
+    }
+    return p.Out().Save(path);
+}
+
 bool WriteScreenPreview(const std::string& dir, int theme, const std::string& path)
 {
     const char* prefix = theme == 1 ? "WINTER_" : theme == 2 ? "BONUS_" : "SUMMER_";
@@ -353,7 +438,7 @@ bool WriteScreenPreview(const std::string& dir, int theme, const std::string& pa
     p.Draw(bottom, 0, 600 - p.H(bottom));
     if (theme == 1)
     {
-        p.Draw(p.Get("WINTER_GAME_CARROT"), 690, 405);
+        p.Draw(p.Get("WINTER_GAME_CARROT"), 676, 432);
         p.Draw(p.Get("WINTER_GAME_LANTERN"), 648, 250, 2, 4);
     }
     p.Draw(p.Get("GAME_KEY_RING"), 700, 520, 3, 6);

@@ -58,19 +58,10 @@ void FlowerBody(Canvas& c, double cx, double cy, double r, double turn = 0)
     c.SetBall(cx, cy, r, Hex(0xFFFFFF), Hex(0xB8B8B8));
     c.FillOutlined(Hex(0x7A7A7A), std::max(1.0, r * 0.05));
     cairo_new_path(cr);
-    // Petal creases and the middle disc.
-    for (int i = 0; i < 6; ++i)
-    {
-        double a = turn + i * TAU / 6;
-        cairo_move_to(cr, cx + std::cos(a) * r * 0.42, cy + std::sin(a) * r * 0.42);
-        cairo_line_to(cr, cx + std::cos(a) * r * 0.72, cy + std::sin(a) * r * 0.72);
-    }
-    c.SetColor(Hex(0x9A9A9A, 0.5));
-    cairo_set_line_width(cr, std::max(0.8, r * 0.04));
-    cairo_stroke(cr);
-    cairo_arc(cr, cx, cy, r * 0.42, 0, TAU);
-    c.SetBall(cx, cy, r * 0.42, Hex(0xFFFFFF), Hex(0xD6D6D6));
-    c.FillOutlined(Hex(0x8C8C8C, 0.8), std::max(0.8, r * 0.035));
+    // The middle disc, a little lighter than the petals.
+    cairo_arc(cr, cx, cy, r * 0.44, 0, TAU);
+    c.SetBall(cx, cy, r * 0.44, Hex(0xFFFFFF), Hex(0xDADADA));
+    c.FillOutlined(Hex(0x8C8C8C, 0.35), std::max(0.8, r * 0.04));
     cairo_new_path(cr);
     c.Gloss(cx - r * 0.25, cy - r * 0.45, r * 0.32, r * 0.16, 0.8);
 }
@@ -851,7 +842,7 @@ void Landscape(Canvas& c, Theme theme, double w, double h, unsigned seed, bool t
 void RainbowRing(Canvas& c, Theme theme, double cx, double cy, double r0, double r1)
 {
     static const unsigned summer[] = {0xFF5A5A, 0xFFA23A, 0xFFE34A, 0x6ED85A, 0x4AB8F0, 0x6A7BF0, 0xB06BE8};
-    static const unsigned winter[] = {0xFFFFFF, 0xD8F1FF, 0xA8DDF5, 0x9BE8D8, 0xC8D4FF, 0xE6D2FF, 0xFFFFFF};
+    static const unsigned winter[] = {0xF5A8D8, 0xC8A8FF, 0x9FB8FF, 0x7FD0F5, 0x7FE8D8, 0xB8F0C8, 0xF0FAFF};
     static const unsigned bonus[] = {0xFF7AD0, 0xFFB25A, 0xFFE88A, 0x7CF0D0, 0x7AB8FF, 0xB07AFF, 0xE27AFF};
     const unsigned* bands = theme == Theme::WINTER ? winter : theme == Theme::BONUS ? bonus : summer;
     cairo_t* cr = c.Cr();
@@ -1397,31 +1388,50 @@ void HelpPicture(Canvas& c, bool theSwap)
 
 void JokerCap(Canvas& c, double ox, double oy, double scale)
 {
+    // A jester's cap in the 46 x 30 box that sits at (-3, -3) on a flower: a
+    // band across the upper petals and three belled points above it, in the
+    // colours of the flowers it matches.
     cairo_t* cr = c.Cr();
     cairo_save(cr);
     cairo_translate(cr, ox, oy);
     cairo_scale(cr, scale, scale);
-    static const unsigned points[] = {0xFF4D6A, 0xFFD23A, 0x3FA9F5};
-    const double tips[3][2] = {{6, 4}, {23, 1}, {40, 4}};
-    for (int i = 0; i < 3; ++i)
+    static const unsigned colours[] = {0xFF4D6A, 0xFFD23A, 0x3FA9F5};
+    const double tips[3][2] = {{4, 4}, {23, 1.5}, {42, 4}};
+    const double bases[3][2] = {{9, 20}, {17, 29}, {26, 37}};
+    auto points = [&](cairo_t* s, int i) {
+        double b0 = bases[i][0], b1 = bases[i][1], tx = tips[i][0], ty = tips[i][1];
+        cairo_move_to(s, b0, 15);
+        cairo_line_to(s, tx, ty);
+        cairo_line_to(s, b1, 15);
+        cairo_close_path(s);
+    };
+    c.Shadow([&](cairo_t* s) {
+        for (int i = 0; i < 3; ++i)
+            points(s, i);
+        RoundedRect(s, 7, 12, 32, 7, 3.5);
+    }, 1.5, 0.5, 1.5, 0.3);
+    for (int i : {0, 2, 1})
     {
-        cairo_move_to(cr, 10 + i * 8.5, 14);
-        cairo_curve_to(cr, 10 + i * 8.5, 8, tips[i][0], tips[i][1] + 6, tips[i][0], tips[i][1] + 3);
-        cairo_line_to(cr, 18 + i * 8.5 + 2, 14);
-        cairo_close_path(cr);
-        c.SetVertical(0, 14, Hex(points[i]).Scaled(1.3), Hex(points[i]).Scaled(0.85));
-        c.FillOutlined(INK, 1.1);
+        points(cr, i);
+        c.SetVertical(0, 15, Hex(colours[i]).Scaled(1.35), Hex(colours[i]).Scaled(0.85));
+        c.FillOutlined(INK, 1.2);
         cairo_new_path(cr);
     }
-    RoundedRect(cr, 7, 11, 32, 6, 3);
-    c.SetVertical(11, 17, Hex(0xB06BFF).Scaled(1.3), Hex(0x7A3AC8));
-    c.FillOutlined(INK, 1.1);
+    RoundedRect(cr, 7, 12, 32, 7, 3.5);
+    c.SetVertical(12, 19, Hex(0xC89AFF), Hex(0x7A3AC8));
+    c.FillOutlined(INK, 1.2);
     cairo_new_path(cr);
+    for (int i = 0; i < 4; ++i)
+    {
+        cairo_arc(cr, 11 + i * 8, 15.5, 1.3, 0, TAU);
+        c.SetColor(Hex(0xFFE45A));
+        cairo_fill(cr);
+    }
     for (int i = 0; i < 3; ++i)
     {
-        cairo_arc(cr, tips[i][0], tips[i][1] + 2.6, 2.6, 0, TAU);
-        c.SetBall(tips[i][0], tips[i][1] + 2.6, 2.6, Hex(0xFFFBD0), Hex(0xE0A010));
-        c.FillOutlined(INK, 0.8);
+        cairo_arc(cr, tips[i][0], tips[i][1] + 1.5, 3, 0, TAU);
+        c.SetBall(tips[i][0], tips[i][1] + 1.5, 3, Hex(0xFFFBD0), Hex(0xE0A010));
+        c.FillOutlined(INK, 0.9);
         cairo_new_path(cr);
     }
     cairo_restore(cr);
@@ -1869,16 +1879,19 @@ const std::map<std::string, Painter>& Painters()
             m["GAME_SUN_BEAMS_" + std::to_string(step)] = [step](Canvas& c, const ResourceEntry&, Theme t) {
                 SunBeams(c, t, step, 24, 0);
             };
-        m["MENU_FLOWER"] = [](Canvas& c, const ResourceEntry& e, Theme) {
-            Sheet(c, e, [](Canvas& cc, const Cel& cel) {
+        m["MENU_FLOWER"] = [](Canvas& c, const ResourceEntry& e, Theme t) {
+            Sheet(c, e, [t](Canvas& cc, const Cel& cel) {
                 // A big flower that sways and turns while the mouse is over it.
                 double sway = std::sin(cel.Phase() * M_PI) * 0.35;
-                double r = cel.w / 2 - 4;
-                FlowerBody(cc, cel.w / 2, cel.h / 2, r * (1 - 0.04 * std::sin(cel.Phase() * M_PI)), sway);
+                double r = cel.w / 2 - 4, cx = cel.w / 2, cy = cel.h / 2;
+                FlowerBody(cc, cx, cy, r * (1 - 0.04 * std::sin(cel.Phase() * M_PI)), sway);
+                // The game tints the whole flower, so themed details are shapes only.
+                if (t == Theme::BONUS)
+                    Sparkle(cc, cx + r * 0.55, cy - r * 0.6, r * 0.18 * (1 + cel.Phase()), Hex(0xFFF2B0));
             });
         };
         m["GAME_FLOWER"] = [](Canvas& c, const ResourceEntry&, Theme) { FlowerBody(c, 20, 20, 19.5); };
-        m["GAME_FLOWER_EYES"] = [](Canvas& c, const ResourceEntry&, Theme) { Eyes(c, 7, 5, 7.5, 2.8, 3.6); };
+        m["GAME_FLOWER_EYES"] = [](Canvas& c, const ResourceEntry&, Theme) { Eyes(c, 7, 6, 7.4, 3.1, 4.3); };
         m["GAME_JOKER_CAP"] = [](Canvas& c, const ResourceEntry&, Theme) { JokerCap(c, 0, 0, 1.0); };
         for (const char* name : {"GAME_CLOUD_LEFT", "GAME_CLOUD_RIGHT"})
             m[name] = [name](Canvas& c, const ResourceEntry&, Theme t) {

@@ -29,6 +29,10 @@ struct ResourceEntry
     ResourceAnim anim;
     int frameDelay;
 
+    // The path the manifest gives: the file, except that sounds are named
+    // without their extension (the sound loader tries its formats and caches).
+    std::string ManifestPath() const;
+
     int CelWidth() const { return width / cols; }
     int CelHeight() const { return height / rows; }
     int CelCount() const { return rows * cols; }
@@ -43,6 +47,14 @@ struct ResourceEntry
 };
 
 std::span<const ResourceEntry> ResourceTable();
+
+// An id that a group's binding asks for although another group loads it.
+struct ResourceBinding
+{
+    const char* group;
+    const char* id;
+};
+std::span<const ResourceBinding> ResourceAlsoBinds();
 // The resource groups in the order the application first loads them
 // (start-up, then the winter and bonus themes); the manifest lists its
 // sections in this order.

@@ -51,7 +51,7 @@ struct Song
 {
     double bpm;
     int bars;
-    int root;                    // MIDI note of the key's tonic (bass octave + 24)
+    int root;                     // MIDI note of the key's tonic in the middle octave
     std::vector<int> progression; // scale degree of each bar's chord, cycled
     Wave lead;
     Wave pad;
@@ -102,7 +102,7 @@ void Compose(Synth& s, const Song& song)
         for (size_t i = 0; i < mb.rhythm.size(); ++i)
             mb.steps.push_back(int(dice() * 5) - 2);
     }
-    int position = 7; // index on the pentatonic ladder (0 = tonic two octaves up from root)
+    int position = 5; // index on the pentatonic ladder above the tonic (5 = one octave up)
     for (int b = 0; b < song.bars; ++b)
     {
         double t0 = b * bar;
@@ -110,7 +110,7 @@ void Compose(Synth& s, const Song& song)
         std::vector<int> chord = ChordTones(degree);
         // Pad: the chord held for the bar, soft attack.
         for (size_t k = 0; k < chord.size(); ++k)
-            s.Play({t0, bar * 0.92, M(song.root + 12 + chord[k]), 0, 0.045, (double(k) - 1) * 0.4, song.pad,
+            s.Play({t0, bar * 0.92, M(song.root + chord[k]), 0, 0.05, (double(k) - 1) * 0.4, song.pad,
                     Env(0.25, 0.4, 0.7, 0.6), 0.08});
         // Bass: root on 1 and 3, fifth before 3.
         s.Play({t0, beat * 0.9, M(song.root - 12 + chord[0]), 0, 0.2, 0, Wave::PLUCK, Env(0.005, 0.3, 0.5, 0.2)});
@@ -147,7 +147,7 @@ void Compose(Synth& s, const Song& song)
             int step = mb.steps[i];
             if (phraseBar >= 4 && i + 1 == mb.rhythm.size())
                 step = -step; // the answer of the phrase turns the other way
-            position = std::clamp(position + step, 3, 12);
+            position = std::clamp(position + step, 2, 9);
             int note = pentatonic[position % 5] + 12 * (position / 5);
             // Strong beats move to the nearest chord tone so the tune sits on the harmony.
             if (std::fmod(t - t0, 2 * beat) < 1e-6)
@@ -168,7 +168,7 @@ void Compose(Synth& s, const Song& song)
             if (phraseBar == 7 && i + 1 == mb.rhythm.size())
                 note = 12; // phrases end home on the tonic
             double length = mb.rhythm[i] * beat;
-            s.Play({t, length * 0.85, M(song.root + 12 + note), 0, 0.16, 0.1, song.lead, Env(0.01, 0.2, 0.55, 0.25),
+            s.Play({t, length * 0.85, M(song.root + note), 0, 0.16, 0.1, song.lead, Env(0.01, 0.2, 0.55, 0.25),
                     0.12});
             t += length;
         }
@@ -242,7 +242,7 @@ const std::map<std::string, Recipe>& Recipes()
         }};
         r["GAME_SUN_COMPLETE"] = {1.8, [](Synth& s) {
             for (int i = 0; i < 8; ++i)
-                Chime(s, i * 0.06, 84 + MAJOR[i % 7] + (i / 7) * 12, 0.16, i % 2 ? 0.5 : -0.5);
+                Chime(s, i * 0.06, 76 + MAJOR[i % 7] + (i / 7) * 12, 0.16, i % 2 ? 0.5 : -0.5);
             s.Noise(0, 0.6, 0.08, 6000, 9000, Env(0.2, 0.2, 0.5, 0.4));
             s.Room(0.35);
         }};
@@ -298,7 +298,7 @@ const std::map<std::string, Recipe>& Recipes()
         r["GAME_POLLINATE"] = {0.9, [](Synth& s) {
             s.Play({0, 0.25, M(79), M(84), 0.18, -0.3, Wave::SOFT_SQUARE, Env(0.02, 0.1, 0.5, 0.1), 0.6});
             for (int i = 0; i < 4; ++i)
-                Chime(s, 0.2 + i * 0.05, 91 + MAJOR[i], 0.1, 0.3);
+                Chime(s, 0.2 + i * 0.05, 84 + MAJOR[i], 0.1, 0.3);
         }};
         r["GAME_LASER_BOLT"] = {1.0, [](Synth& s) {
             s.Play({0, 0.4, M(96), M(72), 0.25, -0.4, Wave::SOFT_SQUARE, Env(0.005, 0.2, 0.4, 0.2), 0.3});
@@ -311,7 +311,7 @@ const std::map<std::string, Recipe>& Recipes()
         }};
         r["GAME_JEWEL"] = {1.2, [](Synth& s) {
             for (int i = 0; i < 6; ++i)
-                Chime(s, i * 0.045, 84 + MAJOR[(i * 2) % 7] + 12 * ((i * 2) / 7), 0.16, i % 2 ? 0.5 : -0.5);
+                Chime(s, i * 0.045, 76 + MAJOR[(i * 2) % 7] + 12 * ((i * 2) / 7), 0.16, i % 2 ? 0.5 : -0.5);
             s.Room(0.3);
         }};
         r["GAME_COLOR_CRACKER"] = {1.2, [](Synth& s) {
@@ -338,7 +338,7 @@ const std::map<std::string, Recipe>& Recipes()
             // One note per letter of the word, then a sparkle.
             Arpeggio(s, 0, {72, 76, 79, 76, 79, 84}, 0.11, 0.24);
             for (int i = 0; i < 6; ++i)
-                Chime(s, 0.75 + i * 0.05, 91 + MAJOR[i], 0.08, i % 2 ? 0.5 : -0.5);
+                Chime(s, 0.75 + i * 0.05, 79 + MAJOR[i], 0.08, i % 2 ? 0.5 : -0.5);
             s.Room(0.35);
         }};
         r["BONUS_GAME_TICK_TOCK"] = {1.0, [](Synth& s) {
@@ -377,7 +377,12 @@ bool MakeSound(const ResourceEntry& e, const std::string& path)
     recipe.render(synth);
     if (!recipe.music)
     {
+        // Peaks at 0.6, but dense sounds are brought down to the loudness of
+        // the rest so that no effect jumps out.
         synth.Normalize(0.6);
+        double rms = synth.Rms();
+        if (rms > 0.13)
+            synth.Normalize(0.6 * 0.13 / rms);
         synth.Fade(0.004);
     }
     return WriteOggVorbis(synth, path, recipe.music ? 0.3f : 0.4f);
