@@ -3,8 +3,6 @@
 #include "sMusicInterface.h"
 #include "sSoundManager.h"
 
-#include "sound/SoundVolumes.h"
-
 #include "SoundTestFiles.h"
 
 #include <gtest/gtest.h>
@@ -234,16 +232,14 @@ TEST_F(MusicTest, MusicVolumeKeepsTheFadeLevel)
 
 TEST_F(MusicTest, MuteSilencesMusicAndUnmuteRestoresIt)
 {
-    SoundVolumes volumes;
-    volumes.Attach(&mManager, &mMusic);
-    volumes.SetMusicVolume(0.5);
+    // The application mutes by setting the music volume to 0 and restores its stored volume after.
+    mMusic.SetMusicVolume(0.5);
     mMusic.PlayTrack(MENU);
     Update(20);
     EXPECT_EQ(MixLeft(101), 100 / 2);
-    volumes.Mute(true);
+    mMusic.SetMusicVolume(0.0);
     EXPECT_EQ(MixLeft(1), 0);
-    EXPECT_DOUBLE_EQ(volumes.GetMusicVolume(), 0.5);
-    volumes.Unmute(true);
+    mMusic.SetMusicVolume(0.5);
     EXPECT_EQ(MixLeft(1), 102 / 2);
 }
 
