@@ -5,6 +5,8 @@
 #include "RadaAppBase.h"
 #include "WidgetManager.h"
 
+#include "../vpwlibrary/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -148,9 +150,8 @@ TEST(AppBase, ScreenSaverModeEndsOnInput)
 TEST(AppBase, DebugKeysNeedCtrlShiftDAndF10WritesAScreenshot)
 {
     TestApp app;
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "tomoma-debugkeys";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    TempFolder temp;
+    const std::filesystem::path& folder = temp.Path();
     app.mDataFolder = folder.c_str();
     app.mScreenImage.Create(4, 3);
     auto key = [&](int32_t theKey) {
@@ -169,7 +170,6 @@ TEST(AppBase, DebugKeysNeedCtrlShiftDAndF10WritesAScreenshot)
     key(KEY_F1 + 9);
     EXPECT_TRUE(std::filesystem::exists(folder / "_screenshots" / "0.png"));
     EXPECT_TRUE(std::filesystem::exists(folder / "_screenshots" / "1.png"));
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

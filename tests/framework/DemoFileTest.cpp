@@ -2,6 +2,8 @@
 // faults reported with their line, and recorder output read back unchanged.
 #include "DemoFile.h"
 
+#include "../vpwlibrary/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -103,7 +105,8 @@ TEST(DemoFile, FaultsNameTheirLine)
 
 TEST(DemoFile, RecorderOutputReadsBackExactly)
 {
-    std::string name = (std::filesystem::temp_directory_path() / "tomoma-demo-roundtrip.dmo").string();
+    TempFolder temp;
+    std::string name = temp.File("roundtrip.dmo");
     const InputEvent events[] = {
         {InputKind::MouseMove, 3, 4, 0},  {InputKind::MouseDown, 3, 4, 2},   {InputKind::MouseUp, 3, 4, -1},
         {InputKind::MouseWheel, 0, 0, 240}, {InputKind::MouseExit, 0, 0, 0}, {InputKind::KeyDown, 0, 0, 112},
@@ -129,7 +132,6 @@ TEST(DemoFile, RecorderOutputReadsBackExactly)
         EXPECT_EQ(demo.Entries[i].Update, static_cast<int32_t>(i * 3));
         EXPECT_EQ(demo.Entries[i].Event, events[i]) << i;
     }
-    std::filesystem::remove(name);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "platform/SdlPlatform.h"
 #include "platform/TextEncoding.h"
 
+#include "../vpwlibrary/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,7 +44,8 @@ TEST(TextEncoding, ConvertsBetween1252AndUtf8)
 
 TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstLetsGo)
 {
-    std::string name = (std::filesystem::temp_directory_path() / "tomoma-lock-test.lock").string();
+    TempFolder temp;
+    std::string name = temp.File("test.lock");
     InstanceLock first, second;
     EXPECT_TRUE(first.Acquire(name.c_str()));
     EXPECT_FALSE(second.Acquire(name.c_str()));
@@ -54,7 +57,6 @@ TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstLetsGo)
     EXPECT_TRUE(nowhere.Acquire("/nonexistent-folder/x.lock"));
     EXPECT_FALSE(nowhere.Held());
     second.Release();
-    std::filesystem::remove(name);
 }
 
 TEST(SdlPlatform, KeysBecomeVirtualKeyCodes)

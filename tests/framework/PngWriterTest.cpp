@@ -9,6 +9,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace
@@ -38,7 +40,9 @@ Decoded ReadPng(const std::string& theName)
 
 std::string TempName(const char* theLeaf)
 {
-    return (std::filesystem::temp_directory_path() / theLeaf).string();
+    // Unique per run: other test runs may share the temporary folder.
+    static const std::string prefix = "tomoma-png-" + std::to_string(std::random_device()()) + "-";
+    return (std::filesystem::temp_directory_path() / (prefix + theLeaf)).string();
 }
 
 TEST(PngWriter, RoundTripKeepsEveryChannel)

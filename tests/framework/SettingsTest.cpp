@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,9 +27,9 @@ struct TempConfig : ::testing::Test
     std::string mOldConfig;
     void SetUp() override
     {
-        mFolder = std::filesystem::temp_directory_path() /
-                  ("tomoma-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // Unique per run: other test runs may share the temporary folder.
+        std::random_device seed;
+        mFolder = std::filesystem::temp_directory_path() / ("tomoma-settings-" + std::to_string(seed()));
         std::filesystem::remove_all(mFolder);
         std::filesystem::create_directories(mFolder);
         const char* old = std::getenv("XDG_CONFIG_HOME");
