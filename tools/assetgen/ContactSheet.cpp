@@ -325,6 +325,49 @@ private:
 };
 } // namespace
 
+bool WriteMenuPreview(const std::string& dir, int theme, const std::string& path)
+{
+    const char* prefix = theme == 1 ? "WINTER_" : "SUMMER_";
+    Preview p(dir, prefix);
+    p.Draw(p.Themed("GAME_AIR"), 0, 0);
+    cairo_surface_t* logo = p.Get("MENU_LOGO");
+    p.Draw(logo, 800 - p.W(logo), 600 - p.H(logo));
+    cairo_surface_t* rainbow = p.Themed("MENU_RAINBOW");
+    double rx = (800 - p.W(rainbow)) / 2, ry = (600 - p.H(rainbow)) / 2;
+    p.Draw(rainbow, rx, ry);
+    double cx = rx + p.W(rainbow) / 2, cy = ry + p.H(rainbow) / 2;
+    cairo_surface_t* beams = p.Themed("MENU_SUN_BEAMS");
+    p.Draw(beams, cx - p.W(beams) / 2, cy - p.H(beams) / 2);
+    cairo_surface_t* sun = p.Themed("MENU_SUN");
+    double sx = cx - p.W(sun) / 2, sy = cy - p.H(sun) / 2;
+    p.Draw(sun, sx, sy);
+    cairo_surface_t* iris = p.Themed("MENU_SUN_IRIS");
+    p.Draw(iris, sx + 56, sy + 64);
+    p.Draw(iris, sx + 56 + 36, sy + 64);
+    p.Draw(p.Themed("MENU_SUN_EYELIDS"), sx + 48, sy + 55, 0, 6);
+    cairo_surface_t* flower = p.Themed("MENU_FLOWER");
+    SampleFont font(dir, "fonts/default18.txt"), shadow(dir, "fonts/default18_shadow.txt");
+    const char* labels[] = {"Classic", "Action", "Puzzle", "Players", "Options", "Help", "Scores", "Quit"};
+    const Rgb colours[] = {Hex(0xFF7A7A), Hex(0xFFB84A), Hex(0xFFE45A), Hex(0x7AD86A),
+                           Hex(0x6AC0F5), Hex(0x9A8AF5), Hex(0xE88AE0), Hex(0xC8C8C8)};
+    for (int i = 0; i < 8; ++i)
+    {
+        double a = ((i + 1) * 45 + 270) * M_PI / 180;
+        double fx = std::round(std::cos(a) * 218 + cx), fy = std::round(cy - std::sin(a) * 218);
+        cairo_surface_t* tmp = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.W(flower) / 8, p.H(flower));
+        cairo_t* t = cairo_create(tmp);
+        cairo_set_source_surface(t, flower, 0, 0);
+        cairo_paint(t);
+        cairo_destroy(t);
+        p.DrawTinted(tmp, fx - p.W(tmp) / 2, fy - p.H(tmp) / 2, colours[i]);
+        cairo_surface_destroy(tmp);
+        double x = fx - font.Width(labels[i]) / 2;
+        shadow.Draw(p.Out(), labels[i], x, fy + 8, Hex(0x000000, 0.8));
+        font.Draw(p.Out(), labels[i], x, fy + 8, Hex(0xFFFFFF));
+    }
+    return p.Out().Save(path);
+}
+
 bool WriteScreenPreview(const std::string& dir, int theme, const std::string& path)
 {
     const char* prefix = theme == 1 ? "WINTER_" : theme == 2 ? "BONUS_" : "SUMMER_";
@@ -353,7 +396,7 @@ bool WriteScreenPreview(const std::string& dir, int theme, const std::string& pa
     p.Draw(bottom, 0, 600 - p.H(bottom));
     if (theme == 1)
     {
-        p.Draw(p.Get("WINTER_GAME_CARROT"), 690, 405);
+        p.Draw(p.Get("WINTER_GAME_CARROT"), 676, 432);
         p.Draw(p.Get("WINTER_GAME_LANTERN"), 648, 250, 2, 4);
     }
     p.Draw(p.Get("GAME_KEY_RING"), 700, 520, 3, 6);

@@ -851,7 +851,7 @@ void Landscape(Canvas& c, Theme theme, double w, double h, unsigned seed, bool t
 void RainbowRing(Canvas& c, Theme theme, double cx, double cy, double r0, double r1)
 {
     static const unsigned summer[] = {0xFF5A5A, 0xFFA23A, 0xFFE34A, 0x6ED85A, 0x4AB8F0, 0x6A7BF0, 0xB06BE8};
-    static const unsigned winter[] = {0xFFFFFF, 0xD8F1FF, 0xA8DDF5, 0x9BE8D8, 0xC8D4FF, 0xE6D2FF, 0xFFFFFF};
+    static const unsigned winter[] = {0xF5A8D8, 0xC8A8FF, 0x9FB8FF, 0x7FD0F5, 0x7FE8D8, 0xB8F0C8, 0xF0FAFF};
     static const unsigned bonus[] = {0xFF7AD0, 0xFFB25A, 0xFFE88A, 0x7CF0D0, 0x7AB8FF, 0xB07AFF, 0xE27AFF};
     const unsigned* bands = theme == Theme::WINTER ? winter : theme == Theme::BONUS ? bonus : summer;
     cairo_t* cr = c.Cr();
@@ -1869,12 +1869,15 @@ const std::map<std::string, Painter>& Painters()
             m["GAME_SUN_BEAMS_" + std::to_string(step)] = [step](Canvas& c, const ResourceEntry&, Theme t) {
                 SunBeams(c, t, step, 24, 0);
             };
-        m["MENU_FLOWER"] = [](Canvas& c, const ResourceEntry& e, Theme) {
-            Sheet(c, e, [](Canvas& cc, const Cel& cel) {
+        m["MENU_FLOWER"] = [](Canvas& c, const ResourceEntry& e, Theme t) {
+            Sheet(c, e, [t](Canvas& cc, const Cel& cel) {
                 // A big flower that sways and turns while the mouse is over it.
                 double sway = std::sin(cel.Phase() * M_PI) * 0.35;
-                double r = cel.w / 2 - 4;
-                FlowerBody(cc, cel.w / 2, cel.h / 2, r * (1 - 0.04 * std::sin(cel.Phase() * M_PI)), sway);
+                double r = cel.w / 2 - 4, cx = cel.w / 2, cy = cel.h / 2;
+                FlowerBody(cc, cx, cy, r * (1 - 0.04 * std::sin(cel.Phase() * M_PI)), sway);
+                // The game tints the whole flower, so themed details are shapes only.
+                if (t == Theme::BONUS)
+                    Sparkle(cc, cx + r * 0.55, cy - r * 0.6, r * 0.18 * (1 + cel.Phase()), Hex(0xFFF2B0));
             });
         };
         m["GAME_FLOWER"] = [](Canvas& c, const ResourceEntry&, Theme) { FlowerBody(c, 20, 20, 19.5); };

@@ -51,7 +51,7 @@ struct Song
 {
     double bpm;
     int bars;
-    int root;                    // MIDI note of the key's tonic (bass octave + 24)
+    int root;                     // MIDI note of the key's tonic in the middle octave
     std::vector<int> progression; // scale degree of each bar's chord, cycled
     Wave lead;
     Wave pad;
@@ -102,7 +102,7 @@ void Compose(Synth& s, const Song& song)
         for (size_t i = 0; i < mb.rhythm.size(); ++i)
             mb.steps.push_back(int(dice() * 5) - 2);
     }
-    int position = 7; // index on the pentatonic ladder (0 = tonic two octaves up from root)
+    int position = 5; // index on the pentatonic ladder above the tonic (5 = one octave up)
     for (int b = 0; b < song.bars; ++b)
     {
         double t0 = b * bar;
@@ -110,7 +110,7 @@ void Compose(Synth& s, const Song& song)
         std::vector<int> chord = ChordTones(degree);
         // Pad: the chord held for the bar, soft attack.
         for (size_t k = 0; k < chord.size(); ++k)
-            s.Play({t0, bar * 0.92, M(song.root + 12 + chord[k]), 0, 0.045, (double(k) - 1) * 0.4, song.pad,
+            s.Play({t0, bar * 0.92, M(song.root + chord[k]), 0, 0.05, (double(k) - 1) * 0.4, song.pad,
                     Env(0.25, 0.4, 0.7, 0.6), 0.08});
         // Bass: root on 1 and 3, fifth before 3.
         s.Play({t0, beat * 0.9, M(song.root - 12 + chord[0]), 0, 0.2, 0, Wave::PLUCK, Env(0.005, 0.3, 0.5, 0.2)});
@@ -147,7 +147,7 @@ void Compose(Synth& s, const Song& song)
             int step = mb.steps[i];
             if (phraseBar >= 4 && i + 1 == mb.rhythm.size())
                 step = -step; // the answer of the phrase turns the other way
-            position = std::clamp(position + step, 3, 12);
+            position = std::clamp(position + step, 2, 9);
             int note = pentatonic[position % 5] + 12 * (position / 5);
             // Strong beats move to the nearest chord tone so the tune sits on the harmony.
             if (std::fmod(t - t0, 2 * beat) < 1e-6)
@@ -168,7 +168,7 @@ void Compose(Synth& s, const Song& song)
             if (phraseBar == 7 && i + 1 == mb.rhythm.size())
                 note = 12; // phrases end home on the tonic
             double length = mb.rhythm[i] * beat;
-            s.Play({t, length * 0.85, M(song.root + 12 + note), 0, 0.16, 0.1, song.lead, Env(0.01, 0.2, 0.55, 0.25),
+            s.Play({t, length * 0.85, M(song.root + note), 0, 0.16, 0.1, song.lead, Env(0.01, 0.2, 0.55, 0.25),
                     0.12});
             t += length;
         }

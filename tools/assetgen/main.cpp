@@ -3,7 +3,7 @@
 //
 //   assetgen generate <properties dir> [--jobs N] [--only ID]...
 //   assetgen contact-sheets <properties dir> <output dir>
-//       (also writes screen-<theme>.png, a game screen put together from the set)
+//       (also writes screen-<theme>.png and menu-<theme>.png, screens put together from the set)
 //
 // Generation runs N worker threads (2 by default) over the table, the slow
 // music tracks first, and fails with a message for any resource it could not
@@ -157,8 +157,10 @@ int main(int argc, char** argv)
             std::string path = std::string(argv[3]) + "/screen-" + names[theme] + ".png";
             if (!WriteScreenPreview(argv[2], theme, path))
                 return 1;
+            if (theme < 2 && !WriteMenuPreview(argv[2], theme, std::string(argv[3]) + "/menu-" + names[theme] + ".png"))
+                return 1;
         }
-        std::printf("%d contact sheets and 3 screen previews written to %s\n", sheets, argv[3]);
+        std::printf("%d contact sheets and 5 screen previews written to %s\n", sheets, argv[3]);
         return 0;
     }
     return Usage();
