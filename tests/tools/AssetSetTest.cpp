@@ -178,6 +178,46 @@ TEST(ResourceTableTest, ThemeCounterpartsShareSizeAndCels)
     EXPECT_GT(compared, 100);
 }
 
+// A group's binding fetches each of its ids from the resource manager right
+// after the group has loaded, so every id it binds must live in that group or
+// in one loaded before it. Checked for the start-up loading order of either
+// player theme and for the bonus theme loaded after a summer start-up.
+TEST(ResourceTableTest, EveryBoundIdIsLoadedByThenInEachLoadingOrder)
+{
+    const std::vector<std::vector<std::string>> orders = {
+        {"Init", "TitleScreen", "MenuScreen", "GameScreen", "HelpScreen", "SummerMenuScreen", "SummerGameScreen",
+         "Dialogs", "SummerDialogs"},
+        {"Init", "TitleScreen", "MenuScreen", "GameScreen", "HelpScreen", "WinterMenuScreen", "WinterGameScreen",
+         "Dialogs", "WinterDialogs"},
+        {"Init", "TitleScreen", "MenuScreen", "GameScreen", "HelpScreen", "SummerMenuScreen", "SummerGameScreen",
+         "Dialogs", "SummerDialogs", "BonusDialogs", "BonusGameScreen"},
+    };
+    std::map<std::string, std::string> home;
+    for (const ResourceEntry& e : ResourceTable())
+        home[e.id] = e.group;
+    for (const ResourceBinding& b : ResourceAlsoBinds())
+    {
+        ASSERT_TRUE(home.count(b.id)) << b.id;
+        EXPECT_NE(home[b.id], b.group) << b.id << " is listed as bound from elsewhere by its own group";
+    }
+    for (const auto& order : orders)
+    {
+        std::set<std::string> loaded;
+        for (const std::string& group : order)
+        {
+            loaded.insert(group);
+            for (const ResourceBinding& b : ResourceAlsoBinds())
+            {
+                if (group == b.group)
+                {
+                    EXPECT_TRUE(loaded.count(home[b.id])) << group << " binds " << b.id << " before " << home[b.id]
+                                                          << " has loaded";
+                }
+            }
+        }
+    }
+}
+
 // [SECTION] Images
 TEST(ImageFilesTest, SizeMatchesTableAndEveryCelShowsSomething)
 {

@@ -10,6 +10,11 @@ namespace
 const ResourceEntry gTable[] = {
 #include "../ResourceTable.def"
 };
+
+#define RESOURCE_ALSO_BINDS(GROUP, ID) {GROUP, #ID},
+const ResourceBinding gAlsoBinds[] = {
+#include "../ResourceTable.def"
+};
 } // namespace
 
 std::span<const char* const> ResourceGroups()
@@ -24,6 +29,11 @@ std::span<const char* const> ResourceGroups()
 std::span<const ResourceEntry> ResourceTable()
 {
     return gTable;
+}
+
+std::span<const ResourceBinding> ResourceAlsoBinds()
+{
+    return gAlsoBinds;
 }
 
 std::string ResourceEntry::BaseName() const

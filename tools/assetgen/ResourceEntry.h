@@ -43,6 +43,14 @@ struct ResourceEntry
 };
 
 std::span<const ResourceEntry> ResourceTable();
+
+// An id that a group's binding asks for although another group loads it.
+struct ResourceBinding
+{
+    const char* group;
+    const char* id;
+};
+std::span<const ResourceBinding> ResourceAlsoBinds();
 // The resource groups in the order the application first loads them
 // (start-up, then the winter and bonus themes); the manifest lists its
 // sections in this order.
