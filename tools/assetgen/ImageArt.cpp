@@ -58,19 +58,10 @@ void FlowerBody(Canvas& c, double cx, double cy, double r, double turn = 0)
     c.SetBall(cx, cy, r, Hex(0xFFFFFF), Hex(0xB8B8B8));
     c.FillOutlined(Hex(0x7A7A7A), std::max(1.0, r * 0.05));
     cairo_new_path(cr);
-    // Petal creases and the middle disc.
-    for (int i = 0; i < 6; ++i)
-    {
-        double a = turn + i * TAU / 6;
-        cairo_move_to(cr, cx + std::cos(a) * r * 0.42, cy + std::sin(a) * r * 0.42);
-        cairo_line_to(cr, cx + std::cos(a) * r * 0.72, cy + std::sin(a) * r * 0.72);
-    }
-    c.SetColor(Hex(0x9A9A9A, 0.5));
-    cairo_set_line_width(cr, std::max(0.8, r * 0.04));
-    cairo_stroke(cr);
-    cairo_arc(cr, cx, cy, r * 0.42, 0, TAU);
-    c.SetBall(cx, cy, r * 0.42, Hex(0xFFFFFF), Hex(0xD6D6D6));
-    c.FillOutlined(Hex(0x8C8C8C, 0.8), std::max(0.8, r * 0.035));
+    // The middle disc, a little lighter than the petals.
+    cairo_arc(cr, cx, cy, r * 0.44, 0, TAU);
+    c.SetBall(cx, cy, r * 0.44, Hex(0xFFFFFF), Hex(0xDADADA));
+    c.FillOutlined(Hex(0x8C8C8C, 0.35), std::max(0.8, r * 0.04));
     cairo_new_path(cr);
     c.Gloss(cx - r * 0.25, cy - r * 0.45, r * 0.32, r * 0.16, 0.8);
 }
@@ -1397,31 +1388,50 @@ void HelpPicture(Canvas& c, bool theSwap)
 
 void JokerCap(Canvas& c, double ox, double oy, double scale)
 {
+    // A jester's cap in the 46 x 30 box that sits at (-3, -3) on a flower: a
+    // band across the upper petals and three belled points above it, in the
+    // colours of the flowers it matches.
     cairo_t* cr = c.Cr();
     cairo_save(cr);
     cairo_translate(cr, ox, oy);
     cairo_scale(cr, scale, scale);
-    static const unsigned points[] = {0xFF4D6A, 0xFFD23A, 0x3FA9F5};
-    const double tips[3][2] = {{6, 4}, {23, 1}, {40, 4}};
-    for (int i = 0; i < 3; ++i)
+    static const unsigned colours[] = {0xFF4D6A, 0xFFD23A, 0x3FA9F5};
+    const double tips[3][2] = {{4, 4}, {23, 1.5}, {42, 4}};
+    const double bases[3][2] = {{9, 20}, {17, 29}, {26, 37}};
+    auto points = [&](cairo_t* s, int i) {
+        double b0 = bases[i][0], b1 = bases[i][1], tx = tips[i][0], ty = tips[i][1];
+        cairo_move_to(s, b0, 15);
+        cairo_line_to(s, tx, ty);
+        cairo_line_to(s, b1, 15);
+        cairo_close_path(s);
+    };
+    c.Shadow([&](cairo_t* s) {
+        for (int i = 0; i < 3; ++i)
+            points(s, i);
+        RoundedRect(s, 7, 12, 32, 7, 3.5);
+    }, 1.5, 0.5, 1.5, 0.3);
+    for (int i : {0, 2, 1})
     {
-        cairo_move_to(cr, 10 + i * 8.5, 14);
-        cairo_curve_to(cr, 10 + i * 8.5, 8, tips[i][0], tips[i][1] + 6, tips[i][0], tips[i][1] + 3);
-        cairo_line_to(cr, 18 + i * 8.5 + 2, 14);
-        cairo_close_path(cr);
-        c.SetVertical(0, 14, Hex(points[i]).Scaled(1.3), Hex(points[i]).Scaled(0.85));
-        c.FillOutlined(INK, 1.1);
+        points(cr, i);
+        c.SetVertical(0, 15, Hex(colours[i]).Scaled(1.35), Hex(colours[i]).Scaled(0.85));
+        c.FillOutlined(INK, 1.2);
         cairo_new_path(cr);
     }
-    RoundedRect(cr, 7, 11, 32, 6, 3);
-    c.SetVertical(11, 17, Hex(0xB06BFF).Scaled(1.3), Hex(0x7A3AC8));
-    c.FillOutlined(INK, 1.1);
+    RoundedRect(cr, 7, 12, 32, 7, 3.5);
+    c.SetVertical(12, 19, Hex(0xC89AFF), Hex(0x7A3AC8));
+    c.FillOutlined(INK, 1.2);
     cairo_new_path(cr);
+    for (int i = 0; i < 4; ++i)
+    {
+        cairo_arc(cr, 11 + i * 8, 15.5, 1.3, 0, TAU);
+        c.SetColor(Hex(0xFFE45A));
+        cairo_fill(cr);
+    }
     for (int i = 0; i < 3; ++i)
     {
-        cairo_arc(cr, tips[i][0], tips[i][1] + 2.6, 2.6, 0, TAU);
-        c.SetBall(tips[i][0], tips[i][1] + 2.6, 2.6, Hex(0xFFFBD0), Hex(0xE0A010));
-        c.FillOutlined(INK, 0.8);
+        cairo_arc(cr, tips[i][0], tips[i][1] + 1.5, 3, 0, TAU);
+        c.SetBall(tips[i][0], tips[i][1] + 1.5, 3, Hex(0xFFFBD0), Hex(0xE0A010));
+        c.FillOutlined(INK, 0.9);
         cairo_new_path(cr);
     }
     cairo_restore(cr);
@@ -1881,7 +1891,7 @@ const std::map<std::string, Painter>& Painters()
             });
         };
         m["GAME_FLOWER"] = [](Canvas& c, const ResourceEntry&, Theme) { FlowerBody(c, 20, 20, 19.5); };
-        m["GAME_FLOWER_EYES"] = [](Canvas& c, const ResourceEntry&, Theme) { Eyes(c, 7, 5, 7.5, 2.8, 3.6); };
+        m["GAME_FLOWER_EYES"] = [](Canvas& c, const ResourceEntry&, Theme) { Eyes(c, 7, 6, 7.4, 3.1, 4.3); };
         m["GAME_JOKER_CAP"] = [](Canvas& c, const ResourceEntry&, Theme) { JokerCap(c, 0, 0, 1.0); };
         for (const char* name : {"GAME_CLOUD_LEFT", "GAME_CLOUD_RIGHT"})
             m[name] = [name](Canvas& c, const ResourceEntry&, Theme t) {
