@@ -242,7 +242,7 @@ const std::map<std::string, Recipe>& Recipes()
         }};
         r["GAME_SUN_COMPLETE"] = {1.8, [](Synth& s) {
             for (int i = 0; i < 8; ++i)
-                Chime(s, i * 0.06, 84 + MAJOR[i % 7] + (i / 7) * 12, 0.16, i % 2 ? 0.5 : -0.5);
+                Chime(s, i * 0.06, 76 + MAJOR[i % 7] + (i / 7) * 12, 0.16, i % 2 ? 0.5 : -0.5);
             s.Noise(0, 0.6, 0.08, 6000, 9000, Env(0.2, 0.2, 0.5, 0.4));
             s.Room(0.35);
         }};
@@ -298,7 +298,7 @@ const std::map<std::string, Recipe>& Recipes()
         r["GAME_POLLINATE"] = {0.9, [](Synth& s) {
             s.Play({0, 0.25, M(79), M(84), 0.18, -0.3, Wave::SOFT_SQUARE, Env(0.02, 0.1, 0.5, 0.1), 0.6});
             for (int i = 0; i < 4; ++i)
-                Chime(s, 0.2 + i * 0.05, 91 + MAJOR[i], 0.1, 0.3);
+                Chime(s, 0.2 + i * 0.05, 84 + MAJOR[i], 0.1, 0.3);
         }};
         r["GAME_LASER_BOLT"] = {1.0, [](Synth& s) {
             s.Play({0, 0.4, M(96), M(72), 0.25, -0.4, Wave::SOFT_SQUARE, Env(0.005, 0.2, 0.4, 0.2), 0.3});
@@ -311,7 +311,7 @@ const std::map<std::string, Recipe>& Recipes()
         }};
         r["GAME_JEWEL"] = {1.2, [](Synth& s) {
             for (int i = 0; i < 6; ++i)
-                Chime(s, i * 0.045, 84 + MAJOR[(i * 2) % 7] + 12 * ((i * 2) / 7), 0.16, i % 2 ? 0.5 : -0.5);
+                Chime(s, i * 0.045, 76 + MAJOR[(i * 2) % 7] + 12 * ((i * 2) / 7), 0.16, i % 2 ? 0.5 : -0.5);
             s.Room(0.3);
         }};
         r["GAME_COLOR_CRACKER"] = {1.2, [](Synth& s) {
@@ -338,7 +338,7 @@ const std::map<std::string, Recipe>& Recipes()
             // One note per letter of the word, then a sparkle.
             Arpeggio(s, 0, {72, 76, 79, 76, 79, 84}, 0.11, 0.24);
             for (int i = 0; i < 6; ++i)
-                Chime(s, 0.75 + i * 0.05, 91 + MAJOR[i], 0.08, i % 2 ? 0.5 : -0.5);
+                Chime(s, 0.75 + i * 0.05, 79 + MAJOR[i], 0.08, i % 2 ? 0.5 : -0.5);
             s.Room(0.35);
         }};
         r["BONUS_GAME_TICK_TOCK"] = {1.0, [](Synth& s) {
@@ -377,7 +377,12 @@ bool MakeSound(const ResourceEntry& e, const std::string& path)
     recipe.render(synth);
     if (!recipe.music)
     {
+        // Peaks at 0.6, but dense sounds are brought down to the loudness of
+        // the rest so that no effect jumps out.
         synth.Normalize(0.6);
+        double rms = synth.Rms();
+        if (rms > 0.13)
+            synth.Normalize(0.6 * 0.13 / rms);
         synth.Fade(0.004);
     }
     return WriteOggVorbis(synth, path, recipe.music ? 0.3f : 0.4f);

@@ -157,6 +157,14 @@ void Synth::Normalize(double peak)
     }
 }
 
+double Synth::Rms() const
+{
+    double sum = 0;
+    for (int i = 0; i < mFrames; ++i)
+        sum += double(mLeft[i]) * mLeft[i] + double(mRight[i]) * mRight[i];
+    return mFrames > 0 ? std::sqrt(sum / (2.0 * mFrames)) : 0.0;
+}
+
 void Synth::Fade(double seconds)
 {
     long n = std::min<long>(mFrames / 2, std::lround(seconds * SAMPLE_RATE));

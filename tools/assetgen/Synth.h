@@ -47,6 +47,8 @@ public:
     void Room(double theMix, double theDelay = 0.11, double theFeedback = 0.35);
     // Scales the whole buffer so that its peak is thePeak.
     void Normalize(double thePeak);
+    // Root mean square level over both channels.
+    double Rms() const;
     // Short fades at both ends (not for loops).
     void Fade(double theSeconds);
 
