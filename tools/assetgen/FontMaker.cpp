@@ -181,25 +181,30 @@ bool FontMaker::Make(const ResourceEntry& e, const std::string& outDir, std::str
         glyphs.push_back(std::move(g));
     }
 
-    // Pack cells in shelves of a fixed sheet width.
-    const int sheetWidth = 512;
-    int x = 0, y = 0, shelf = 0;
+    // One horizontal strip, as image fonts traditionally are: every cell is as
+    // tall as the strip and has the baseline on the same row, so the sheet's
+    // height is the line height and all glyphs share one vertical offset.
+    int maxTop = 0, maxBelow = 0, capTop = 0;
+    for (const Glyph& g : glyphs)
+    {
+        maxTop = std::max(maxTop, g.top);
+        maxBelow = std::max(maxBelow, g.height - g.top);
+        if (g.code >= 'A' && g.code <= 'z')
+            capTop = std::max(capTop, g.top);
+    }
+    int baselineRow = pad + maxTop;
+    int sheetHeight = maxTop + maxBelow + 2 * pad;
+    int sheetWidth = 0;
     for (Glyph& g : glyphs)
     {
         g.cellW = std::max(1, g.width) + 2 * pad;
-        g.cellH = std::max(1, g.height) + 2 * pad;
-        if (x + g.cellW > sheetWidth)
-        {
-            x = 0;
-            y += shelf;
-            shelf = 0;
-        }
-        g.sheetX = x;
-        g.sheetY = y;
-        x += g.cellW;
-        shelf = std::max(shelf, g.cellH);
+        g.cellH = sheetHeight;
+        g.sheetX = sheetWidth;
+        g.sheetY = 0;
+        sheetWidth += g.cellW;
     }
-    int sheetHeight = y + shelf;
+    // Room above the letters that text layout may leave out (accents use it).
+    int ascentPadding = std::max(0, ascent - capTop - 1);
 
     Canvas sheet(sheetWidth, sheetHeight);
     cairo_surface_flush(sheet.Surface());
@@ -210,7 +215,7 @@ bool FontMaker::Make(const ResourceEntry& e, const std::string& outDir, std::str
         std::vector<float> a(size_t(g.cellW) * g.cellH, 0.0f);
         for (int gy = 0; gy < g.height; ++gy)
             for (int gx = 0; gx < g.width; ++gx)
-                a[size_t(gy + pad) * g.cellW + gx + pad] = g.alpha[size_t(gy) * g.width + gx] / 255.0f;
+                a[size_t(gy + baselineRow - g.top) * g.cellW + gx + pad] = g.alpha[size_t(gy) * g.width + gx] / 255.0f;
         if (variant == Variant::OUTLINE)
             Dilate(a, g.cellW, g.cellH, pad);
         for (int cy = 0; cy < g.cellH; ++cy)
@@ -223,7 +228,7 @@ bool FontMaker::Make(const ResourceEntry& e, const std::string& outDir, std::str
                 // grey at the bottom, so coloured text keeps some depth.
                 float shade = 1.0f;
                 if (variant == Variant::PLAIN)
-                    shade = 1.0f - 0.14f * std::clamp(float(cy - pad) / float(std::max(1, g.height)), 0.0f, 1.0f);
+                    shade = 1.0f - 0.14f * std::clamp(float(cy - baselineRow + capTop) / float(std::max(1, capTop)), 0.0f, 1.0f);
                 uint32_t A = uint32_t(std::lround(alpha * 255));
                 uint32_t C = uint32_t(std::lround(alpha * shade * 255));
                 px[size_t(g.sheetY + cy) * stride + g.sheetX + cx] = (A << 24) | (C << 16) | (C << 8) | C;
@@ -250,7 +255,7 @@ bool FontMaker::Make(const ResourceEntry& e, const std::string& outDir, std::str
         widths << ' ' << g.advance;
         rects << " (" << g.sheetX << ' ' << g.sheetY << ' ' << g.cellW << ' ' << g.cellH << ')';
         // The cell's top-left relative to the pen at the layer's ascent line.
-        offsets << " (" << (g.left - pad + shift) << ' ' << (ascent - g.top - pad + shift) << ')';
+        offsets << " (" << (g.left - pad + shift) << ' ' << (ascent - baselineRow + shift) << ')';
     }
     // Kerning pairs from the face's kerning table, when it has one.
     std::ostringstream pairs, amounts;
@@ -291,7 +296,7 @@ bool FontMaker::Make(const ResourceEntry& e, const std::string& outDir, std::str
         << "LayerSetCharOffsets 'Main' Chars Offsets;\n";
     if (pairCount > 0)
         out << "LayerSetKerningPairs 'Main' (" << pairs.str() << " ) (" << amounts.str() << " );\n";
-    out << "LayerSetAscentPadding 'Main' 0;\n";
+    out << "LayerSetAscentPadding 'Main' " << ascentPadding << ";\n";
     (void)descent;
     if (!out)
     {
