@@ -398,6 +398,54 @@ TEST(FontFilesTest, DescriptionsMapWindows1252IntoTheirGlyphSheet)
     }
 }
 
+// Drawing puts a glyph's cell at pen + offset x and baseline - ascent +
+// offset y. Letters that sit on the line ('H', 'x') must then end on the
+// row just above the baseline, and 'g' must reach below it.
+TEST(FontFilesTest, LettersSitOnTheBaseline)
+{
+    for (const ResourceEntry& e : ResourceTable())
+    {
+        std::string id = e.id;
+        if (e.kind != ResourceKind::FONT || id.ends_with("_SHADOW") || id.ends_with("_OUTLINE"))
+            continue;
+        SCOPED_TRACE(e.id);
+        FontDescription font(ReadFile(PROPERTIES + "/" + e.file));
+        const auto* ascentCommand = font.Command("LayerSetAscent");
+        ASSERT_TRUE(ascentCommand && ascentCommand->size() == 3);
+        int ascent = std::stoi((*ascentCommand)[2].text);
+        const Element *chars = font.Defined("Chars"), *rects = font.Defined("Rects"), *offsets = font.Defined("Offsets");
+        ASSERT_TRUE(chars && rects && offsets);
+        std::string png = PROPERTIES + "/" + e.file;
+        png = png.substr(0, png.size() - 4) + ".png";
+        cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+        ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+        int stride = cairo_image_surface_get_stride(s) / 4;
+        auto* px = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s));
+        // The lowest solid row of a glyph, relative to the baseline (0 = the row just below it).
+        auto bottom = [&](char ch) {
+            for (size_t i = 0; i < chars->list.size(); ++i)
+            {
+                if (chars->list[i].text != std::string(1, ch))
+                    continue;
+                const auto& r = rects->list[i].list;
+                int x = std::stoi(r[0].text), y = std::stoi(r[1].text), w = std::stoi(r[2].text), h = std::stoi(r[3].text);
+                int offsetY = std::stoi(offsets->list[i].list[1].text);
+                int last = -1;
+                for (int row = 0; row < h; ++row)
+                    for (int col = 0; col < w; ++col)
+                        if ((px[(y + row) * stride + x + col] >> 24) > 128)
+                            last = row;
+                return -ascent + offsetY + last;
+            }
+            return 1000;
+        };
+        EXPECT_EQ(bottom('H'), -1);
+        EXPECT_EQ(bottom('x'), -1);
+        EXPECT_GT(bottom('g'), 1);
+        cairo_surface_destroy(s);
+    }
+}
+
 // [SECTION] Sounds
 TEST(SoundFilesTest, EverySoundDecodesAsStereoWithASaneLength)
 {
