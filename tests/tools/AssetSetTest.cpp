@@ -66,12 +66,18 @@ protected:
             std::string group = Attribute(section, "id");
             mGroups.push_back(group);
             for (const vpwXMLEntity* e = section->FirstChild(); e; e = section->NextChild(e))
-                mIds[Attribute(e, "id")].push_back({group, e->Name.Text(), e});
+            {
+                if (std::string(e->Name.Text()) == "SetDefaults")
+                    mDefaults.push_back(e);
+                else
+                    mIds[Attribute(e, "id")].push_back({group, e->Name.Text(), e});
+            }
         }
     }
     vpwXMLDocument mDocument;
     std::vector<std::string> mGroups;
     std::map<std::string, std::vector<ManifestEntry>> mIds;
+    std::vector<const vpwXMLEntity*> mDefaults;
 };
 
 TEST_F(ManifestTest, EveryIdOnceInItsGroupWithItsAttributes)
@@ -87,7 +93,7 @@ TEST_F(ManifestTest, EveryIdOnceInItsGroupWithItsAttributes)
         EXPECT_EQ(m.group, e.group);
         const char* element = e.kind == ResourceKind::IMAGE ? "Image" : e.kind == ResourceKind::SOUND ? "Sound" : "Font";
         EXPECT_EQ(m.element, element);
-        EXPECT_EQ(Attribute(m.xml, "path"), e.file);
+        EXPECT_EQ(Attribute(m.xml, "path"), e.ManifestPath());
         if (e.kind != ResourceKind::IMAGE)
             continue;
         // Missing rows, cols and anim mean 1, 1 and none to the manifest reader.
@@ -100,6 +106,13 @@ TEST_F(ManifestTest, EveryIdOnceInItsGroupWithItsAttributes)
             EXPECT_EQ(Attribute(m.xml, "framedelay"), std::to_string(e.frameDelay));
         }
     }
+}
+
+TEST_F(ManifestTest, PathsStartInThePropertiesFolder)
+{
+    ASSERT_EQ(mDefaults.size(), 1u);
+    EXPECT_EQ(Attribute(mDefaults[0], "path"), "properties");
+    EXPECT_EQ(Attribute(mDefaults[0], "idprefix"), "");
 }
 
 TEST_F(ManifestTest, SectionsFollowTheLoadingOrderOnce)

@@ -10,11 +10,19 @@ std::string ManifestText()
 {
     std::ostringstream out;
     out << "<?xml version=\"1.0\"?>\n"
-        << "<!-- Made by the asset generator from tools/ResourceTable.def; paths are below the properties folder. -->\n"
+        << "<!-- Made by the asset generator from tools/ResourceTable.def. -->\n"
         << "<ResourceManifest>\n";
+    bool first = true;
     for (const std::string g : ResourceGroups())
     {
         out << "  <Resources id=\"" << g << "\">\n";
+        if (first)
+        {
+            // Paths are relative to the program folder; the defaults hold for
+            // the rest of the manifest.
+            out << "    <SetDefaults path=\"properties\" idprefix=\"\"/>\n";
+            first = false;
+        }
         for (const ResourceEntry& e : ResourceTable())
         {
             if (g != e.group)
@@ -22,7 +30,7 @@ std::string ManifestText()
             switch (e.kind)
             {
             case ResourceKind::IMAGE:
-                out << "    <Image id=\"" << e.id << "\" path=\"" << e.file << "\"";
+                out << "    <Image id=\"" << e.id << "\" path=\"" << e.ManifestPath() << "\"";
                 if (e.rows != 1)
                     out << " rows=\"" << e.rows << "\"";
                 if (e.cols != 1)
@@ -31,8 +39,12 @@ std::string ManifestText()
                     out << " anim=\"" << AnimName(e.anim) << "\" framedelay=\"" << e.frameDelay << "\"";
                 out << "/>\n";
                 break;
-            case ResourceKind::SOUND: out << "    <Sound id=\"" << e.id << "\" path=\"" << e.file << "\"/>\n"; break;
-            case ResourceKind::FONT: out << "    <Font id=\"" << e.id << "\" path=\"" << e.file << "\"/>\n"; break;
+            case ResourceKind::SOUND:
+                out << "    <Sound id=\"" << e.id << "\" path=\"" << e.ManifestPath() << "\"/>\n";
+                break;
+            case ResourceKind::FONT:
+                out << "    <Font id=\"" << e.id << "\" path=\"" << e.ManifestPath() << "\"/>\n";
+                break;
             }
         }
         out << "  </Resources>\n";

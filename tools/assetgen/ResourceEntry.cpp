@@ -36,6 +36,14 @@ std::span<const ResourceBinding> ResourceAlsoBinds()
     return gAlsoBinds;
 }
 
+std::string ResourceEntry::ManifestPath() const
+{
+    std::string path = file;
+    if (kind == ResourceKind::SOUND)
+        path = path.substr(0, path.rfind('.'));
+    return path;
+}
+
 std::string ResourceEntry::BaseName() const
 {
     const char* underscore = std::strchr(id, '_');

@@ -29,6 +29,10 @@ struct ResourceEntry
     ResourceAnim anim;
     int frameDelay;
 
+    // The path the manifest gives: the file, except that sounds are named
+    // without their extension (the sound loader tries its formats and caches).
+    std::string ManifestPath() const;
+
     int CelWidth() const { return width / cols; }
     int CelHeight() const { return height / rows; }
     int CelCount() const { return rows * cols; }
