@@ -11,6 +11,7 @@
 #include "sound/SoundManager.h"
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <random>
 #include <set>
 #include <string>
 
@@ -53,7 +54,7 @@ TEST(ResourceLoadingTest, EveryGroupLoadsThroughTheResourceManager)
 {
     // A copy of the set, because decoding writes sound cache files beside the sources.
     namespace fs = std::filesystem;
-    fs::path root = fs::temp_directory_path() / "tomoma-resource-loading";
+    fs::path root = fs::temp_directory_path() / ("tomoma-resource-loading-" + std::to_string(std::random_device{}()));
     fs::remove_all(root);
     fs::create_directories(root);
     fs::copy(TOMOMA_PROPERTIES_DIR, root / "properties", fs::copy_options::recursive);
