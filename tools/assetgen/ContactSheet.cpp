@@ -278,15 +278,16 @@ public:
     cairo_surface_t* Themed(const std::string& name) { return Get(mPrefix + name); }
     int W(cairo_surface_t* s) { return cairo_image_surface_get_width(s); }
     int H(cairo_surface_t* s) { return cairo_image_surface_get_height(s); }
-    void Draw(cairo_surface_t* s, double x, double y, int cel = 0, int cols = 1, double alpha = 1.0)
+    // Draws cel number theCel (row-major) of a sheet of theCols x theRows cels.
+    void Draw(cairo_surface_t* s, double x, double y, int cel = 0, int cols = 1, int rows = 1)
     {
         cairo_t* cr = mCanvas.Cr();
-        double cw = W(s) / cols;
+        double cw = W(s) / cols, ch = H(s) / rows;
         cairo_save(cr);
-        cairo_rectangle(cr, x, y, cw, H(s));
+        cairo_rectangle(cr, x, y, cw, ch);
         cairo_clip(cr);
-        cairo_set_source_surface(cr, s, x - cel * cw, y);
-        cairo_paint_with_alpha(cr, alpha);
+        cairo_set_source_surface(cr, s, x - (cel % cols) * cw, y - (cel / cols) * ch);
+        cairo_paint(cr);
         cairo_restore(cr);
     }
     // Draws the image multiplied by a colour, as the game's colorize does.
@@ -324,6 +325,47 @@ private:
     std::map<std::string, cairo_surface_t*> mCache;
 };
 } // namespace
+
+bool WriteDialogPreview(const std::string& dir, const std::string& path)
+{
+    // Three message boxes, one per theme, framed the way the dialog base lays
+    // its leaf tiles: a grid with steps of about 61 pixels, then the inset.
+    Preview p(dir, "");
+    p.Out().SetVertical(0, 600, Hex(0x6A8AA8), Hex(0x9AB8D0));
+    cairo_paint(p.Out().Cr());
+    SampleFont header(dir, "fonts/default16.txt"), text(dir, "fonts/default12.txt"), button(dir, "fonts/button.txt");
+    const char* themes[] = {"SUMMER_", "WINTER_", "BONUS_"};
+    for (int t = 0; t < 3; ++t)
+    {
+        double x0 = 20 + (t % 2) * 390, y0 = 20 + (t / 2) * 290, w = 370, h = 260;
+        cairo_surface_t* leaves = p.Get(std::string(themes[t]) + "DIALOG_LEAVES");
+        double cw = p.W(leaves) / 4.0, ch = p.H(leaves) / 2.0;
+        int cx = int(std::ceil((w - cw) / 61)), cy = int(std::ceil((h - ch) / 61));
+        double sx = (w - cw) / cx, sy = (h - ch) / cy;
+        for (int row = 0; row <= cy; ++row)
+            for (int col = 0; col <= cx; ++col)
+                p.Draw(leaves, std::floor(x0 + col * sx), std::floor(y0 + row * sy), (row * 7 + col * 3) % 4, 4, 2);
+        double border = (cw - 61) / 2;
+        cairo_t* cr = p.Out().Cr();
+        cairo_surface_t* inset = p.Get("DIALOG_INSET");
+        cairo_save(cr);
+        cairo_translate(cr, x0 + border, y0 + border + 36);
+        cairo_scale(cr, (w - 2 * border) / p.W(inset), (h - 2 * border - 90) / p.H(inset));
+        cairo_set_source_surface(cr, inset, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        const char* title = "Level complete!";
+        header.Draw(p.Out(), title, x0 + (w - header.Width(title)) / 2, y0 + border + 24, Hex(0xFFFFFF));
+        const char* body[] = {"You cleared the meadow.", "Coins 12   Jewels 3"};
+        for (int i = 0; i < 2; ++i)
+            text.Draw(p.Out(), body[i], x0 + (w - text.Width(body[i])) / 2, y0 + border + 70 + i * 22, Hex(0x5A3A2A));
+        cairo_surface_t* ok = p.Get(std::string(themes[t]) + "BUTTON_NORMAL");
+        double bx = x0 + (w - p.W(ok)) / 2, by = y0 + h - border - p.H(ok);
+        p.Draw(ok, bx, by);
+        button.Draw(p.Out(), "OK", bx + (p.W(ok) - button.Width("OK")) / 2, by + 26, Hex(0xFFFFFF));
+    }
+    return p.Out().Save(path);
+}
 
 bool WriteMenuPreview(const std::string& dir, int theme, const std::string& path)
 {

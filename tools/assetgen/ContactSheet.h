@@ -19,6 +19,8 @@ namespace Rada
 // 2 bonus) put together from the generated images in their places, with
 // tinted flowers on the track, to judge how the pieces look together.
 bool WriteScreenPreview(const std::string& thePropertiesDir, int theTheme, const std::string& thePath);
+// Message boxes of the three themes framed with their leaves.
+bool WriteDialogPreview(const std::string& thePropertiesDir, const std::string& thePath);
 // The same for the menu screen (theme 0 summer, 1 winter).
 bool WriteMenuPreview(const std::string& thePropertiesDir, int theTheme, const std::string& thePath);
 } // namespace Rada

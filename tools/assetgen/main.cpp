@@ -3,7 +3,7 @@
 //
 //   assetgen generate <properties dir> [--jobs N] [--only ID]...
 //   assetgen contact-sheets <properties dir> <output dir>
-//       (also writes screen-<theme>.png and menu-<theme>.png, screens put together from the set)
+//       (also writes screen-<theme>.png, menu-<theme>.png and dialogs.png, put together from the set)
 //
 // Generation runs N worker threads (2 by default) over the table, the slow
 // music tracks first, and fails with a message for any resource it could not
@@ -160,7 +160,9 @@ int main(int argc, char** argv)
             if (theme < 2 && !WriteMenuPreview(argv[2], theme, std::string(argv[3]) + "/menu-" + names[theme] + ".png"))
                 return 1;
         }
-        std::printf("%d contact sheets and 5 screen previews written to %s\n", sheets, argv[3]);
+        if (!WriteDialogPreview(argv[2], std::string(argv[3]) + "/dialogs.png"))
+            return 1;
+        std::printf("%d contact sheets and 6 screen previews written to %s\n", sheets, argv[3]);
         return 0;
     }
     return Usage();
