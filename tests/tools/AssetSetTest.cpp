@@ -108,11 +108,10 @@ TEST_F(ManifestTest, EveryIdOnceInItsGroupWithItsAttributes)
     }
 }
 
-TEST_F(ManifestTest, PathsStartInThePropertiesFolder)
+TEST_F(ManifestTest, PathsAreRelativeToThePropertiesFolder)
 {
-    ASSERT_EQ(mDefaults.size(), 1u);
-    EXPECT_EQ(Attribute(mDefaults[0], "path"), "properties");
-    EXPECT_EQ(Attribute(mDefaults[0], "idprefix"), "");
+    // No SetDefaults: every path is the file's path below the properties folder.
+    EXPECT_TRUE(mDefaults.empty());
 }
 
 TEST_F(ManifestTest, SectionsFollowTheLoadingOrderOnce)
