@@ -1,14 +1,15 @@
 // ResourceManager: reads the resource manifest (resources.xml) and loads its
 // images, sounds and fonts group by group.
 //
-//     ResourceManager aManager(aProgramFolder, &aSoundManager);
-//     if (!aManager.ParseResourcesFile(aProgramFolder + "properties/resources.xml")) fail(aManager.GetErrorText());
+//     ResourceManager aManager(aPropertiesFolder, &aSoundManager);
+//     if (!aManager.ParseResourcesFile(aPropertiesFolder + "resources.xml")) fail(aManager.GetErrorText());
 //     aManager.StartLoadResources("Init");
 //     while (aManager.LoadNextResource()) progress++;
 //     if (aManager.HadError()) fail(aManager.GetErrorText());
 //     DDImage* aLogo = aManager.GetImageThrow("IMAGE_MENU_LOGO");
 //
-// Manifest paths are relative to the base folder given at construction. A
+// Manifest paths are relative to the base folder given at construction (the
+// properties folder, where the generated manifest's files lie). A
 // resource is loaded at most once. The failed state is sticky: after the first
 // error nothing further loads and that error's text is kept. Rules for
 // callers: the manager has no lock of its own; a loading thread may parse and

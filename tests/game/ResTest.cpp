@@ -145,8 +145,8 @@ TEST(ResourceTable, EveryGeneratedResourceLoadsAndBinds)
     if (!std::filesystem::exists(aProperties + "resources.xml"))
         GTEST_SKIP() << "no generated resources in this build";
     AcceptingSoundLoader aSounds;
-    // The manifest names its files from the program's folder, the one above properties/.
-    ResourceManager aManager(aProperties + "../", &aSounds);
+    // The manifest names its files from the properties folder.
+    ResourceManager aManager(aProperties, &aSounds);
     ASSERT_TRUE(aManager.ParseResourcesFile(aProperties + "resources.xml")) << aManager.GetErrorText();
     for (const char* aGroup : {"Init", "TitleScreen", "MenuScreen", "GameScreen", "HelpScreen", "SummerMenuScreen",
                                "WinterMenuScreen", "SummerGameScreen", "WinterGameScreen", "Dialogs", "SummerDialogs",

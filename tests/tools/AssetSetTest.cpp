@@ -12,10 +12,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
-#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -108,11 +108,10 @@ TEST_F(ManifestTest, EveryIdOnceInItsGroupWithItsAttributes)
     }
 }
 
-TEST_F(ManifestTest, PathsStartInThePropertiesFolder)
+TEST_F(ManifestTest, PathsAreRelativeToThePropertiesFolder)
 {
-    ASSERT_EQ(mDefaults.size(), 1u);
-    EXPECT_EQ(Attribute(mDefaults[0], "path"), "properties");
-    EXPECT_EQ(Attribute(mDefaults[0], "idprefix"), "");
+    // No SetDefaults: every path is the file's path below the properties folder.
+    EXPECT_TRUE(mDefaults.empty());
 }
 
 TEST_F(ManifestTest, SectionsFollowTheLoadingOrderOnce)
@@ -519,9 +518,9 @@ TEST(SoundFilesTest, EverySoundDecodesAsStereoWithASaneLength)
 // [SECTION] Determinism
 TEST(GeneratorTest, SecondRunGivesIdenticalBytes)
 {
-    // A folder of its own: other checkouts may run this test at the same time.
+    // A folder of this run's own: other builds may run the same test at the same time.
     std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("tomoma-assets-rerun-" + std::to_string(std::random_device{}()));
+        std::filesystem::temp_directory_path() / ("tomoma-assets-rerun-" + std::to_string(std::random_device()()));
     std::filesystem::remove_all(dir);
     std::string command = std::string("\"") + TOMOMA_ASSETGEN + "\" generate \"" + dir.string() + "\" --jobs 2";
     ASSERT_EQ(std::system(command.c_str()), 0);

@@ -60,7 +60,7 @@ TEST(ResourceLoadingTest, EveryGroupLoadsThroughTheResourceManager)
     fs::copy(TOMOMA_PROPERTIES_DIR, root / "properties", fs::copy_options::recursive);
 
     DecodingSoundLoader loader;
-    ResourceManager manager(root.string() + "/", &loader);
+    ResourceManager manager((root / "properties").string() + "/", &loader);
     ASSERT_TRUE(manager.ParseResourcesFile((root / "properties" / "resources.xml").string())) << manager.GetErrorText();
     for (const char* group : ResourceGroups())
         ASSERT_TRUE(manager.LoadResources(group)) << group << ": " << manager.GetErrorText();

@@ -10,19 +10,13 @@ std::string ManifestText()
 {
     std::ostringstream out;
     out << "<?xml version=\"1.0\"?>\n"
-        << "<!-- Made by the asset generator from tools/ResourceTable.def. -->\n"
+        << "<!-- Made by the asset generator from tools/ResourceTable.def; paths are below the properties folder. -->\n"
         << "<ResourceManifest>\n";
-    bool first = true;
+
     for (const std::string g : ResourceGroups())
     {
         out << "  <Resources id=\"" << g << "\">\n";
-        if (first)
-        {
-            // Paths are relative to the program folder; the defaults hold for
-            // the rest of the manifest.
-            out << "    <SetDefaults path=\"properties\" idprefix=\"\"/>\n";
-            first = false;
-        }
+
         for (const ResourceEntry& e : ResourceTable())
         {
             if (g != e.group)
