@@ -154,8 +154,7 @@ bool RadaAppBase::OpenDemo()
                        MB_OK | MB_ICONERROR);
             return false;
         }
-        mPlayback = true;
-        mDemoFolder = std::filesystem::path(file.Text()).parent_path().string().c_str();
+        StartPlayback(std::move(mDemo), std::filesystem::path(file.Text()).parent_path().string().c_str());
         return true;
     }
     if (line.Record)
@@ -796,15 +795,49 @@ bool RadaAppBase::PlaybackKey(char theChar)
     case 'n':
     case 'N':
         if (mPlaybackPaused)
-        {
-            UpdateStep();
-            mDrawPending = true;
-            Draw();
-        }
+            FastForwardTo(mUpdateCount + 1);
         break;
-    default: return false;
+    case 'm':
+    case 'M':
+        for (size_t i = mDemoNext; i < mDemo.Entries.size(); ++i)
+            if (mDemo.Entries[i].Kind == DemoFile::EntryKind::Screenshot && mDemo.Entries[i].Update > mUpdateCount)
+            {
+                FastForwardTo(mDemo.Entries[i].Update);
+                break;
+            }
+        break;
+    default:
+        if (theChar >= '1' && theChar <= '9')
+        {
+            // Without a recorded end the last entry stands for it.
+            int32_t end = mDemo.End >= 0 ? mDemo.End : mDemo.Entries.empty() ? 0 : mDemo.Entries.back().Update;
+            FastForwardTo(end - (theChar - '0') * (PLAYBACK_JUMP_MS / std::max(1, mUpdateIntervalMs)));
+            break;
+        }
+        return false;
     }
     return true;
+}
+
+void RadaAppBase::StartPlayback(DemoFile theDemo, const vpwString& theFolder)
+{
+    mDemo = std::move(theDemo);
+    mDemoNext = 0;
+    mDemoFolder = theFolder;
+    mPlayback = true;
+}
+
+void RadaAppBase::FastForwardTo(int32_t theUpdate)
+{
+    if (theUpdate <= mUpdateCount)
+        return;
+    while (mUpdateCount < theUpdate && !mShuttingDown && UpdateStep())
+    {
+    }
+    // Show where playback stands; the loop goes on from now, not catching up.
+    mDrawPending = true;
+    Draw();
+    RestartUpdateClock();
 }
 
 void RadaAppBase::RunDemoEntries()

@@ -62,6 +62,8 @@ public:
     static constexpr int32_t IDYES = 6;
     static constexpr int32_t IDNO = 7;
     static constexpr int32_t MAX_UPDATE_CLOCK_MS = 1000;
+    // The step of the playback jump keys ("1" jumps to this long before the end).
+    static constexpr int32_t PLAYBACK_JUMP_MS = 10000;
     static constexpr int32_t DEFAULT_SCREEN_SAVER_TIMEOUT_S = 600;
 
     RadaAppBase();
@@ -153,6 +155,10 @@ public:
     // Writes the back buffer as PNG; returns an ERR_ code.
     int32_t WriteScreenshot(const char* theFileName);
     bool DebugKeysOn() const { return mDebugKeys; }
+    // Plays theDemo back from here on (start-up does this for "-play");
+    // screenshot markers are written relative to theFolder.
+    void StartPlayback(DemoFile theDemo, const vpwString& theFolder);
+    bool PlaybackPaused() const { return mPlaybackPaused; }
     bool IdlePaused() const { return mIdlePaused; }
     bool DrawPending() const { return mDrawPending; }
     double UpdateClock() const { return mUpdateClock; }
@@ -230,7 +236,12 @@ private:
     void AdvanceUpdateClock();
     void UpdateActiveState();
     void DispatchInput(const InputEvent& theEvent);
+    // Playback control by typed characters: "+", "-", "=" speed, "P" pause,
+    // "N" one update while paused, "1".."9" jump to that many times ten seconds
+    // before the recorded end, "M" jump to just before the next screenshot marker.
     bool PlaybackKey(char theChar);
+    // Runs updates without drawing until theUpdate updates have run (never backwards).
+    void FastForwardTo(int32_t theUpdate);
     void RunDemoEntries();
     void StartLoadingThread();
     bool OpenDemo();
