@@ -1,5 +1,7 @@
 #include "Dialog.h"
 
+#include "Font.h"
+#include "Graphics.h"
 #include "WidgetManager.h"
 
 #include <algorithm>
@@ -133,6 +135,33 @@ void Dialog::HandleMouseRelease(int32_t theX, int32_t theY, int32_t theClickCode
     mDragging = false;
     if (Manager != nullptr && Manager->Host() != nullptr)
         Manager->Host()->SetCursorKind(CURSOR_POINTER);
+}
+
+void Dialog::Draw(Graphics* g)
+{
+    // The buttons draw after the dialog; they take its button font when one is set.
+    for (DialogButton* button : {mYesButton.get(), mNoButton.get()})
+        if (button != nullptr && ButtonFont != nullptr)
+            button->LabelFont = ButtonFont;
+    if (g == nullptr)
+        return;
+    if (FrameImage != nullptr)
+        g->DrawImage(FrameImage, Rect(0, 0, Width, Height));
+    const int32_t innerWidth = Width - Borders.mLeft - Borders.mRight;
+    int32_t top = Borders.mTop;
+    // One word-wrapped block; the next one starts a text gap below it.
+    auto block = [&](const vpwString& theText, Font* theFont, int32_t theColor, int32_t theJustification) {
+        if (theText.IsEmpty() || theFont == nullptr)
+            return;
+        g->SetFont(theFont);
+        g->SetColor(GetColor(theColor));
+        top += g->WriteWordWrapped(Rect(Borders.mLeft, top, innerWidth, 0), theText, -1, theJustification) +
+               TextSpacing;
+    };
+    block(Header, HeaderFont, 1, ButtonWidget::JUSTIFY_CENTER);
+    block(Lines, LinesFont, 0, ButtonWidget::JUSTIFY_LEFT);
+    if (ButtonMode != BUTTONS_FOOTER)
+        block(Footer, LinesFont, 2, ButtonWidget::JUSTIFY_CENTER);
 }
 
 bool Dialog::IsOwnButton(int32_t theId) const

@@ -4,6 +4,13 @@
 // (id = dialog id + 2000) answers 1, the second (dialog id + 3000) answers 0;
 // both are then passed on to the application's button listener.
 //
+// Drawing: the frame image stretched over the whole dialog; inside the
+// borders, from the top, the header (header font, colour 1, centred), the
+// lines (lines font, colour 0, left-aligned) and, unless it labels the single
+// button, the footer (lines font, colour 2, centred), each word-wrapped to the
+// inner width with the text gap between blocks. The buttons are widgets of
+// their own and draw themselves in front of the dialog, in the button font.
+//
 // Rules: add and remove a dialog through the application (numbered dialogs),
 // which also handles modality and deferred deletion.
 #pragma once
@@ -47,6 +54,7 @@ public:
     void HandleMousePress(int32_t theX, int32_t theY, int32_t theClickCode) override;
     void HandleDrag(int32_t theX, int32_t theY) override;
     void HandleMouseRelease(int32_t theX, int32_t theY, int32_t theClickCode) override;
+    void Draw(Graphics* g) override;
 
     void OnButtonPressedCount(int32_t theId, int32_t theCount) override;
     void OnButtonClicked(int32_t theId) override;

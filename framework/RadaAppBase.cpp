@@ -3,6 +3,7 @@
 #include "CrashReport.h"
 #include "CursorWidget.h"
 #include "Dialog.h"
+#include "Font.h"
 #include "Graphics.h"
 #include "ResourceManager.h"
 #include "SoundOutput.h"
@@ -154,8 +155,7 @@ bool RadaAppBase::OpenDemo()
                        MB_OK | MB_ICONERROR);
             return false;
         }
-        mPlayback = true;
-        mDemoFolder = std::filesystem::path(file.Text()).parent_path().string().c_str();
+        StartPlayback(std::move(mDemo), std::filesystem::path(file.Text()).parent_path().string().c_str());
         return true;
     }
     if (line.Record)
@@ -598,6 +598,9 @@ void RadaAppBase::Draw()
         bool due = drew || now - mLastPresent >= 1000 || mFullRedraw;
         if (due && static_cast<int32_t>(now - mNextPresentAllowed) >= 0)
         {
+            CountFrame(now);
+            if (mOverlay)
+                DrawOverlay(graphics);
             if (mPlatform != nullptr && mPlatform->HasWindow())
             {
                 if (mPlatform->Present(mScreenImage.GetBits(), mScreenImage.GetWidth(), mScreenImage.GetHeight()))
@@ -606,7 +609,11 @@ void RadaAppBase::Draw()
                     mDisplayLost = true;
             }
             mLastPresent = now;
-            mFullRedraw = false;
+            // The overlay sits in the back buffer: repaint under it next frame so
+            // it never leaves old figures behind and always shows the latest.
+            mFullRedraw = mOverlay;
+            if (mOverlay)
+                mWidgetManager->MarkAllDirty();
             AdvanceUpdateClock();
             uint32_t after = Now();
             if (mLoadingStarted && !mLoadingFinishedHandled)
@@ -619,6 +626,41 @@ void RadaAppBase::Draw()
         }
     }
     mDrawPending = false;
+}
+
+void RadaAppBase::CountFrame(uint32_t theNow)
+{
+    if (!mFpsStarted)
+    {
+        mFpsStarted = true;
+        mFpsStart = theNow;
+        return;
+    }
+    ++mFpsFrames;
+    uint32_t elapsed = theNow - mFpsStart;
+    if (elapsed >= 1000)
+    {
+        mFps = static_cast<int32_t>(mFpsFrames * 1000 / elapsed);
+        mFpsFrames = 0;
+        mFpsStart = theNow;
+    }
+}
+
+void RadaAppBase::DrawOverlay(Graphics& theGraphics)
+{
+    if (mOverlayFont == nullptr)
+        return;
+    vpwString text;
+    if (mOverlayShowsMouse)
+        text.Format(32, "%d,%d", mWidgetManager->MouseX(), mWidgetManager->MouseY());
+    else
+        text.Format(32, "FPS: %d", mFps);
+    Graphics g(theGraphics);
+    g.SetFont(mOverlayFont);
+    g.SetColor(Color(0, 0, 0));
+    g.FillRect(0, 0, g.StringWidth(text.Text()) + 2 * OVERLAY_MARGIN, mOverlayFont->GetHeight() + 2 * OVERLAY_MARGIN);
+    g.SetColor(Color(255, 255, 255));
+    g.WriteString(text, OVERLAY_MARGIN, OVERLAY_MARGIN + mOverlayFont->GetAscent());
 }
 
 void RadaAppBase::DisplayRecreated()
@@ -796,15 +838,49 @@ bool RadaAppBase::PlaybackKey(char theChar)
     case 'n':
     case 'N':
         if (mPlaybackPaused)
-        {
-            UpdateStep();
-            mDrawPending = true;
-            Draw();
-        }
+            FastForwardTo(mUpdateCount + 1);
         break;
-    default: return false;
+    case 'm':
+    case 'M':
+        for (size_t i = mDemoNext; i < mDemo.Entries.size(); ++i)
+            if (mDemo.Entries[i].Kind == DemoFile::EntryKind::Screenshot && mDemo.Entries[i].Update > mUpdateCount)
+            {
+                FastForwardTo(mDemo.Entries[i].Update);
+                break;
+            }
+        break;
+    default:
+        if (theChar >= '1' && theChar <= '9')
+        {
+            // Without a recorded end the last entry stands for it.
+            int32_t end = mDemo.End >= 0 ? mDemo.End : mDemo.Entries.empty() ? 0 : mDemo.Entries.back().Update;
+            FastForwardTo(end - (theChar - '0') * (PLAYBACK_JUMP_MS / std::max(1, mUpdateIntervalMs)));
+            break;
+        }
+        return false;
     }
     return true;
+}
+
+void RadaAppBase::StartPlayback(DemoFile theDemo, const vpwString& theFolder)
+{
+    mDemo = std::move(theDemo);
+    mDemoNext = 0;
+    mDemoFolder = theFolder;
+    mPlayback = true;
+}
+
+void RadaAppBase::FastForwardTo(int32_t theUpdate)
+{
+    if (theUpdate <= mUpdateCount)
+        return;
+    while (mUpdateCount < theUpdate && !mShuttingDown && UpdateStep())
+    {
+    }
+    // Show where playback stands; the loop goes on from now, not catching up.
+    mDrawPending = true;
+    Draw();
+    RestartUpdateClock();
 }
 
 void RadaAppBase::RunDemoEntries()
@@ -872,6 +948,7 @@ bool RadaAppBase::DebugKey(int32_t theKey)
         return true;
     case KEY_F1 + 2: // F3
         mOverlay = !mOverlay;
+        mWidgetManager->MarkAllDirty();
         mFullRedraw = true;
         return true;
     case KEY_F1 + 3: // F4

@@ -40,6 +40,8 @@ namespace Rada
 {
 
 class Dialog;
+class Font;
+class Graphics;
 class InstanceLock;
 class ResourceManager;
 class Platform;
@@ -62,6 +64,10 @@ public:
     static constexpr int32_t IDYES = 6;
     static constexpr int32_t IDNO = 7;
     static constexpr int32_t MAX_UPDATE_CLOCK_MS = 1000;
+    // The step of the playback jump keys ("1" jumps to this long before the end).
+    static constexpr int32_t PLAYBACK_JUMP_MS = 10000;
+    // Space between the debug overlay's text and the edges of its box.
+    static constexpr int32_t OVERLAY_MARGIN = 2;
     static constexpr int32_t DEFAULT_SCREEN_SAVER_TIMEOUT_S = 600;
 
     RadaAppBase();
@@ -153,6 +159,10 @@ public:
     // Writes the back buffer as PNG; returns an ERR_ code.
     int32_t WriteScreenshot(const char* theFileName);
     bool DebugKeysOn() const { return mDebugKeys; }
+    // Plays theDemo back from here on (start-up does this for "-play");
+    // screenshot markers are written relative to theFolder.
+    void StartPlayback(DemoFile theDemo, const vpwString& theFolder);
+    bool PlaybackPaused() const { return mPlaybackPaused; }
     bool IdlePaused() const { return mIdlePaused; }
     bool DrawPending() const { return mDrawPending; }
     double UpdateClock() const { return mUpdateClock; }
@@ -211,6 +221,9 @@ public:
     // Host for crash reports ("ReportHost" setting); empty: reports are not sent.
     vpwString mReportHost;
     int32_t mScreenSaverTimeoutS = DEFAULT_SCREEN_SAVER_TIMEOUT_S;
+    // The font of the debug overlay (F3/F4); not owned, set by the game. Without
+    // one the overlay draws nothing.
+    Font* mOverlayFont = nullptr;
 
     // Statistics printed at the end of Run.
     int32_t mSleepCount = 0;
@@ -230,7 +243,12 @@ private:
     void AdvanceUpdateClock();
     void UpdateActiveState();
     void DispatchInput(const InputEvent& theEvent);
+    // Playback control by typed characters: "+", "-", "=" speed, "P" pause,
+    // "N" one update while paused, "1".."9" jump to that many times ten seconds
+    // before the recorded end, "M" jump to just before the next screenshot marker.
     bool PlaybackKey(char theChar);
+    // Runs updates without drawing until theUpdate updates have run (never backwards).
+    void FastForwardTo(int32_t theUpdate);
     void RunDemoEntries();
     void StartLoadingThread();
     bool OpenDemo();
@@ -239,6 +257,10 @@ private:
     void ScreenSaverEvent(const InputEvent& theEvent);
     void RunCrashReporter(const std::string& theReportFile, const std::string& theDemoFile);
     void ConfirmHardwareAcceleration();
+    // Counts one presented frame towards the frames-per-second figure.
+    void CountFrame(uint32_t theNow);
+    // The debug overlay's text on a black box at the top left corner.
+    void DrawOverlay(Graphics& theGraphics);
 
     SystemClock mSystemClock;
     Clock* mClock = &mSystemClock;
@@ -279,6 +301,11 @@ private:
     bool mDebugKeys = false;
     bool mOverlay = false;
     bool mOverlayShowsMouse = false;
+    // Frames per second: frames presented over the last whole second.
+    bool mFpsStarted = false;
+    uint32_t mFpsStart = 0;
+    int32_t mFpsFrames = 0;
+    int32_t mFps = 0;
     bool mPerfTiming = false;
     uint32_t mPerfStart = 0;
     int32_t mPerfUpdates = 0;
