@@ -85,13 +85,7 @@ void cFunction::SetModulator(cFunction* theModulator, double theScale)
 vpwXMLEntity* cFunction::Save(vpwXMLEntity* theParent, const char* theName) const
 {
     vpwXMLEntity* element = theParent->AddChild(theName);
-    vpwXMLEntity* signals = element->AddChild("StepSignals");
-    for (cFrameSignal* signal = StepSignals.First(); signal != nullptr; signal = StepSignals.Next(signal))
-    {
-        vpwXMLEntity* xSignal = signals->AddChild("StepSignal");
-        xSignal->SetAttribute("FrameNumber", signal->FrameNumber);
-        xSignal->SetAttribute("Signal", signal->Signal);
-    }
+    cFrameSignal::SaveList(StepSignals, element, "StepSignals", "StepSignal");
     element->SetAttribute("Looping", Looping);
     element->SetAttribute("Playing", Playing);
     element->SetAttribute("NSteps", NSteps);
@@ -119,15 +113,7 @@ void cFunction::Load(vpwXMLEntity* theElement)
     if (Modulator)
         theElement->GetAttribute("ModulatorScale", ModulatorScale);
 
-    if (vpwXMLEntity* signals = theElement->FirstChild("StepSignals"))
-        for (vpwXMLEntity* xSignal = signals->FirstChild("StepSignal"); xSignal != nullptr;
-             xSignal = signals->NextChild(xSignal, "StepSignal"))
-        {
-            int32_t frameNumber = 0, signal = 0;
-            xSignal->GetAttribute("FrameNumber", frameNumber);
-            xSignal->GetAttribute("Signal", signal);
-            AddStepSignal(frameNumber, signal);
-        }
+    cFrameSignal::LoadList(StepSignals, theElement, "StepSignals", "StepSignal");
 }
 
 cFunction* cFunction::CreateFunction(GameApp* theApp, vpwXMLEntity* theElement)

@@ -4,7 +4,7 @@
 #include "GameApp.h"
 #include "Graphics.h"
 #include "Image.h"
-#include "IntListAttribute.h"
+#include "ImageAttributes.h"
 #include "vpwXMLEntity.h"
 
 #include <memory>
@@ -44,21 +44,16 @@ void wBackground::Draw(Graphics* theGraphics)
 vpwXMLEntity* wBackground::Save(vpwXMLEntity* theParent, const char* theName) const
 {
     vpwXMLEntity* element = cAsset::Save(theParent, theName);
-    element->SetAttribute("ImageId", SourceImage != nullptr ? SourceImage->mName : vpwString());
-    const int32_t clip[4] = {ClipRect.mX, ClipRect.mY, ClipRect.mWidth, ClipRect.mHeight};
-    IntListAttribute::Set(element, "ClipRect", clip, 4);
+    ImageAttributes::Save(element, SourceImage, ClipRect);
     return element;
 }
 
 void wBackground::Load(vpwXMLEntity* theElement)
 {
     cAsset::Load(theElement);
-    vpwString imageId;
-    theElement->GetAttribute("ImageId", imageId);
-    SourceImage = App->GetImageResource(imageId);
-    int32_t clip[4] = {ClipRect.mX, ClipRect.mY, ClipRect.mWidth, ClipRect.mHeight};
-    IntListAttribute::Get(theElement, "ClipRect", clip, 4);
-    SetClipRect(clip[0], clip[1], clip[2], clip[3]);
+    Rect clip = ClipRect;
+    ImageAttributes::Load(theElement, App, SourceImage, clip);
+    SetClipRect(clip.mX, clip.mY, clip.mWidth, clip.mHeight);
 }
 
 wBackground* wBackground::CreateBackground(GameApp* theApp, vpwXMLEntity* theElement)

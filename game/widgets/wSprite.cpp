@@ -5,7 +5,7 @@
 #include "GameApp.h"
 #include "Graphics.h"
 #include "Image.h"
-#include "IntListAttribute.h"
+#include "ImageAttributes.h"
 #include "ImageDrawing.h"
 #include "WidgetManager.h"
 #include "cContainer.h"
@@ -194,9 +194,7 @@ void wSprite::DrawThreeSlices(Graphics* theGraphics)
 vpwXMLEntity* wSprite::Save(vpwXMLEntity* theParent, const char* theName) const
 {
     vpwXMLEntity* element = cAsset::Save(theParent, theName);
-    element->SetAttribute("ImageId", SourceImage != nullptr ? SourceImage->mName : vpwString());
-    const int32_t clip[4] = {ClipRect.mX, ClipRect.mY, ClipRect.mWidth, ClipRect.mHeight};
-    IntListAttribute::Set(element, "ClipRect", clip, 4);
+    ImageAttributes::Save(element, SourceImage, ClipRect);
     element->SetAttribute("Time", Time);
     element->SetAttribute("AnimType", AnimType);
     element->SetAttribute("Playing", Playing);
@@ -209,25 +207,14 @@ vpwXMLEntity* wSprite::Save(vpwXMLEntity* theParent, const char* theName) const
     element->SetAttribute("CelNumber", CelNumber);
     element->SetAttribute("Threesome", Threesome);
     element->SetAttribute("Angle", Angle);
-    vpwXMLEntity* signals = element->AddChild("FrameSignals");
-    for (cFrameSignal* signal = FrameSignals.First(); signal != nullptr; signal = FrameSignals.Next(signal))
-    {
-        vpwXMLEntity* xSignal = signals->AddChild("FrameSignal");
-        xSignal->SetAttribute("FrameNumber", signal->FrameNumber);
-        xSignal->SetAttribute("Signal", signal->Signal);
-    }
+    cFrameSignal::SaveList(FrameSignals, element, "FrameSignals", "FrameSignal");
     return element;
 }
 
 void wSprite::Load(vpwXMLEntity* theElement)
 {
     cAsset::Load(theElement);
-    vpwString imageId;
-    theElement->GetAttribute("ImageId", imageId);
-    SourceImage = App->GetImageResource(imageId);
-    int32_t clip[4] = {ClipRect.mX, ClipRect.mY, ClipRect.mWidth, ClipRect.mHeight};
-    IntListAttribute::Get(theElement, "ClipRect", clip, 4);
-    ClipRect = Rect(clip[0], clip[1], clip[2], clip[3]);
+    ImageAttributes::Load(theElement, App, SourceImage, ClipRect);
     theElement->GetAttribute("Time", Time);
     theElement->GetAttribute("AnimType", AnimType);
     theElement->GetAttribute("Playing", Playing);
@@ -244,15 +231,7 @@ void wSprite::Load(vpwXMLEntity* theElement)
     CelCount = SourceImage != nullptr ? SourceImage->GetCelCount() : 1;
     CelNumber = std::clamp(CelNumber, 0, CelCount - 1);
     FrameSignals.DeleteAll();
-    if (vpwXMLEntity* signals = theElement->FirstChild("FrameSignals"))
-        for (vpwXMLEntity* xSignal = signals->FirstChild("FrameSignal"); xSignal != nullptr;
-             xSignal = signals->NextChild(xSignal, "FrameSignal"))
-        {
-            int32_t frame = 0, signal = 0;
-            xSignal->GetAttribute("FrameNumber", frame);
-            xSignal->GetAttribute("Signal", signal);
-            AddFrameSignal(frame, signal);
-        }
+    cFrameSignal::LoadList(FrameSignals, theElement, "FrameSignals", "FrameSignal");
 }
 
 wSprite* wSprite::CreateSprite(GameApp* theApp, vpwXMLEntity* theElement)

@@ -6,6 +6,7 @@
 #include "cContainer.h"
 #include "cMover.h"
 #include "cThrobFunction.h"
+#include "vpwXMLDocument.h"
 #include "wBackground.h"
 #include "wBlocker.h"
 #include "wDummy.h"
@@ -315,6 +316,14 @@ TEST_F(Sprites, BackgroundClipsToTheImage)
     EXPECT_EQ(background.ClipRect, Rect(20, 5, 10, 7));
     background.SetClipRect(40, 0, 5, 5);
     EXPECT_EQ(background.ClipRect, Rect());
+
+    background.SetClipRect(3, 4, 5, 6);
+    vpwXMLDocument document;
+    document.Root()->Name = "Root";
+    background.SaveAs(document.Root());
+    std::unique_ptr<wBackground> loaded(wBackground::CreateBackground(&mApp, document.Root()->FirstChild()));
+    EXPECT_EQ(loaded->SourceImage, mApp.Image("IMAGE_PLAIN"));
+    EXPECT_EQ(loaded->ClipRect, Rect(3, 4, 5, 6));
 }
 } // namespace
 
