@@ -133,15 +133,8 @@ bool XMLParser::ReadTag(XMLElement& theElement)
     {
         Next();
         std::string aName;
-        if (!ReadName(aName))
+        if (!ReadName(aName) || !Expect('>'))
             return false;
-        while (!AtEnd() && IsBlank(mText[mPos]))
-            Next();
-        if (AtEnd())
-            return Fail("Unexpected End of File");
-        if (mText[mPos] != '>')
-            return Fail(mText[mPos] == '<' ? "Unexpected '<'" : "Illegal Character");
-        Next();
         if (mOpenElements.empty())
             return Fail("Unexpected End");
         if (mOpenElements.back() != aName)
@@ -178,15 +171,8 @@ bool XMLParser::ReadTag(XMLElement& theElement)
             return true;
         }
         std::string aName;
-        if (!ReadName(aName))
+        if (!ReadName(aName) || !Expect('='))
             return false;
-        while (!AtEnd() && IsBlank(mText[mPos]))
-            Next();
-        if (AtEnd())
-            return Fail("Unexpected End of File");
-        if (mText[mPos] != '=')
-            return Fail(mText[mPos] == '<' ? "Unexpected '<'" : "Illegal Character");
-        Next();
         while (!AtEnd() && IsBlank(mText[mPos]))
             Next();
         if (AtEnd())
@@ -261,6 +247,18 @@ bool XMLParser::NextElement(XMLElement& theElement)
         }
         return ReadTag(theElement);
     }
+}
+
+bool XMLParser::Expect(char theChar)
+{
+    while (!AtEnd() && IsBlank(mText[mPos]))
+        Next();
+    if (AtEnd())
+        return Fail("Unexpected End of File");
+    if (mText[mPos] != theChar)
+        return Fail(mText[mPos] == '<' ? "Unexpected '<'" : "Illegal Character");
+    Next();
+    return true;
 }
 
 } // namespace Rada

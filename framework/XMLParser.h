@@ -61,6 +61,8 @@ private:
     bool AtEnd() const { return mPos >= mText.size(); }
     char Next();
     bool SkipPast(std::string_view theEnd);
+    // Skips blanks, then takes theChar; anything else is the matching error.
+    bool Expect(char theChar);
     bool ReadName(std::string& theName);
     bool ReadTag(XMLElement& theElement);
     static std::string Decode(std::string_view theText);
