@@ -3,6 +3,7 @@
 // A new asset class adds its line here.
 #include "cAssetFactory.h"
 #include "cMover.h"
+#include "gBall.h"
 #include "wSprite.h"
 #include "wTextBox.h"
 
@@ -19,6 +20,8 @@ void cAssetFactory::RegisterGameAssets()
     Register(
         ASSET_MOVER, [](GameApp* theApp, gGame* theGame) -> cAsset* { return new cMover(theApp, theGame); },
         &CastTo<cMover>);
+    // Flowers are re-created by their trains; saved swaps refer to them.
+    Register(ASSET_BALL, nullptr, &CastTo<gBall>);
 }
 
 } // namespace Rada

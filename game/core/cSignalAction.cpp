@@ -1,0 +1,14 @@
+#include "cSignalAction.h"
+
+#include "cSignalListener.h"
+
+namespace Rada
+{
+
+void cSignalAction::Update(tList<cAction>*)
+{
+    if (Signal != 0 && (Listener == nullptr || Listener->OnSignal(Signal, Data) == 0))
+        Signal = 0;
+}
+
+} // namespace Rada

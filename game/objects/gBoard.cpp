@@ -1,0 +1,263 @@
+#include "gBoard.h"
+
+#include "GameApp.h"
+#include "Image.h"
+#include "WidgetManager.h"
+#include "gBall.h"
+#include "gColorMask.h"
+#include "gTrain.h"
+#include "vpwError.h"
+#include "wGameScreenInterface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace Rada
+{
+
+namespace
+{
+// The share of its offset from the middle that a train covers per tick.
+constexpr double DRIFT_FACTOR = 0.02857142857142857;
+} // namespace
+
+gBoard::gBoard(GameApp* theApp, int32_t theGameMode) : mApp(theApp), mGameMode(theGameMode), mRandom(nullptr) {}
+
+gBoard::~gBoard()
+{
+    // Swaps refer to flowers: they go first.
+    mGameActions.DeleteAll();
+    mTrains.DeleteAll();
+}
+
+// [SECTION] Screen and track
+
+void gBoard::AttachScreen(wGameScreenInterface* theScreen)
+{
+    mScreen = theScreen;
+    mPoofSounds = {"SOUND_GAME_POOF1", "SOUND_GAME_POOF2", "SOUND_GAME_POOF3", "SOUND_GAME_POOF4",
+                   "SOUND_GAME_POOF5"};
+    mComboSounds = {"SOUND_GAME_COMBO"};
+    mExplosionSounds = {"SOUND_GAME_EXPLODE"};
+    mLockSounds = {"SOUND_GAME_LOCK"};
+    mLockAppearSounds = {"SOUND_GAME_LOCK_APPEAR"};
+    if (theScreen == nullptr)
+        return;
+    const Image* flower = mApp->GetImageResource(mLook.FlowerImage);
+    const double unit = flower != nullptr && flower->GetCelWidth() > 0 ? flower->GetCelWidth() : mTrack.Unit();
+    double centreX = 0.0;
+    double centreY = 0.0;
+    theScreen->GetTrackCentre(centreX, centreY);
+    mTrack = gTrack(theScreen->GetTrackLength(), centreX, centreY, theScreen->GetTrackRadius(),
+                    theScreen->GetTrackStartAngle(), unit);
+}
+
+void gBoard::TrackPoint(double theDistance, double theLateral, double& theX, double& theY) const
+{
+    mTrack.Point(theDistance, theLateral, theX, theY);
+}
+
+void gBoard::TrackPoint(double theDistance, double theLateral, int32_t& theX, int32_t& theY) const
+{
+    mTrack.Point(theDistance, theLateral, theX, theY);
+}
+
+void gBoard::TrackCoords(double theX, double theY, double& theDistance, double& theLateral) const
+{
+    mTrack.Coords(theX, theY, theDistance, theLateral);
+}
+
+void gBoard::PointTowardsCentre(double theDistance, double theFraction, int32_t& theX, int32_t& theY) const
+{
+    mTrack.PointTowardsCentre(theDistance, theFraction, theX, theY);
+}
+
+void gBoard::PlaySound(const char* theSoundId)
+{
+    if (mScreen != nullptr)
+        mScreen->PlaySound(theSoundId);
+}
+
+void gBoard::PlayFirst(const std::vector<vpwString>& theSounds)
+{
+    if (!theSounds.empty())
+        PlaySound(theSounds.front().Text());
+}
+
+void gBoard::ShowBall(gBall* theBall) { theBall->AddToScreen(); }
+
+void gBoard::DropBall(gBall* theBall)
+{
+    if (mScreen != nullptr)
+        mScreen->RemovePlayfieldWidget(theBall);
+    else
+    {
+        if (theBall->Manager != nullptr)
+            theBall->Manager->Remove(theBall);
+        mApp->SafeDeleteWidget(theBall);
+    }
+}
+
+int32_t gBoard::MouseX() { return mScreen != nullptr ? mScreen->GetMouseX() : 0; }
+
+int32_t gBoard::MouseY() { return mScreen != nullptr ? mScreen->GetMouseY() : 0; }
+
+int32_t gBoard::LevelFactor() const { return gScoreRules::LevelFactor(mGameMode, 0); }
+
+vpwString gBoard::FormatNumber(int32_t theNumber) const
+{
+    const int64_t value = theNumber;
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    std::string text;
+    for (size_t i = 0; i < digits.size(); ++i)
+    {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += ',';
+        text += digits[i];
+    }
+    return vpwString(((value < 0 ? "-" : "") + text).c_str());
+}
+
+// [SECTION] Trains
+
+void gBoard::MoveTrains(bool theOnlyIfAlone)
+{
+    if (mTrains.IsEmpty() || (theOnlyIfAlone && mTrains.Next(mTrains.First()) != nullptr))
+        return;
+    const bool runAway = mStuck && (mGameMode == GAME_BONUS || mGameMode == GAME_HELP);
+    for (gTrain* train = mTrains.First(); train != nullptr; train = mTrains.Next(train))
+    {
+        train->Speed = -(train->GetLength() * 0.5 + train->Distance) * DRIFT_FACTOR;
+        if (runAway)
+            train->Speed = train->Speed == 0.0 ? 0.1 : train->Speed * -2.0;
+    }
+    gTrain* train = mTrains.First();
+    while (gTrain* next = train != nullptr ? mTrains.Next(train) : nullptr)
+    {
+        VPW_ASSERT_TEXT(next->Distance >= train->Distance, "theOtherTrain->GetDistance() >= theTrain->GetDistance()");
+        const double rearEnd = train->Distance + train->GetLength();
+        const double gap = next->Distance - rearEnd;
+        if (rearEnd + train->Speed < next->Distance + next->Speed)
+        {
+            train = next;
+            continue;
+        }
+        // They meet in this tick: each covers its share of the gap, in
+        // proportion to its speed, and the two become one train.
+        const double speeds = std::fabs(next->Speed) + std::fabs(train->Speed);
+        const double share = speeds > 0.0 ? std::fabs(train->Speed / speeds) * gap : 0.0;
+        train->Move(share);
+        next->Move(-(gap - share));
+        train->Join(next);
+        train->Speed = 0.0;
+    }
+    for (gTrain* moving = mTrains.First(); moving != nullptr; moving = mTrains.Next(moving))
+        moving->Move(moving->Speed);
+}
+
+int32_t gBoard::CountBalls() const
+{
+    int32_t count = 0;
+    for (gTrain* train = mTrains.First(); train != nullptr; train = mTrains.Next(train))
+        count += train->GetLength();
+    return count;
+}
+
+bool gBoard::AnyBusy() const
+{
+    for (gTrain* train = mTrains.First(); train != nullptr; train = mTrains.Next(train))
+        if (train->AnyBusy())
+            return true;
+    return false;
+}
+
+void gBoard::UnlockAll()
+{
+    for (gTrain* train = mTrains.First(); train != nullptr; train = mTrains.Next(train))
+        train->UnlockAll();
+}
+
+gTrain* gBoard::NewTrain() { return new gTrain(this); }
+
+// [SECTION] Random picks
+
+int32_t gBoard::Random(int32_t theCount)
+{
+    return mRandom != nullptr ? mRandom->RandomInt(theCount) : mApp->RandomInt(theCount);
+}
+
+int32_t gBoard::RandomRange(int32_t theLow, int32_t theHigh)
+{
+    return mRandom != nullptr ? mRandom->RandomRange(theLow, theHigh) : mApp->RandomRange(theLow, theHigh);
+}
+
+namespace
+{
+std::vector<int32_t> ColourCandidates(const gBoard& theBoard, bool theUseKnown)
+{
+    std::vector<int32_t> candidates;
+    if (theUseKnown)
+    {
+        int32_t counts[gColorMask::COLOR_COUNT] = {};
+        for (gTrain* train = theBoard.mTrains.First(); train != nullptr; train = theBoard.mTrains.Next(train))
+            for (gBall* ball = train->Balls.First(); ball != nullptr; ball = train->Balls.Next(ball))
+                ball->CountColours(counts);
+        for (int32_t i = 0; i < gColorMask::COLOR_COUNT; ++i)
+            if (counts[i] > 0)
+                candidates.push_back(i);
+    }
+    else
+        for (int32_t i = 0; i < std::clamp(theBoard.LevelColorCount(), 1, gColorMask::COLOR_COUNT); ++i)
+            candidates.push_back(i);
+    return candidates;
+}
+} // namespace
+
+int32_t gBoard::RandomColour(bool theUseKnown)
+{
+    const std::vector<int32_t> candidates = ColourCandidates(*this, theUseKnown);
+    if (candidates.empty())
+        return RandomColour(false);
+    return gColorMask::FromIndex(candidates[static_cast<size_t>(Random(static_cast<int32_t>(candidates.size())))]);
+}
+
+int32_t gBoard::RandomSecondColour(int32_t theFirst, bool theUseKnown)
+{
+    const std::vector<int32_t> candidates = ColourCandidates(*this, theUseKnown);
+    if (candidates.size() < 2)
+    {
+        VPW_ASSERT_TEXT(!candidates.empty(), "i < ElementsInUse");
+        return gColorMask::FromIndex(candidates.front());
+    }
+    int32_t colour = theFirst;
+    while (colour == theFirst)
+        colour = RandomColour(theUseKnown);
+    return colour;
+}
+
+void gBoard::ShuffleList(tList<gBall>& theBalls)
+{
+    std::vector<gBall*> order;
+    for (gBall* ball = theBalls.First(); ball != nullptr; ball = theBalls.Next(ball))
+        order.push_back(ball);
+    const int32_t count = static_cast<int32_t>(order.size());
+    if (count == 2)
+        theBalls.InsertAfter(order[1], order[0]);
+    if (count < 3)
+        return;
+    for (int32_t i = 0; i < count * 100; ++i)
+    {
+        const int32_t from = Random(count);
+        int32_t to = Random(count);
+        while (to == from)
+            to = Random(count);
+        gBall* moved = order[static_cast<size_t>(from)];
+        gBall* before = order[static_cast<size_t>(to)];
+        theBalls.InsertBefore(before, moved);
+        order.erase(order.begin() + from);
+        order.insert(std::find(order.begin(), order.end(), before), moved);
+    }
+}
+
+} // namespace Rada
