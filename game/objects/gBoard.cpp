@@ -5,7 +5,9 @@
 #include "WidgetManager.h"
 #include "gBall.h"
 #include "gColorMask.h"
+#include "gSwap.h"
 #include "gTrain.h"
+#include "vpwXMLEntity.h"
 #include "vpwError.h"
 #include "wGameScreenInterface.h"
 
@@ -179,6 +181,60 @@ void gBoard::UnlockAll()
 }
 
 gTrain* gBoard::NewTrain() { return new gTrain(this); }
+
+// [SECTION] Saving
+
+vpwXMLEntity* gBoard::SaveTrains(vpwXMLEntity* theParent) const
+{
+    vpwXMLEntity* trains = theParent->AddChild("Trains");
+    for (gTrain* train = mTrains.First(); train != nullptr; train = mTrains.Next(train))
+        train->Save(trains);
+    return trains;
+}
+
+void gBoard::LoadTrains(vpwXMLEntity* theTrains)
+{
+    mGameActions.DeleteAll();
+    mTrains.DeleteAll();
+    if (theTrains == nullptr)
+        return;
+    for (vpwXMLEntity* saved = theTrains->FirstChild("Train"); saved != nullptr;
+         saved = theTrains->NextChild(saved, "Train"))
+    {
+        gTrain* train = new gTrain(this);
+        mTrains.AddTail(train);
+        train->Load(saved);
+        if (train->Balls.IsEmpty())
+            delete train; // a train with no flowers does not exist
+    }
+    // The drift relies on the order by distance; a saved file may not keep it.
+    mTrains.Sort();
+}
+
+vpwXMLEntity* gBoard::SaveGameActions(vpwXMLEntity* theParent) const
+{
+    vpwXMLEntity* actions = theParent->AddChild("GameActions");
+    for (cAction* action = mGameActions.First(); action != nullptr; action = mGameActions.Next(action))
+        action->Save(actions);
+    return actions;
+}
+
+void gBoard::LoadGameActions(vpwXMLEntity* theActions)
+{
+    if (theActions == nullptr)
+        return;
+    for (vpwXMLEntity* saved = theActions->FirstChild("Action"); saved != nullptr;
+         saved = theActions->NextChild(saved, "Action"))
+    {
+        vpwString type;
+        saved->GetAttribute("ActionType", type);
+        if (!type.Equals("Swap"))
+            continue;
+        gSwap* swap = new gSwap(this);
+        mGameActions.AddTail(swap);
+        swap->Load(saved);
+    }
+}
 
 // [SECTION] Random picks
 

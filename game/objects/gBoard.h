@@ -24,6 +24,8 @@
 #include <cstdint>
 #include <vector>
 
+class vpwXMLEntity;
+
 namespace Rada
 {
 
@@ -141,6 +143,17 @@ public:
     void ClearSpecials();
     int32_t CountReachable(gTrain* theTrain, gBall* theBall, int32_t theMask) const;
     void WidenPoofExtent(double theDistance);
+
+    // [SECTION] Saving (the controller writes its counters around these)
+    // A "Trains" element with one "Train" per train, in list order.
+    vpwXMLEntity* SaveTrains(vpwXMLEntity* theParent) const;
+    // Replaces the trains by those saved under theTrains (may be null).
+    void LoadTrains(vpwXMLEntity* theTrains);
+    // A "GameActions" element with one "Action" per queued action.
+    vpwXMLEntity* SaveGameActions(vpwXMLEntity* theParent) const;
+    // Appends the saved swaps; their flowers come back through the screen's
+    // references. Actions of other types are left to the caller.
+    void LoadGameActions(vpwXMLEntity* theActions);
 
     // [SECTION] Random picks
     int32_t Random(int32_t theCount);
