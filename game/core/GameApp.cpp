@@ -44,21 +44,6 @@ void GameApp::SetTooltipWidget(wTooltip* theTooltip)
     mTooltip = theTooltip;
 }
 
-vpwString GameApp::GetText(const char* theSection, const char* theTag, const char* theName) const
-{
-    const vpwXMLEntity* section = FindElement(mStrings.Root(), theSection);
-    if (section == nullptr)
-        return vpwString();
-    for (const vpwXMLEntity* entry = section->FirstChild(theTag); entry != nullptr;
-         entry = section->NextChild(entry, theTag))
-    {
-        const vpwXMLAttribute* name = entry->Attributes.Find("name");
-        if (name != nullptr && name->Value.Equals(theName))
-            return ElementValue(entry, nullptr);
-    }
-    return vpwString();
-}
-
 Image* GameApp::GetImageResource(const vpwString& theId) const { return mResourceManager->GetImage(theId.Text()); }
 
 Font* GameApp::GetFontResource(const vpwString& theId) const { return mResourceManager->GetFont(theId.Text()); }

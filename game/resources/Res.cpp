@@ -149,9 +149,7 @@ int32_t GetThemedResourceId(int32_t theId, int32_t theTheme)
     const ResourceId aThemed = GetIdByStringId(aName.c_str());
     if (aThemed != RESOURCE_ID_MAX)
         return aThemed;
-    // Winter keeps the summer resource where it has none of its own; the
-    // bonus theme must have every one it is asked for.
-    VPW_ASSERT(theTheme == 1);
+    // A theme without a resource of its own shows the summer one.
     return theId;
 }
 

@@ -63,9 +63,9 @@ ResourceKind GetKindById(int32_t theId);
 // The resource shown for summer resource theId in theme 0 (summer), 1
 // (winter) or 2 (bonus): the summer resources (129 ... 194) map to the
 // resource of the same name with SUMMER replaced by the theme's word;
-// SOUND_SUMMER_DIALOG_BUTTON always maps to itself, a summer resource without
-// a winter counterpart to itself, and one without a bonus counterpart is an
-// internal error (vpwError). Every other id maps to itself.
+// SOUND_SUMMER_DIALOG_BUTTON always maps to itself (the application picks
+// the dialog click of a theme), and a summer resource without a counterpart in
+// the theme to itself. Every other id maps to itself.
 int32_t GetThemedResourceId(int32_t theId, int32_t theTheme);
 
 } // namespace Rada

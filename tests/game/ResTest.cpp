@@ -84,23 +84,17 @@ TEST(ResourceTable, ThemedLookupAndItsExceptions)
         EXPECT_EQ(GetThemedResourceId(aCase.mId, aCase.mTheme), aCase.mExpected)
             << GetStringIdById(aCase.mId) << " theme " << aCase.mTheme;
 
-    // Exactly these summer numbers have no bonus counterpart.
-    std::set<int32_t> aBonusErrors, aWinterSelf;
+    // Exactly these summer numbers have no bonus counterpart: they show the summer resource.
+    std::set<int32_t> aBonusSelf, aWinterSelf;
     for (int32_t anId = 0; anId < RESOURCE_ID_MAX; anId++)
     {
         EXPECT_EQ(GetThemedResourceId(anId, 0), anId);
-        try
-        {
-            GetThemedResourceId(anId, 2);
-        }
-        catch (const vpwError&)
-        {
-            aBonusErrors.insert(anId);
-        }
+        if (anId >= 129 && anId <= 194 && GetThemedResourceId(anId, 2) == anId)
+            aBonusSelf.insert(anId);
         if (anId >= 129 && anId <= 194 && GetThemedResourceId(anId, 1) == anId)
             aWinterSelf.insert(anId);
     }
-    EXPECT_EQ(aBonusErrors, (std::set<int32_t>{139, 140, 141, 142, 145, 146, 147, 148, 149, 150, 151, 194}));
+    EXPECT_EQ(aBonusSelf, (std::set<int32_t>{139, 140, 141, 142, 144, 145, 146, 147, 148, 149, 150, 151, 194}));
     EXPECT_EQ(aWinterSelf, (std::set<int32_t>{144, 160}));
 }
 
