@@ -106,6 +106,8 @@ public:
         ClearSpecials();
     }
 
+    // The tests set the look themselves.
+    void ReadLook() override {}
     int32_t LevelFactor() const override { return mFactor; }
     gLockTimes LevelLockTimes() const override { return mLockTimes; }
     int32_t LevelBonusTimeout() const override { return mBonusTimeout; }
