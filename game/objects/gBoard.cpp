@@ -1,6 +1,7 @@
 #include "gBoard.h"
 
 #include "GameApp.h"
+#include "cConfiguration.h"
 #include "Image.h"
 #include "WidgetManager.h"
 #include "gBall.h"
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 namespace Rada
 {
@@ -46,6 +46,7 @@ void gBoard::AttachScreen(wGameScreenInterface* theScreen)
     mLockAppearSounds = {"SOUND_GAME_LOCK_APPEAR"};
     if (theScreen == nullptr)
         return;
+    ReadLook();
     const Image* flower = mApp->GetImageResource(mLook.FlowerImage);
     const double unit = flower != nullptr && flower->GetCelWidth() > 0 ? flower->GetCelWidth() : mTrack.Unit();
     double centreX = 0.0;
@@ -107,18 +108,50 @@ int32_t gBoard::MouseY() { return mScreen != nullptr ? mScreen->GetMouseY() : 0;
 
 int32_t gBoard::LevelFactor() const { return gScoreRules::LevelFactor(mGameMode, 0); }
 
-vpwString gBoard::FormatNumber(int32_t theNumber) const
+vpwString gBoard::FormatNumber(int32_t theNumber) const { return mApp->FormatNumber(theNumber); }
+
+void gBoard::ReadLook()
 {
-    const int64_t value = theNumber;
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    std::string text;
-    for (size_t i = 0; i < digits.size(); ++i)
+    const cConfiguration& config = mApp->Config();
+    mLook.FlowerSwapTime = config.mFlowerSwapTime;
+    for (int32_t i = 0; i < cConfiguration::FLOWER_COLOR_COUNT; ++i)
+        mLook.FlowerColors[i] = config.mFlowerColors[i];
+    mLook.ScoreColor = config.mScoreColor;
+    mLook.BonusScoreColor = config.mBonusScoreColor;
+    mLook.ComboScoreColor = config.mComboScoreColor;
+    mLook.JokerScoreColor = config.mJokerScoreColor;
+    mLook.BombScoreColor = config.mBombScoreColor;
+    mLook.FlowerImage = mApp->FlowerImageName();
+    switch (mApp->mLoadedTheme)
     {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            text += ',';
-        text += digits[i];
+    case THEME_WINTER:
+        mLook.EyesImage = vpwString(); // winter flowers have no eyes
+        mLook.JokerCapImage = "IMAGE_WINTER_GAME_JOKER_CAP";
+        break;
+    case THEME_BONUS:
+        mLook.EyesImage = "IMAGE_BONUS_GAME_FLOWER_EYES";
+        mLook.JokerCapImage = "IMAGE_BONUS_GAME_JOKER_CAP";
+        break;
+    default:
+        mLook.EyesImage = "IMAGE_SUMMER_GAME_FLOWER_EYES";
+        mLook.JokerCapImage = "IMAGE_SUMMER_GAME_JOKER_CAP";
+        break;
     }
-    return vpwString(((value < 0 ? "-" : "") + text).c_str());
+    const struct
+    {
+        vpwString* Label;
+        const char* Name;
+    } labels[] = {{&mLook.BonusLabel, "bonus"},
+                  {&mLook.ComboLabel, "combo"},
+                  {&mLook.BombBonusLabel, "bombbonus"},
+                  {&mLook.JokerBonusLabel, "jokerbonus"},
+                  {&mLook.ColorCrackerLabel, "colorcracker"}};
+    for (const auto& label : labels)
+    {
+        const vpwString text = mApp->GetText("GameScreen", "label", label.Name);
+        if (!text.IsEmpty())
+            *label.Label = text;
+    }
 }
 
 // [SECTION] Trains

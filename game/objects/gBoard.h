@@ -33,8 +33,8 @@ class GameApp;
 class gBall;
 class wGameScreenInterface;
 
-// The look and timing of the board, from the theme's configuration and the
-// texts; the controller fills it when the screen attaches.
+// The look and timing of the board, from the loaded theme's configuration
+// and the texts (ReadLook, when the screen attaches).
 struct gBoardLook
 {
     int32_t FlowerSwapTime = 30;
@@ -95,6 +95,8 @@ public:
     // Takes the track from the screen (the unit is the flower image's width)
     // and fills the sound lists; null detaches.
     virtual void AttachScreen(wGameScreenInterface* theScreen);
+    // Fills mLook from the application's configuration, theme and texts.
+    virtual void ReadLook();
     void SetTrack(const gTrack& theTrack) { mTrack = theTrack; }
     const gTrack& Track() const { return mTrack; }
     void TrackPoint(double theDistance, double theLateral, double& theX, double& theY) const;
@@ -185,7 +187,7 @@ public:
     virtual void StartBonusFlyer(gBall*, const char* /*theImageId*/, const char* /*theSoundId*/) {}
     virtual bool StartLetterFlyer(gBall*) { return false; }
     virtual void StartScoreFlyer(const std::vector<gScoreLineText>&, double /*theDistance*/) {}
-    // Decimal with a separator every three digits.
+    // Decimal with a separator every three digits (the application's format).
     virtual vpwString FormatNumber(int32_t theNumber) const;
     int32_t OnSignal(int32_t, intptr_t) override { return 0; }
 

@@ -72,6 +72,13 @@ public:
         for (const Entry& entry : entries)
         {
             auto image = std::make_unique<DDImage>(MemoryImage(entry.Width, entry.Height));
+            if (std::string(entry.Id) == "IMAGE_SUMMER_GAME_FLOWER")
+            {
+                // An opaque white body: drawn, it shows its tint unchanged.
+                for (int32_t i = 0; i < entry.Width * entry.Height; ++i)
+                    image->GetBits()[i] = 0xFFFFFFFFu;
+                image->BitsChanged();
+            }
             image->SetCelGrid(1, entry.Cels);
             if (entry.Animated)
             {
@@ -106,6 +113,8 @@ public:
         ClearSpecials();
     }
 
+    // The tests set the look themselves.
+    void ReadLook() override {}
     int32_t LevelFactor() const override { return mFactor; }
     gLockTimes LevelLockTimes() const override { return mLockTimes; }
     int32_t LevelBonusTimeout() const override { return mBonusTimeout; }
