@@ -3,7 +3,7 @@
 // game does every 10 ms: the widget manager updates the screen (which runs the
 // board's rules: drift, game actions, match check, specials), then every
 // flower and sprite; then the application deletes what was removed.
-#include "../tests/game/BoardTestKit.h"
+#include "support/BoardTestKit.h"
 
 #include <benchmark/benchmark.h>
 

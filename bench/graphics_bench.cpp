@@ -1,9 +1,9 @@
 // Speed of the software renderer on the game's 800 x 600 back buffer. Each
 // blit benchmark has a memcpy of the same bytes beside it for scale.
-#include "FontData.h"
-#include "Graphics.h"
-#include "ImageFont.h"
-#include "MemoryImage.h"
+#include "graphics/FontData.h"
+#include "graphics/Graphics.h"
+#include "graphics/ImageFont.h"
+#include "graphics/MemoryImage.h"
 
 #include <benchmark/benchmark.h>
 

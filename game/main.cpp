@@ -1,9 +1,11 @@
 // Process entry of Tomoma deluxe: the game's application with its names and
 // its 800 x 600 window, run until it is closed.
-#include "GameApp.h"
+#include "GameRegistration.h"
+#include "app/GameApp.h"
 
 int main(int argc, char** argv)
 {
+    Rada::RegisterGameClasses();
     Rada::GameApp app;
     app.mProductName = "Tomoma deluxe";
     app.mProductVersion = "v0.9";

@@ -1,7 +1,7 @@
-#include "GifReader.h"
+#include "image/GifReader.h"
 
-#include "ImageLimits.h"
-#include "MemoryImage.h"
+#include "graphics/MemoryImage.h"
+#include "image/ImageLimits.h"
 
 #include <gif_lib.h>
 

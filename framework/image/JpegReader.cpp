@@ -1,7 +1,7 @@
-#include "JpegReader.h"
+#include "image/JpegReader.h"
 
-#include "ImageLimits.h"
-#include "MemoryImage.h"
+#include "graphics/MemoryImage.h"
+#include "image/ImageLimits.h"
 
 #include <csetjmp>
 #include <cstdio>

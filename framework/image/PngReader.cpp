@@ -1,7 +1,7 @@
-#include "PngReader.h"
+#include "image/PngReader.h"
 
-#include "ImageLimits.h"
-#include "MemoryImage.h"
+#include "graphics/MemoryImage.h"
+#include "image/ImageLimits.h"
 
 #include <png.h>
 

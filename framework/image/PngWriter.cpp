@@ -1,4 +1,4 @@
-#include "PngWriter.h"
+#include "image/PngWriter.h"
 
 #include "vpwErrorCodes.h"
 

@@ -1,7 +1,7 @@
-#include "TgaReader.h"
+#include "image/TgaReader.h"
 
-#include "ImageLimits.h"
-#include "MemoryImage.h"
+#include "graphics/MemoryImage.h"
+#include "image/ImageLimits.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "AudioDevice.h"
+#include "platform/AudioDevice.h"
 
 #include "sound/Mixer.h"
 

@@ -1,6 +1,6 @@
 #include "platform/CrashHandler.h"
 
-#include "CrashReport.h"
+#include "app/CrashReport.h"
 #include "platform/Desktop.h"
 
 #include <execinfo.h>

@@ -7,8 +7,8 @@
 // are the program's 8-bit text; the platform converts to and from UTF-8.
 #pragma once
 
-#include "InputEvent.h"
-#include "WidgetHost.h"
+#include "input/InputEvent.h"
+#include "widgets/WidgetHost.h"
 
 #include "vpwString.h"
 

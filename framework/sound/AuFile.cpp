@@ -1,6 +1,6 @@
-#include "AuFile.h"
+#include "sound/AuFile.h"
 
-#include "ByteReader.h"
+#include "sound/ByteReader.h"
 
 namespace Rada
 {

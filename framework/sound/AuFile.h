@@ -4,7 +4,7 @@
 // headers that point outside the file, fail.
 #pragma once
 
-#include "PcmData.h"
+#include "sound/PcmData.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "ByteReader.h"
+#include "sound/ByteReader.h"
 
 #include <cstring>
 

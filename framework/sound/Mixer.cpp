@@ -1,6 +1,6 @@
-#include "Mixer.h"
+#include "sound/Mixer.h"
 
-#include "SoundSample.h"
+#include "sound/SoundSample.h"
 
 #include "vpwMath.h"
 

@@ -1,4 +1,4 @@
-#include "OggFile.h"
+#include "sound/OggFile.h"
 
 #include <vorbis/vorbisfile.h>
 

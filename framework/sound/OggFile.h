@@ -3,7 +3,7 @@
 // between chained sections, or that fails to decode, fails as a whole.
 #pragma once
 
-#include "PcmData.h"
+#include "sound/PcmData.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "SoundFileLoader.h"
+#include "sound/SoundFileLoader.h"
 
-#include "AuFile.h"
-#include "OggFile.h"
-#include "WavFile.h"
+#include "sound/AuFile.h"
+#include "sound/OggFile.h"
+#include "sound/WavFile.h"
 
 #include "vpwErrorCodes.h"
 #include "vpwFile.h"

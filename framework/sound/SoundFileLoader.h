@@ -8,7 +8,7 @@
 // cannot be written is ignored. Paths may use backslashes.
 #pragma once
 
-#include "PcmData.h"
+#include "sound/PcmData.h"
 
 #include <cstdint>
 #include <string>

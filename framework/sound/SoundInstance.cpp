@@ -1,4 +1,4 @@
-#include "SoundInstance.h"
+#include "sound/SoundInstance.h"
 
 namespace Rada
 {

@@ -10,7 +10,7 @@
 // Every instance must be deleted before its SoundManager.
 #pragma once
 
-#include "Mixer.h"
+#include "sound/Mixer.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
-#include "SoundManager.h"
+#include "sound/SoundManager.h"
 
-#include "SoundFileLoader.h"
-#include "SoundInstance.h"
 #include "platform/AudioDevice.h"
+#include "sound/SoundFileLoader.h"
+#include "sound/SoundInstance.h"
 
 namespace Rada
 {

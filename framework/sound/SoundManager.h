@@ -13,9 +13,9 @@
 // to the main thread. Delete every instance before the manager.
 #pragma once
 
-#include "Mixer.h"
-#include "SoundLoader.h"
-#include "SoundSample.h"
+#include "resources/SoundLoader.h"
+#include "sound/Mixer.h"
+#include "sound/SoundSample.h"
 
 #include <array>
 #include <memory>

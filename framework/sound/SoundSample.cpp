@@ -1,4 +1,4 @@
-#include "SoundSample.h"
+#include "sound/SoundSample.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // reads it without locks while the sound manager keeps it alive.
 #pragma once
 
-#include "PcmData.h"
+#include "sound/PcmData.h"
 
 #include <cstdint>
 #include <memory>

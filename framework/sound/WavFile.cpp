@@ -1,6 +1,6 @@
-#include "WavFile.h"
+#include "sound/WavFile.h"
 
-#include "ByteReader.h"
+#include "sound/ByteReader.h"
 
 #include <algorithm>
 

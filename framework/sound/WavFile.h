@@ -6,7 +6,7 @@
 // memory and never reads outside them.
 #pragma once
 
-#include "PcmData.h"
+#include "sound/PcmData.h"
 
 #include <cstddef>
 #include <cstdint>

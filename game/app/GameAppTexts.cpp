@@ -1,17 +1,17 @@
 // GameApp, configuration, themes and texts: strings.xml and config.xml, the
 // lookups and formatting that screens and dialogs use, the themed resources.
-#include "GameApp.h"
+#include "app/GameApp.h"
 
-#include "DDImage.h"
-#include "ProgramFolders.h"
-#include "Res.h"
-#include "SunIrisesInfo.h"
-#include "Widget.h"
-#include "WidgetManager.h"
-#include "cTextFormat.h"
+#include "app/ProgramFolders.h"
+#include "app/Res.h"
+#include "app/SunIrisesInfo.h"
+#include "app/cTextFormat.h"
+#include "graphics/DDImage.h"
 #include "vpwBuffer.h"
 #include "vpwError.h"
 #include "vpwFile.h"
+#include "widgets/Widget.h"
+#include "widgets/WidgetManager.h"
 
 namespace Rada
 {

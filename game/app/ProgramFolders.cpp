@@ -1,4 +1,4 @@
-#include "ProgramFolders.h"
+#include "app/ProgramFolders.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,7 +1,7 @@
-#include "SunIrisesInfo.h"
+#include "app/SunIrisesInfo.h"
 
-#include "Widget.h"
 #include "vpwMath.h"
+#include "widgets/Widget.h"
 
 #include <cmath>
 

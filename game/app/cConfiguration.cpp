@@ -1,4 +1,4 @@
-#include "cConfiguration.h"
+#include "app/cConfiguration.h"
 
 #include "vpwError.h"
 #include "vpwXMLDocument.h"

@@ -13,7 +13,7 @@
 // it had already read, so keep the previous object when it throws.
 #pragma once
 
-#include "Color.h"
+#include "graphics/Color.h"
 #include "vpwString.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "cTextFormat.h"
+#include "app/cTextFormat.h"
 
 #include <cstdio>
 #include <string>

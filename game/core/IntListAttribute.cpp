@@ -1,4 +1,4 @@
-#include "IntListAttribute.h"
+#include "core/IntListAttribute.h"
 
 #include "vpwXMLEntity.h"
 

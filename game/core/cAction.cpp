@@ -1,4 +1,4 @@
-#include "cAction.h"
+#include "core/cAction.h"
 
 #include "vpwXMLEntity.h"
 

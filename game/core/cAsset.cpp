@@ -1,16 +1,16 @@
-#include "cAsset.h"
+#include "core/cAsset.h"
 
-#include "ButtonWidget.h"
-#include "GameApp.h"
-#include "Graphics.h"
-#include "IntListAttribute.h"
-#include "SignalIds.h"
-#include "cAssetFactory.h"
-#include "cContainer.h"
-#include "cResolver.h"
+#include "core/IntListAttribute.h"
+#include "core/SignalIds.h"
+#include "core/cAssetFactory.h"
+#include "core/cContainer.h"
+#include "core/cGameServices.h"
+#include "core/cResolver.h"
+#include "core/cTooltipRegistry.h"
+#include "graphics/Graphics.h"
 #include "vpwError.h"
 #include "vpwXMLEntity.h"
-#include "wTooltip.h"
+#include "widgets/ButtonWidget.h"
 
 #include <cstring>
 #include <memory>
@@ -37,13 +37,13 @@ void cAsset::SetUniqueIdSeed(uint32_t theValue)
     gUniqueIdCounter = theValue;
 }
 
-cAsset::cAsset(GameApp* theApp) : App(theApp), UniqueId(NextUniqueId()) {}
+cAsset::cAsset(cAppHandle theApp) : App(theApp.App), Services(theApp.Services), UniqueId(NextUniqueId()) {}
 
 cAsset::~cAsset()
 {
     TellContainer(SIGNAL_ASSET_DESTROYED);
-    if (!TooltipId.IsEmpty() && App != nullptr && App->Tooltip() != nullptr)
-        App->Tooltip()->Unregister(this);
+    if (!TooltipId.IsEmpty() && Services != nullptr && Services->Tooltip() != nullptr)
+        Services->Tooltip()->Unregister(this);
 }
 
 void cAsset::TellContainer(int32_t theSignal)
@@ -57,13 +57,13 @@ void cAsset::TellContainer(int32_t theSignal)
 void cAsset::SetTooltip(const char* theKey)
 {
     TooltipId = theKey;
-    if (App != nullptr && App->Tooltip() != nullptr)
-        App->Tooltip()->Register(this);
+    if (Services != nullptr && Services->Tooltip() != nullptr)
+        Services->Tooltip()->Register(this);
 }
 
 void cAsset::GetTooltipText(vpwString& theText) const
 {
-    theText = App != nullptr ? App->GetText("Tooltips", "tooltip", TooltipId.Text()) : vpwString();
+    theText = Services != nullptr ? Services->GetText("Tooltips", "tooltip", TooltipId.Text()) : vpwString();
 }
 
 // [SECTION] Saving and loading
@@ -153,7 +153,7 @@ void cAsset::Load(vpwXMLEntity* theElement)
         SetTooltip(tooltip.Text());
 }
 
-cAsset* cAsset::CreateAsset(GameApp* theApp, gGame* theGame, vpwXMLEntity* theElement)
+cAsset* cAsset::CreateAsset(cAppHandle theApp, gGame* theGame, vpwXMLEntity* theElement)
 {
     if (theElement == nullptr)
         return nullptr;
@@ -162,7 +162,7 @@ cAsset* cAsset::CreateAsset(GameApp* theApp, gGame* theGame, vpwXMLEntity* theEl
     cAssetFactory::Creator create = cAssetFactory::FindCreator(assetId);
     if (create == nullptr)
         VPW_ASSERT(false);
-    std::unique_ptr<cAsset> asset(create(theApp, theGame)); // deleted if Load throws
+    std::unique_ptr<cAsset> asset(create(theApp.App, theGame)); // deleted if Load throws
     asset->Load(theElement);
     return asset.release();
 }

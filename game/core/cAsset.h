@@ -6,9 +6,10 @@
 // between saved assets are restored after loading with cResolver.
 #pragma once
 
-#include "AssetIds.h"
-#include "Color.h"
-#include "cSignalListener.h"
+#include "core/AssetIds.h"
+#include "core/cAppHandle.h"
+#include "core/cSignalListener.h"
+#include "graphics/Color.h"
 #include "tListNode.h"
 #include "tPtrHelper.h"
 #include "vpwString.h"
@@ -21,6 +22,7 @@ namespace Rada
 {
 
 class GameApp;
+class cGameServices;
 class gGame;
 class Graphics;
 class cContainer;
@@ -29,7 +31,7 @@ class cResolver;
 class cAsset : public tPtrHelper, public tListNode, public cSignalListener
 {
 public:
-    explicit cAsset(GameApp* theApp);
+    explicit cAsset(cAppHandle theApp);
     // Tells the container (before leaving its list) and the tooltip.
     ~cAsset() override;
 
@@ -54,9 +56,14 @@ public:
     // The element name a type is saved under ("Asset" for types without one of their own).
     static const char* ElementName(int32_t theAssetId);
     // Re-creates a saved asset of a registered type and loads it; null for a null element.
-    static cAsset* CreateAsset(GameApp* theApp, gGame* theGame, vpwXMLEntity* theElement);
+    static cAsset* CreateAsset(cAppHandle theApp, gGame* theGame, vpwXMLEntity* theElement);
 
+    // The application handed on to another core object (a child, a function).
+    cAppHandle Handle() const { return cAppHandle(App, Services); }
+
+    // The application for the layers above core; core itself uses Services.
     GameApp* App;
+    cGameServices* Services;
     Color ColorizeColor{255, 255, 255, 255};
     cContainer* Container = nullptr;
     uint32_t UniqueId;

@@ -1,4 +1,4 @@
-#include "cAssetFactory.h"
+#include "core/cAssetFactory.h"
 
 #include <map>
 

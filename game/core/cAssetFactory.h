@@ -1,6 +1,6 @@
 // cAssetFactory: the registry of asset classes by type number. Each class that
 // can be re-created from a saved element, or that saved references point to,
-// registers here (RegisterGameAssets lists them); CreateAsset and Resolve look
+// registers here (RegisterGameClasses, beside main.cpp, lists them); CreateAsset and Resolve look
 // their type numbers up, so new classes never need changes in the asset code.
 #pragma once
 
@@ -28,9 +28,6 @@ public:
     static void Register(int32_t theAssetId, Creator theCreator, Caster theCaster);
     static Creator FindCreator(int32_t theAssetId);
     static Caster FindCaster(int32_t theAssetId);
-
-    // Registers every asset class of the game; called when the application is made.
-    static void RegisterGameAssets();
 
     template <class T> static void* CastTo(cAsset* theAsset) { return dynamic_cast<T*>(theAsset); }
 };

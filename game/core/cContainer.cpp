@@ -1,9 +1,9 @@
-#include "cContainer.h"
+#include "core/cContainer.h"
 
-#include "Widget.h"
-#include "WidgetManager.h"
 #include "vpwError.h"
 #include "vpwXMLEntity.h"
+#include "widgets/Widget.h"
+#include "widgets/WidgetManager.h"
 
 namespace Rada
 {

@@ -4,7 +4,7 @@
 // the list.
 #pragma once
 
-#include "cAsset.h"
+#include "core/cAsset.h"
 #include "tList.h"
 
 namespace Rada
@@ -13,7 +13,7 @@ namespace Rada
 class cContainer : public cAsset
 {
 public:
-    explicit cContainer(GameApp* theApp) : cAsset(theApp) {}
+    explicit cContainer(cAppHandle theApp) : cAsset(theApp) {}
     ~cContainer() override;
 
     // Takes the asset over from any list it is in and appends it.

@@ -1,4 +1,4 @@
-#include "cFrameSignal.h"
+#include "core/cFrameSignal.h"
 
 #include "vpwXMLEntity.h"
 

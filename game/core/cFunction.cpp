@@ -1,10 +1,10 @@
-#include "cFunction.h"
+#include "core/cFunction.h"
 
-#include "cRampFunction.h"
-#include "cSignalListener.h"
-#include "cSineFunction.h"
-#include "cThrobFunction.h"
-#include "cTimerFunction.h"
+#include "core/cRampFunction.h"
+#include "core/cSignalListener.h"
+#include "core/cSineFunction.h"
+#include "core/cThrobFunction.h"
+#include "core/cTimerFunction.h"
 #include "vpwError.h"
 #include "vpwXMLEntity.h"
 
@@ -14,10 +14,10 @@
 namespace Rada
 {
 
-cFunction::cFunction(GameApp* theApp) : App(theApp) {}
+cFunction::cFunction(cAppHandle theApp) : App(theApp.App), Services(theApp.Services) {}
 
-cFunction::cFunction(GameApp* theApp, bool theLooping, int32_t theSteps)
-    : App(theApp), Looping(theLooping), Playing(true), NSteps(std::max(theSteps, 2))
+cFunction::cFunction(cAppHandle theApp, bool theLooping, int32_t theSteps)
+    : App(theApp.App), Services(theApp.Services), Looping(theLooping), Playing(true), NSteps(std::max(theSteps, 2))
 {
 }
 
@@ -109,14 +109,14 @@ void cFunction::Load(vpwXMLEntity* theElement)
     Step = std::clamp(Step, 0, NSteps - 1);
 
     Modulator = nullptr;
-    Modulator = CreateFunction(App, theElement->FirstChild("Modulator"));
+    Modulator = CreateFunction(Handle(), theElement->FirstChild("Modulator"));
     if (Modulator)
         theElement->GetAttribute("ModulatorScale", ModulatorScale);
 
     cFrameSignal::LoadList(StepSignals, theElement, "StepSignals", "StepSignal");
 }
 
-cFunction* cFunction::CreateFunction(GameApp* theApp, vpwXMLEntity* theElement)
+cFunction* cFunction::CreateFunction(cAppHandle theApp, vpwXMLEntity* theElement)
 {
     if (theElement == nullptr)
         return nullptr;

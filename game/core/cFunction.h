@@ -8,7 +8,8 @@
 //     each tick: fade->Advance(); alpha = Round(fade->Value() * 255);
 #pragma once
 
-#include "cFrameSignal.h"
+#include "core/cAppHandle.h"
+#include "core/cFrameSignal.h"
 #include "tList.h"
 #include "tPtr.h"
 
@@ -20,14 +21,15 @@ namespace Rada
 {
 
 class GameApp;
+class cGameServices;
 class cSignalListener;
 
 class cFunction : public tPtrHelper
 {
 public:
     // An empty function, to be filled by Load.
-    explicit cFunction(GameApp* theApp);
-    cFunction(GameApp* theApp, bool theLooping, int32_t theSteps);
+    explicit cFunction(cAppHandle theApp);
+    cFunction(cAppHandle theApp, bool theLooping, int32_t theSteps);
     ~cFunction() override;
 
     virtual void Reset();
@@ -52,9 +54,14 @@ public:
     void SetModulator(cFunction* theModulator, double theScale);
 
     // Re-creates a saved function by its "FunctionType"; null for a null element.
-    static cFunction* CreateFunction(GameApp* theApp, vpwXMLEntity* theElement);
+    static cFunction* CreateFunction(cAppHandle theApp, vpwXMLEntity* theElement);
 
+    // The application handed on to another core object.
+    cAppHandle Handle() const { return cAppHandle(App, Services); }
+
+    // The application for the layers above core; core itself uses Services.
     GameApp* App;
+    cGameServices* Services;
     bool Looping = false;
     bool Playing = false;
     int32_t NSteps = 2;

@@ -1,4 +1,4 @@
-#include "cRampFunction.h"
+#include "core/cRampFunction.h"
 
 #include "vpwError.h"
 #include "vpwXMLEntity.h"

@@ -2,7 +2,7 @@
 // or quadratic, by RampType.
 #pragma once
 
-#include "cFunction.h"
+#include "core/cFunction.h"
 
 namespace Rada
 {
@@ -20,8 +20,8 @@ public:
         RAMP_SQUARE_DOWN = 6,
     };
 
-    explicit cRampFunction(GameApp* theApp) : cFunction(theApp) {}
-    cRampFunction(GameApp* theApp, bool theLooping, int32_t theSteps, int32_t theRampType)
+    explicit cRampFunction(cAppHandle theApp) : cFunction(theApp) {}
+    cRampFunction(cAppHandle theApp, bool theLooping, int32_t theSteps, int32_t theRampType)
         : cFunction(theApp, theLooping, theSteps), RampType(theRampType)
     {
     }

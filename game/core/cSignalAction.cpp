@@ -1,6 +1,6 @@
-#include "cSignalAction.h"
+#include "core/cSignalAction.h"
 
-#include "cSignalListener.h"
+#include "core/cSignalListener.h"
 
 namespace Rada
 {

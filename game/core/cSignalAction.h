@@ -3,7 +3,7 @@
 // and gets the signal again at the next update.
 #pragma once
 
-#include "cAction.h"
+#include "core/cAction.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "cSineFunction.h"
+#include "core/cSineFunction.h"
 
 #include "vpwError.h"
 #include "vpwXMLEntity.h"

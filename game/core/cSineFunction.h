@@ -1,7 +1,7 @@
 // cSineFunction: one full sine (type 1) or cosine (type 2) wave over its steps.
 #pragma once
 
-#include "cFunction.h"
+#include "core/cFunction.h"
 
 namespace Rada
 {
@@ -15,8 +15,8 @@ public:
         COSINE = 2,
     };
 
-    explicit cSineFunction(GameApp* theApp) : cFunction(theApp) {}
-    cSineFunction(GameApp* theApp, bool theLooping, int32_t theSteps, int32_t theSineType)
+    explicit cSineFunction(cAppHandle theApp) : cFunction(theApp) {}
+    cSineFunction(cAppHandle theApp, bool theLooping, int32_t theSteps, int32_t theSineType)
         : cFunction(theApp, theLooping, theSteps), SineType(theSineType)
     {
     }

@@ -1,4 +1,4 @@
-#include "cThrobFunction.h"
+#include "core/cThrobFunction.h"
 
 #include "vpwXMLEntity.h"
 

@@ -1,7 +1,7 @@
 // cThrobFunction: a pulse, 0 at both ends and 1 in the middle: (2 min(x, 1 - x))^Power.
 #pragma once
 
-#include "cFunction.h"
+#include "core/cFunction.h"
 
 namespace Rada
 {
@@ -9,8 +9,8 @@ namespace Rada
 class cThrobFunction : public cFunction
 {
 public:
-    explicit cThrobFunction(GameApp* theApp) : cFunction(theApp) {}
-    cThrobFunction(GameApp* theApp, bool theLooping, int32_t theSteps, double thePower)
+    explicit cThrobFunction(cAppHandle theApp) : cFunction(theApp) {}
+    cThrobFunction(cAppHandle theApp, bool theLooping, int32_t theSteps, double thePower)
         : cFunction(theApp, theLooping, theSteps), Power(thePower)
     {
     }

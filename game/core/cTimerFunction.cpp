@@ -1,6 +1,6 @@
-#include "cTimerFunction.h"
+#include "core/cTimerFunction.h"
 
-#include "GameApp.h"
+#include "core/cGameServices.h"
 #include "vpwXMLEntity.h"
 
 #include <algorithm>
@@ -8,7 +8,7 @@
 namespace Rada
 {
 
-cTimerFunction::cTimerFunction(GameApp* theApp, bool theLooping, int32_t theFirst, int32_t theSecond)
+cTimerFunction::cTimerFunction(cAppHandle theApp, bool theLooping, int32_t theFirst, int32_t theSecond)
     : cFunction(theApp, theLooping, theFirst)
 {
     if (theSecond < 0)
@@ -27,7 +27,7 @@ void cTimerFunction::SetBounds(int32_t theFirst, int32_t theSecond)
     MaxNSteps = std::max(theFirst, theSecond);
 }
 
-void cTimerFunction::DrawLength() { NSteps = App->RandomRange(MinNSteps, MaxNSteps); }
+void cTimerFunction::DrawLength() { NSteps = Services->RandomRange(MinNSteps, MaxNSteps); }
 
 void cTimerFunction::Reset()
 {

@@ -3,7 +3,7 @@
 // owner plays one, waits for IsAtEnd, and resets it for the next wait.
 #pragma once
 
-#include "cFunction.h"
+#include "core/cFunction.h"
 
 namespace Rada
 {
@@ -11,10 +11,10 @@ namespace Rada
 class cTimerFunction : public cFunction
 {
 public:
-    explicit cTimerFunction(GameApp* theApp) : cFunction(theApp) {}
+    explicit cTimerFunction(cAppHandle theApp) : cFunction(theApp) {}
     // With theSecond < 0 the length is theFirst; otherwise between the two.
     // Both bounds are at least 2.
-    cTimerFunction(GameApp* theApp, bool theLooping, int32_t theFirst, int32_t theSecond);
+    cTimerFunction(cAppHandle theApp, bool theLooping, int32_t theFirst, int32_t theSecond);
 
     void Reset() override;
     // New bounds (not raised to 2); resets when the current step is past the new length.

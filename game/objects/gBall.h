@@ -11,11 +11,11 @@
 // swap or bonus. PosX is rewritten by the train whenever the train moves.
 #pragma once
 
-#include "cContainer.h"
-#include "cFunction.h"
+#include "core/cContainer.h"
+#include "core/cFunction.h"
+#include "objects/wAssetWidget.h"
 #include "tPtr.h"
 #include "vpwString.h"
-#include "wAssetWidget.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,16 +1,16 @@
-#include "gBoard.h"
+#include "objects/gBoard.h"
 
-#include "GameApp.h"
-#include "cConfiguration.h"
-#include "Image.h"
-#include "WidgetManager.h"
-#include "gBall.h"
-#include "gColorMask.h"
-#include "gSwap.h"
-#include "gTrain.h"
-#include "vpwXMLEntity.h"
+#include "app/GameApp.h"
+#include "app/cConfiguration.h"
+#include "graphics/Image.h"
+#include "objects/gBall.h"
+#include "objects/gSwap.h"
+#include "objects/gTrain.h"
+#include "objects/wGameScreenInterface.h"
+#include "rules/gColorMask.h"
 #include "vpwError.h"
-#include "wGameScreenInterface.h"
+#include "vpwXMLEntity.h"
+#include "widgets/WidgetManager.h"
 
 #include <algorithm>
 #include <cmath>

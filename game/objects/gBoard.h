@@ -10,12 +10,12 @@
 // their sprites are updated by the screen's widget manager in the same tick.
 #pragma once
 
-#include "Color.h"
-#include "cAction.h"
-#include "cSignalListener.h"
-#include "gScoreRules.h"
-#include "gTrack.h"
-#include "gTrain.h"
+#include "core/cAction.h"
+#include "core/cSignalListener.h"
+#include "graphics/Color.h"
+#include "objects/gTrain.h"
+#include "rules/gScoreRules.h"
+#include "rules/gTrack.h"
 #include "tList.h"
 #include "tPtrHelper.h"
 #include "vpwRandom.h"

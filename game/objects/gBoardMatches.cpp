@@ -1,11 +1,11 @@
 // gBoard's rule book of play: swaps, runs, chains and combos, scores and the
 // lock timer's credits.
-#include "GameApp.h"
-#include "gBall.h"
-#include "gBoard.h"
-#include "gColorMask.h"
-#include "gSwap.h"
-#include "gTrain.h"
+#include "app/GameApp.h"
+#include "objects/gBall.h"
+#include "objects/gBoard.h"
+#include "objects/gSwap.h"
+#include "objects/gTrain.h"
+#include "rules/gColorMask.h"
 
 #include <algorithm>
 #include <string>

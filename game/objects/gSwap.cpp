@@ -1,12 +1,13 @@
-#include "gSwap.h"
+#include "objects/gSwap.h"
 
-#include "cRampFunction.h"
-#include "gBall.h"
-#include "gBoard.h"
-#include "gTrain.h"
+#include "app/GameApp.h"
+#include "core/cRampFunction.h"
+#include "objects/gBall.h"
+#include "objects/gBoard.h"
+#include "objects/gTrain.h"
+#include "objects/wGameScreenInterface.h"
 #include "vpwError.h"
 #include "vpwXMLEntity.h"
-#include "wGameScreenInterface.h"
 
 #include <cmath>
 

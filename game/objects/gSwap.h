@@ -5,8 +5,8 @@
 // it runs both flowers are busy.
 #pragma once
 
-#include "cAction.h"
-#include "cFunction.h"
+#include "core/cAction.h"
+#include "core/cFunction.h"
 #include "tPtr.h"
 
 class vpwXMLEntity;

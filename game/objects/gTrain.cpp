@@ -1,7 +1,7 @@
-#include "gTrain.h"
+#include "objects/gTrain.h"
 
-#include "gBoard.h"
-#include "gColorMask.h"
+#include "objects/gBoard.h"
+#include "rules/gColorMask.h"
 #include "vpwError.h"
 #include "vpwXMLEntity.h"
 

@@ -6,7 +6,7 @@
 // the train splits in two. A train with no flowers does not exist.
 #pragma once
 
-#include "gBall.h"
+#include "objects/gBall.h"
 #include "tList.h"
 #include "tListNode.h"
 

@@ -6,7 +6,7 @@
 // current update.
 #pragma once
 
-#include "cResolver.h"
+#include "core/cResolver.h"
 #include "vpwString.h"
 
 #include <cstdint>

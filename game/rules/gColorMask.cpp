@@ -1,4 +1,4 @@
-#include "gColorMask.h"
+#include "rules/gColorMask.h"
 
 #include "vpwError.h"
 

@@ -1,4 +1,4 @@
-#include "gLevelData.h"
+#include "rules/gLevelData.h"
 
 #include "vpwMath.h"
 #include "vpwXMLEntity.h"

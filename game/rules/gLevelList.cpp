@@ -1,4 +1,4 @@
-#include "gLevelList.h"
+#include "rules/gLevelList.h"
 
 #include "vpwXMLEntity.h"
 

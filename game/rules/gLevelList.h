@@ -9,7 +9,7 @@
 //     gLevelData* first = levels.ChooseStartLevel(chosenByPlayer);
 #pragma once
 
-#include "gLevelData.h"
+#include "rules/gLevelData.h"
 #include "tList.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "gScoreRules.h"
+#include "rules/gScoreRules.h"
 
 #include <algorithm>
 

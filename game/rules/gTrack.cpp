@@ -1,4 +1,4 @@
-#include "gTrack.h"
+#include "rules/gTrack.h"
 
 #include "vpwMath.h"
 

@@ -1,6 +1,6 @@
-#include "sMusicInterface.h"
+#include "sound/sMusicInterface.h"
 
-#include "sSoundManager.h"
+#include "sound/sSoundManager.h"
 
 namespace Rada
 {

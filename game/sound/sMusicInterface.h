@@ -6,7 +6,7 @@
 // The manager must outlive the player; the player stops its tracks when deleted.
 #pragma once
 
-#include "sSoundInstance.h"
+#include "sound/sSoundInstance.h"
 
 #include "sound/MusicInterface.h"
 

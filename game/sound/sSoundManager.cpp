@@ -1,4 +1,4 @@
-#include "sSoundManager.h"
+#include "sound/sSoundManager.h"
 
 namespace Rada
 {

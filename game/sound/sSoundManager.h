@@ -3,7 +3,7 @@
 // sSoundInstance, so the music player can keep them in its list.
 #pragma once
 
-#include "sSoundInstance.h"
+#include "sound/sSoundInstance.h"
 
 #include "sound/SoundManager.h"
 

@@ -1,4 +1,4 @@
-#include "sSoundOutput.h"
+#include "sound/sSoundOutput.h"
 
 namespace Rada
 {

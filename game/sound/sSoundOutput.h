@@ -3,9 +3,9 @@
 // effects played by id, the two volumes and the per-update music fades.
 #pragma once
 
-#include "SoundOutput.h"
-#include "sMusicInterface.h"
-#include "sSoundManager.h"
+#include "sound/SoundOutput.h"
+#include "sound/sMusicInterface.h"
+#include "sound/sSoundManager.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // the same seed, settings, end and entries.
 #pragma once
 
-#include "DemoFile.h"
+#include "app/DemoFile.h"
 
 #include <string>
 

@@ -4,13 +4,13 @@
 // access shows under the sanitizers on its own).
 #pragma once
 
-#include "FontData.h"
-#include "Graphics.h"
-#include "ImageFont.h"
-#include "MemoryImage.h"
-#include "ResourceManager.h"
+#include "graphics/FontData.h"
+#include "graphics/Graphics.h"
+#include "graphics/ImageFont.h"
+#include "graphics/MemoryImage.h"
 #include "image/ImageLimits.h"
 #include "image/TgaReader.h"
+#include "resources/ResourceManager.h"
 
 #include <cstdint>
 #include <memory>

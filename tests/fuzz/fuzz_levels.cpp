@@ -2,7 +2,7 @@
 // level list without a crash, hang or bad memory access, with one level per
 // "level" element, every level in the ranges the board relies on, and a
 // start level from the list.
-#include "gLevelList.h"
+#include "rules/gLevelList.h"
 #include "vpwError.h"
 #include "vpwXMLDocument.h"
 

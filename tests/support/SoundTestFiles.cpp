@@ -1,4 +1,4 @@
-#include "SoundTestFiles.h"
+#include "support/SoundTestFiles.h"
 
 #include <vorbis/vorbisenc.h>
 

@@ -3,11 +3,11 @@
 // application's loading order, and checks that every id of the resource table
 // comes back with the size, cels and animation the table gives it.
 #include "../../tools/assetgen/ResourceEntry.h"
-#include "AnimInfo.h"
-#include "DDImage.h"
-#include "Font.h"
-#include "ResourceManager.h"
-#include "SoundLoader.h"
+#include "graphics/AnimInfo.h"
+#include "graphics/DDImage.h"
+#include "graphics/Font.h"
+#include "resources/ResourceManager.h"
+#include "resources/SoundLoader.h"
 #include "sound/SoundManager.h"
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Replays every kept fuzz input (seeds and former findings) through the same
 // property the fuzz target checks, so regressions show in the unit tests.
-#include "../fuzz/XmlRoundTrip.h"
-#include "TempFolder.h"
+#include "fuzz/XmlRoundTrip.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "vpwBuffer.h"
 #include "vpwError.h"
 #include "vpwFile.h"

@@ -1,6 +1,6 @@
-#include "../fuzz/XmlRoundTrip.h"
-#include "TempFolder.h"
 #include "XmlTestSupport.h"
+#include "fuzz/XmlRoundTrip.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // AU reading: header checks, mu-law expansion and 8-bit linear conversion.
 #include "sound/AuFile.h"
 
-#include "SoundTestFiles.h"
+#include "support/SoundTestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // sanitizers in the sanitizer build).
 #include "sound/OggFile.h"
 
-#include "SoundTestFiles.h"
+#include "support/SoundTestFiles.h"
 
 #include <gtest/gtest.h>
 

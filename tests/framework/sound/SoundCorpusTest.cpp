@@ -3,7 +3,7 @@
 #include "sound/AuFile.h"
 #include "sound/WavFile.h"
 
-#include "SoundTestFiles.h"
+#include "support/SoundTestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "sound/SoundFileLoader.h"
 #include "sound/WavFile.h"
 
-#include "SoundTestFiles.h"
+#include "support/SoundTestFiles.h"
 
 #include <gtest/gtest.h>
 

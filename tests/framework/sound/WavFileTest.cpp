@@ -1,7 +1,7 @@
 // WAV reading (chunks, format rules, the "dep " chunk) and the cache layout.
 #include "sound/WavFile.h"
 
-#include "SoundTestFiles.h"
+#include "support/SoundTestFiles.h"
 
 #include <gtest/gtest.h>
 

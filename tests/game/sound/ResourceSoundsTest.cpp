@@ -1,9 +1,9 @@
 // Sounds named in the resource manifest reach the game's sound manager: the
 // next free ids in loading order, with the manifest's volume and pan.
-#include "ResourceManager.h"
-#include "sSoundManager.h"
+#include "resources/ResourceManager.h"
+#include "sound/sSoundManager.h"
 
-#include "SoundTestFiles.h"
+#include "support/SoundTestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The music player: fades driven by update counts, track changes, volumes and
 // mute, ids out of range, and running without a device.
-#include "sMusicInterface.h"
-#include "sSoundManager.h"
+#include "sound/sMusicInterface.h"
+#include "sound/sSoundManager.h"
 
-#include "SoundTestFiles.h"
+#include "support/SoundTestFiles.h"
 
 #include <gtest/gtest.h>
 

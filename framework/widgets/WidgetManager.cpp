@@ -1,0 +1,576 @@
+#include "widgets/WidgetManager.h"
+
+#include "graphics/Graphics.h"
+
+#include "graphics/Graphics.h"
+#include "widgets/CursorWidget.h"
+#include "widgets/Dialog.h"
+
+#include <algorithm>
+
+namespace Rada
+{
+
+WidgetManager::WidgetManager(WidgetHost* theHost) : mHost(theHost), mCursorWidget(new CursorWidget()) {}
+
+WidgetManager::~WidgetManager()
+{
+    // Widgets outlive the manager in some owners' orders; leave none pointing here.
+    std::vector<Widget*> widgets = mWidgets;
+    mWidgets.clear();
+    for (Widget* widget : widgets)
+        widget->HandleRemoved(this);
+    delete mCursorWidget;
+}
+
+// [SECTION] Z-order
+
+bool WidgetManager::Contains(const Widget* theWidget) const
+{
+    return IndexOf(theWidget) >= 0;
+}
+
+int32_t WidgetManager::IndexOf(const Widget* theWidget) const
+{
+    auto it = std::find(mWidgets.begin(), mWidgets.end(), theWidget);
+    return it == mWidgets.end() ? -1 : static_cast<int32_t>(it - mWidgets.begin());
+}
+
+void WidgetManager::Insert(Widget* theWidget, size_t thePosition)
+{
+    mWidgets.insert(mWidgets.begin() + static_cast<std::ptrdiff_t>(thePosition), theWidget);
+    if (mWalking && static_cast<int64_t>(thePosition) <= mWalkIndex)
+        ++mWalkIndex;
+}
+
+void WidgetManager::Unlink(Widget* theWidget)
+{
+    int32_t index = IndexOf(theWidget);
+    if (index < 0)
+        return;
+    mWidgets.erase(mWidgets.begin() + index);
+    if (mWalking && index <= mWalkIndex)
+        --mWalkIndex;
+}
+
+void WidgetManager::KeepCursorInFront()
+{
+    if (!mCursorEnabled || mWidgets.empty() || mWidgets.back() == mCursorWidget)
+        return;
+    Unlink(mCursorWidget);
+    Insert(mCursorWidget, mWidgets.size());
+}
+
+void WidgetManager::Add(Widget* theWidget)
+{
+    if (theWidget == nullptr || Contains(theWidget))
+        return;
+    if (theWidget->Manager != nullptr && theWidget->Manager != this)
+        theWidget->Manager->Remove(theWidget);
+    Insert(theWidget, mWidgets.size());
+    theWidget->HandleAdded(this);
+    theWidget->MarkDirty();
+    KeepCursorInFront();
+    RehupMouse();
+}
+
+void WidgetManager::Remove(Widget* theWidget)
+{
+    if (!Contains(theWidget))
+        return;
+    MarkDirtyBehind(theWidget, theWidget->GetRect());
+    Unlink(theWidget);
+    if (mOver == theWidget)
+        mOver = nullptr;
+    if (mCapture == theWidget)
+    {
+        mCapture = nullptr;
+        mCaptureButtons = 0;
+    }
+    if (mFocus == theWidget)
+        mFocus = nullptr;
+    // A modal base or popup that leaves must not be left dangling either.
+    if (mModalBase == theWidget)
+        mModalBase = nullptr;
+    if (mPopup == theWidget)
+        mPopup = nullptr;
+    theWidget->HandleRemoved(this);
+}
+
+void WidgetManager::MoveToFront(Widget* theWidget)
+{
+    if (!Contains(theWidget))
+        return;
+    Unlink(theWidget);
+    Insert(theWidget, mWidgets.size());
+    KeepCursorInFront();
+    theWidget->MarkDirty();
+    theWidget->HandleOrderChanged();
+}
+
+void WidgetManager::MoveBehind(Widget* theWidget, Widget* theOther)
+{
+    if (!Contains(theWidget) || theWidget == theOther)
+        return;
+    Unlink(theWidget);
+    int32_t other = IndexOf(theOther);
+    Insert(theWidget, other < 0 ? mWidgets.size() : static_cast<size_t>(other));
+    theWidget->MarkAllDirty();
+    theWidget->HandleOrderChanged();
+}
+
+void WidgetManager::MoveInFront(Widget* theWidget, Widget* theOther)
+{
+    if (!Contains(theWidget) || theWidget == theOther)
+        return;
+    Unlink(theWidget);
+    int32_t other = IndexOf(theOther);
+    Insert(theWidget, other < 0 ? mWidgets.size() : static_cast<size_t>(other) + 1);
+    KeepCursorInFront();
+    theWidget->MarkDirty();
+    theWidget->HandleOrderChanged();
+}
+
+bool WidgetManager::IsBehindDialog(const Widget* theWidget) const
+{
+    int32_t index = IndexOf(theWidget);
+    if (index < 0)
+        return false;
+    for (size_t i = static_cast<size_t>(index) + 1; i < mWidgets.size(); ++i)
+        if (dynamic_cast<Dialog*>(mWidgets[i]) != nullptr)
+            return true;
+    return false;
+}
+
+// [SECTION] Focus, modality, cursor
+
+void WidgetManager::SetKeyFocus(Widget* theWidget)
+{
+    if (theWidget == mFocus)
+        return;
+    if (mFocus != nullptr)
+        mFocus->HandleFocusLost();
+    mFocus = Contains(theWidget) ? theWidget : nullptr;
+    if (mFocus != nullptr && mAppHasFocus)
+        mFocus->HandleFocusGained();
+}
+
+void WidgetManager::SetModalBase(Widget* theWidget)
+{
+    mModalBase = Contains(theWidget) ? theWidget : nullptr;
+    if (mModalBase == nullptr)
+        return;
+    int32_t base = IndexOf(mModalBase);
+    auto before = [&](Widget* w) { return w != nullptr && IndexOf(w) < base; };
+    if (before(mOver))
+    {
+        Widget* over = mOver;
+        mOver = nullptr;
+        over->HandleMouseLeave();
+    }
+    if (before(mCapture))
+    {
+        Widget* capture = mCapture;
+        int32_t buttons = mCaptureButtons;
+        mCapture = nullptr;
+        mCaptureButtons = 0;
+        const int32_t codes[3][2] = {{BUTTON_LEFT, 1}, {BUTTON_RIGHT, -1}, {BUTTON_MIDDLE, 3}};
+        for (const auto& code : codes)
+            if (buttons & code[0])
+                capture->HandleMouseRelease(mMouseX - capture->X, mMouseY - capture->Y, code[1]);
+    }
+    if (before(mFocus))
+    {
+        Widget* focus = mFocus;
+        mFocus = nullptr;
+        focus->HandleFocusLost();
+    }
+}
+
+void WidgetManager::EnableCursorWidget(bool theEnabled)
+{
+    if (theEnabled == mCursorEnabled)
+        return;
+    mCursorEnabled = theEnabled;
+    if (theEnabled)
+    {
+        Add(mCursorWidget);
+        MoveCursorWidget();
+    }
+    else
+        Remove(mCursorWidget);
+}
+
+void WidgetManager::MoveCursorWidget()
+{
+    if (!mCursorEnabled)
+        return;
+    mCursorWidget->MoveTo(mMouseX - mCursorWidget->Width / 2, mMouseY - mCursorWidget->Height / 2);
+}
+
+void WidgetManager::ForgetWidget(Widget* theWidget)
+{
+    if (mOver == theWidget)
+        mOver = nullptr;
+    if (mCapture == theWidget)
+    {
+        mCapture = nullptr;
+        mCaptureButtons = 0;
+    }
+    if (mFocus == theWidget)
+        mFocus = nullptr;
+}
+
+// [SECTION] Mouse
+
+Widget* WidgetManager::GetWidgetAt(int32_t theX, int32_t theY) const
+{
+    for (size_t i = mWidgets.size(); i-- > 0;)
+    {
+        Widget* widget = mWidgets[i];
+        if (widget->Visible && widget->MouseVisible && widget->GetInsetRect().Contains(theX, theY))
+        {
+            if (widget->Disabled)
+                return nullptr;
+            if (widget->IsPointVisible(theX - widget->X, theY - widget->Y))
+                return widget;
+        }
+        if (widget == mModalBase)
+            break;
+    }
+    return nullptr;
+}
+
+void WidgetManager::SetOver(Widget* theWidget)
+{
+    Widget* old = mOver;
+    mOver = theWidget;
+    if (old != nullptr)
+        old->HandleMouseLeave();
+    if (theWidget != nullptr && mOver == theWidget)
+    {
+        theWidget->HandleMouseEnter();
+        if (mOver == theWidget)
+            theWidget->HandleMouseMove(mMouseX - theWidget->X, mMouseY - theWidget->Y);
+    }
+}
+
+void WidgetManager::MouseMove(int32_t theX, int32_t theY)
+{
+    bool moved = theX != mMouseX || theY != mMouseY;
+    mMouseX = theX;
+    mMouseY = theY;
+    Widget* widget = GetWidgetAt(theX, theY);
+    if (widget == mOver)
+    {
+        if (moved && widget != nullptr)
+            widget->HandleMouseMove(theX - widget->X, theY - widget->Y);
+    }
+    else
+        SetOver(widget);
+    MoveCursorWidget();
+}
+
+void WidgetManager::RehupMouse()
+{
+    // While a button is held the capture widget keeps the mouse.
+    if (mCapture != nullptr || mMouseX < 0)
+        return;
+    Widget* widget = GetWidgetAt(mMouseX, mMouseY);
+    if (widget != mOver)
+        SetOver(widget);
+}
+
+int32_t WidgetManager::ButtonBit(int32_t theClickCode)
+{
+    if (theClickCode == 3)
+        return BUTTON_MIDDLE;
+    return theClickCode < 0 ? BUTTON_RIGHT : BUTTON_LEFT;
+}
+
+void WidgetManager::MouseDown(int32_t theX, int32_t theY, int32_t theClickCode)
+{
+    int32_t bit = ButtonBit(theClickCode);
+    mButtonsDown |= bit;
+    MouseMove(theX, theY);
+    if (mPopup != nullptr && !mPopup->Contains(theX, theY))
+    {
+        Widget* popup = mPopup;
+        mPopup = nullptr;
+        Remove(popup);
+    }
+    Widget* target = mCapture != nullptr ? mCapture : mOver;
+    if (target == nullptr)
+        return;
+    mCapture = target;
+    mCaptureButtons |= bit;
+    if (target->AcceptsFocus())
+        SetKeyFocus(target);
+    target->HandleMousePress(theX - target->X, theY - target->Y, theClickCode);
+}
+
+void WidgetManager::MouseUp(int32_t theX, int32_t theY, int32_t theClickCode)
+{
+    int32_t bit = ButtonBit(theClickCode);
+    mButtonsDown &= ~bit;
+    if (mCapture != nullptr && (mCaptureButtons & bit) != 0)
+    {
+        Widget* capture = mCapture;
+        mCaptureButtons &= ~bit;
+        if (mCaptureButtons == 0)
+            mCapture = nullptr;
+        capture->HandleMouseRelease(theX - capture->X, theY - capture->Y, theClickCode);
+    }
+    MouseMove(theX, theY);
+}
+
+void WidgetManager::MouseDrag(int32_t theX, int32_t theY)
+{
+    if (mCapture == nullptr)
+    {
+        MouseMove(theX, theY);
+        return;
+    }
+    mMouseX = theX;
+    mMouseY = theY;
+    if (mOver != nullptr && mOver != mCapture)
+    {
+        Widget* over = mOver;
+        mOver = nullptr;
+        over->HandleMouseLeave();
+    }
+    Widget* capture = mCapture;
+    capture->HandleDrag(theX - capture->X, theY - capture->Y);
+    if (mCapture == capture)
+    {
+        bool inside = capture->GetInsetRect().Contains(theX, theY) &&
+                      capture->IsPointVisible(theX - capture->X, theY - capture->Y);
+        if (inside && mOver != capture)
+        {
+            mOver = capture;
+            capture->HandleMouseEnter();
+        }
+        else if (!inside && mOver == capture)
+        {
+            mOver = nullptr;
+            capture->HandleMouseLeave();
+        }
+    }
+    MoveCursorWidget();
+}
+
+void WidgetManager::MouseWheel(int32_t theDelta)
+{
+    if (mFocus != nullptr)
+        mFocus->HandleWheel(theDelta);
+}
+
+void WidgetManager::MouseExit()
+{
+    if (mOver != nullptr)
+    {
+        Widget* over = mOver;
+        mOver = nullptr;
+        over->HandleMouseLeave();
+    }
+}
+
+// [SECTION] Keyboard and focus
+
+bool WidgetManager::IsKeyDown(int32_t theKey) const
+{
+    return theKey >= 0 && theKey < KEY_TABLE_SIZE && mKeysDown[theKey];
+}
+
+void WidgetManager::KeyDown(int32_t theKey)
+{
+    if (theKey >= 0 && theKey < KEY_TABLE_SIZE)
+        mKeysDown[theKey] = true;
+    if (mFocus != nullptr)
+        mFocus->HandleKeyDown(theKey);
+}
+
+void WidgetManager::KeyUp(int32_t theKey)
+{
+    if (theKey >= 0 && theKey < KEY_TABLE_SIZE)
+        mKeysDown[theKey] = false;
+    if (theKey == KEY_TAB && mKeysDown[KEY_CONTROL])
+        return;
+    if (mFocus != nullptr)
+        mFocus->HandleKeyUp(theKey);
+}
+
+void WidgetManager::KeyChar(char theChar)
+{
+    if (theChar == '\t' && mKeysDown[KEY_CONTROL])
+    {
+        if (mHost != nullptr)
+            mHost->HandleHostChar(theChar);
+        return;
+    }
+    if (mFocus != nullptr)
+        mFocus->HandleChar(theChar);
+}
+
+void WidgetManager::FocusLost()
+{
+    mAppHasFocus = false;
+    bool control = mKeysDown[KEY_CONTROL];
+    for (int32_t key = 0; key < KEY_TABLE_SIZE; ++key)
+    {
+        if (!mKeysDown[key])
+            continue;
+        mKeysDown[key] = false;
+        if (mFocus != nullptr && !(key == KEY_TAB && control))
+            mFocus->HandleKeyUp(key);
+    }
+    mButtonsDown = 0;
+    if (mFocus != nullptr)
+        mFocus->HandleFocusLost();
+}
+
+void WidgetManager::FocusGained()
+{
+    mAppHasFocus = true;
+    if (mFocus != nullptr)
+        mFocus->HandleFocusGained();
+}
+
+// [SECTION] Update and drawing
+
+void WidgetManager::Update()
+{
+    ++mTick;
+    bool outer = !mWalking;
+    int64_t saved = mWalkIndex;
+    mWalking = true;
+    for (mWalkIndex = 0; mWalkIndex < static_cast<int64_t>(mWidgets.size()); ++mWalkIndex)
+    {
+        Widget* widget = mWidgets[static_cast<size_t>(mWalkIndex)];
+        if (widget->UpdateCount == mTick)
+            continue;
+        widget->UpdateCount = mTick;
+        widget->Update();
+    }
+    mWalkIndex = saved;
+    mWalking = !outer;
+}
+
+void WidgetManager::UpdateSmooth(double theFraction)
+{
+    bool outer = !mWalking;
+    int64_t saved = mWalkIndex;
+    mWalking = true;
+    for (mWalkIndex = 0; mWalkIndex < static_cast<int64_t>(mWidgets.size()); ++mWalkIndex)
+        mWidgets[static_cast<size_t>(mWalkIndex)]->UpdateSmooth(theFraction);
+    mWalkIndex = saved;
+    mWalking = !outer;
+}
+
+bool WidgetManager::Draw(Graphics* theGraphics)
+{
+    bool drew = false;
+    // Drawing may not change the list, but a copy keeps a misbehaving widget harmless.
+    std::vector<Widget*> widgets = mWidgets;
+    for (Widget* widget : widgets)
+    {
+        if (!widget->Visible || !widget->Dirty)
+            continue;
+        widget->Dirty = false;
+        if (theGraphics == nullptr)
+            widget->Draw(nullptr);
+        else
+        {
+            Graphics graphics(*theGraphics);
+            if (widget->Clip)
+                graphics.ClipRect(widget->GetRect());
+            graphics.Translate(widget->X, widget->Y);
+            widget->Draw(&graphics);
+        }
+        drew = true;
+    }
+    mSomethingToDraw = false;
+    return drew;
+}
+
+void WidgetManager::MarkAllDirty()
+{
+    for (Widget* widget : mWidgets)
+        widget->Dirty = true;
+    mSomethingToDraw = true;
+}
+
+void WidgetManager::MarkDirtyInFront(Widget* theWidget)
+{
+    int32_t index = IndexOf(theWidget);
+    if (index < 0)
+        return;
+    // Every widget redrawn over an area forces the widgets in front of it that
+    // overlap it to be redrawn too; one forward pass collects the closure.
+    std::vector<Rect> areas{theWidget->GetRect()};
+    for (size_t i = static_cast<size_t>(index) + 1; i < mWidgets.size(); ++i)
+    {
+        Widget* widget = mWidgets[i];
+        if (!widget->Visible)
+            continue;
+        Rect rect = widget->GetRect();
+        for (const Rect& area : areas)
+            if (rect.Intersects(area))
+            {
+                widget->Dirty = true;
+                areas.push_back(rect);
+                break;
+            }
+    }
+}
+
+void WidgetManager::MarkDirtyBehind(Widget* theWidget, const Rect& theArea)
+{
+    int32_t index = IndexOf(theWidget);
+    if (index < 0)
+        return;
+    mSomethingToDraw = true;
+    int32_t lowest = index;
+    for (int32_t i = index - 1; i >= 0; --i)
+    {
+        Widget* widget = mWidgets[static_cast<size_t>(i)];
+        Rect rect = widget->GetRect();
+        if (!widget->Visible || !rect.Intersects(theArea))
+            continue;
+        widget->Dirty = true;
+        lowest = i;
+        bool opaque = !widget->HasTransparencies && !widget->HasAlpha;
+        if (opaque && rect.Contains(theArea.mX, theArea.mY) &&
+            rect.Contains(theArea.mX + theArea.mWidth - 1, theArea.mY + theArea.mHeight - 1))
+            break;
+    }
+    // What is redrawn behind must be covered again by what lies in front of it.
+    std::vector<Rect> areas{theArea};
+    for (size_t i = static_cast<size_t>(lowest); i < mWidgets.size(); ++i)
+    {
+        Widget* widget = mWidgets[i];
+        if (!widget->Visible)
+            continue;
+        Rect rect = widget->GetRect();
+        if (widget->Dirty && rect.Intersects(theArea))
+        {
+            areas.push_back(rect);
+            continue;
+        }
+        for (const Rect& area : areas)
+            if (rect.Intersects(area))
+            {
+                widget->Dirty = true;
+                areas.push_back(rect);
+                break;
+            }
+    }
+}
+
+void WidgetManager::SetScreenSize(int32_t theWidth, int32_t theHeight)
+{
+    mScreenWidth = theWidth;
+    mScreenHeight = theHeight;
+}
+
+} // namespace Rada

@@ -1,0 +1,140 @@
+// WidgetManager: the one z-ordered list of widgets of the application (first
+// drawn first, the last is in front). It turns window input into calls on the
+// widget under the mouse, the widget holding a mouse button (capture) or the
+// widget with the keyboard focus; it updates every widget once per tick and
+// draws the dirty ones back to front.
+//
+//     WidgetManager manager(host); manager.Add(&screen);
+//     manager.MouseMove(x, y); manager.Update(); manager.Draw(graphics);
+//
+// Rules: widgets are not owned (Remove does not delete); a widget may remove
+// itself or others during its Update; positions are screen pixels.
+#pragma once
+
+#include "widgets/Widget.h"
+#include "widgets/WidgetHost.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Rada
+{
+
+class CursorWidget;
+
+class WidgetManager
+{
+public:
+    static constexpr int32_t BUTTON_LEFT = 1;
+    static constexpr int32_t BUTTON_RIGHT = 2;
+    static constexpr int32_t BUTTON_MIDDLE = 4;
+    static constexpr int32_t KEY_TABLE_SIZE = 255;
+
+    explicit WidgetManager(WidgetHost* theHost);
+    WidgetManager(const WidgetManager&) = delete;
+    WidgetManager& operator=(const WidgetManager&) = delete;
+    ~WidgetManager();
+
+    // [SECTION] Z-order
+    void Add(Widget* theWidget);
+    void Remove(Widget* theWidget);
+    void MoveToFront(Widget* theWidget);
+    void MoveBehind(Widget* theWidget, Widget* theOther);
+    void MoveInFront(Widget* theWidget, Widget* theOther);
+    bool Contains(const Widget* theWidget) const;
+    int32_t IndexOf(const Widget* theWidget) const;
+    const std::vector<Widget*>& Widgets() const { return mWidgets; }
+    bool IsBehindDialog(const Widget* theWidget) const;
+
+    // [SECTION] Focus, modality, popup, cursor
+    void SetKeyFocus(Widget* theWidget);
+    void SetModalBase(Widget* theWidget);
+    void SetPopup(Widget* thePopup) { mPopup = thePopup; }
+    void EnableCursorWidget(bool theEnabled);
+    CursorWidget* GetCursorWidget() const { return mCursorWidget; }
+    bool CursorWidgetEnabled() const { return mCursorEnabled; }
+
+    // [SECTION] Input (click code: >0 left with count, <0 right, 3 middle)
+    void MouseMove(int32_t theX, int32_t theY);
+    void MouseDown(int32_t theX, int32_t theY, int32_t theClickCode);
+    void MouseUp(int32_t theX, int32_t theY, int32_t theClickCode);
+    void MouseDrag(int32_t theX, int32_t theY);
+    void MouseWheel(int32_t theDelta);
+    void MouseExit();
+    void KeyDown(int32_t theKey);
+    void KeyUp(int32_t theKey);
+    void KeyChar(char theChar);
+    void FocusGained();
+    void FocusLost();
+    bool IsKeyDown(int32_t theKey) const;
+    // Re-finds the widget under the last mouse position (after a widget moved,
+    // appeared or vanished).
+    void RehupMouse();
+    // Forgets the widget as over, capture and focus widget (a widget that was disabled).
+    void ForgetWidget(Widget* theWidget);
+    Widget* GetWidgetAt(int32_t theX, int32_t theY) const;
+
+    // [SECTION] Update and drawing
+    void Update();
+    void UpdateSmooth(double theFraction);
+    // Draws every dirty visible widget back to front, clearing its flag, each
+    // in its own copy of theGraphics translated to the widget and clipped to
+    // it when Clip is set (a null theGraphics is passed on as it is); returns
+    // whether anything was drawn.
+    bool Draw(Graphics* theGraphics);
+    void MarkAllDirty();
+    // Marks dirty every visible widget in front of theWidget that overlaps it.
+    void MarkDirtyInFront(Widget* theWidget);
+    // Marks dirty the widgets behind theArea down to the first opaque one that covers it.
+    void MarkDirtyBehind(Widget* theWidget, const Rect& theArea);
+    bool SomethingToDraw() const { return mSomethingToDraw; }
+    void SetSomethingToDraw() { mSomethingToDraw = true; }
+
+    WidgetHost* Host() const { return mHost; }
+    bool AppHasFocus() const { return mAppHasFocus; }
+    int32_t Tick() const { return mTick; }
+    Widget* FocusWidget() const { return mFocus; }
+    Widget* OverWidget() const { return mOver; }
+    Widget* CaptureWidget() const { return mCapture; }
+    int32_t CaptureButtons() const { return mCaptureButtons; }
+    int32_t ButtonsDown() const { return mButtonsDown; }
+    int32_t MouseX() const { return mMouseX; }
+    int32_t MouseY() const { return mMouseY; }
+    void SetScreenSize(int32_t theWidth, int32_t theHeight);
+    int32_t ScreenWidth() const { return mScreenWidth; }
+    int32_t ScreenHeight() const { return mScreenHeight; }
+
+private:
+    void Insert(Widget* theWidget, size_t thePosition);
+    void Unlink(Widget* theWidget);
+    void KeepCursorInFront();
+    void MoveCursorWidget();
+    static int32_t ButtonBit(int32_t theClickCode);
+    void SetOver(Widget* theWidget);
+
+    WidgetHost* mHost;
+    std::vector<Widget*> mWidgets;
+    Widget* mFocus = nullptr;
+    Widget* mOver = nullptr;
+    Widget* mCapture = nullptr;
+    int32_t mCaptureButtons = 0;
+    int32_t mMouseX = -1;
+    int32_t mMouseY = -1;
+    int32_t mButtonsDown = 0;
+    Widget* mModalBase = nullptr;
+    Widget* mPopup = nullptr;
+    CursorWidget* mCursorWidget = nullptr;
+    bool mCursorEnabled = false;
+    bool mKeysDown[KEY_TABLE_SIZE] = {};
+    int32_t mTick = 0;
+    bool mAppHasFocus = true;
+    int32_t mScreenWidth = 800;
+    int32_t mScreenHeight = 600;
+    bool mSomethingToDraw = true;
+    // Position of the update walk; Remove and Insert adjust it so that the
+    // walk survives changes to the list made by the widgets it updates.
+    int64_t mWalkIndex = -1;
+    bool mWalking = false;
+};
+
+} // namespace Rada

@@ -1,0 +1,44 @@
+#include "app/GameApp.h"
+
+#include "core/cTooltipRegistry.h"
+#include "graphics/DDImage.h"
+#include "graphics/Font.h"
+#include "resources/ResourceManager.h"
+#include "sound/sSoundOutput.h"
+#include "widgets/WidgetManager.h"
+
+namespace Rada
+{
+
+GameApp::GameApp()
+{
+    mRandom.SeedFromClock();
+}
+
+GameApp::~GameApp()
+{
+    SetTooltipWidget(nullptr);
+    // The base outlives this object's members: it must not reach the sound any more.
+    mSoundOutput = nullptr;
+    mResourceManager->SetSoundLoader(nullptr);
+    mSound.reset();
+}
+
+void GameApp::InitSoundManager()
+{
+    mSound = std::make_unique<sSoundOutput>();
+    mSoundOutput = mSound.get();
+    mResourceManager->SetSoundLoader(&mSound->Manager());
+}
+
+void GameApp::SetTooltipWidget(cTooltipRegistry* theTooltip)
+{
+    delete mTooltip; // leaves its widget manager first
+    mTooltip = theTooltip;
+}
+
+Image* GameApp::GetImageResource(const vpwString& theId) const { return mResourceManager->GetImage(theId.Text()); }
+
+Font* GameApp::GetFontResource(const vpwString& theId) const { return mResourceManager->GetFont(theId.Text()); }
+
+} // namespace Rada

@@ -1,0 +1,186 @@
+#include "objects/wTextBox.h"
+
+#include "app/GameApp.h"
+#include "core/IntListAttribute.h"
+#include "graphics/Font.h"
+#include "graphics/Graphics.h"
+#include "objects/ColorizeScope.h"
+#include "objects/ImageDrawing.h"
+#include "vpwMath.h"
+#include "vpwXMLEntity.h"
+
+namespace Rada
+{
+
+namespace
+{
+// Text measuring needs a Graphics; it draws nothing into this one pixel.
+int32_t MeasureWrapped(Rada::Font* theFont, int32_t theWidth, const vpwString& theText, int32_t theLineSpacing,
+                       int32_t& theUsedWidth)
+{
+    MemoryImage scratch(1, 1);
+    Graphics graphics(&scratch);
+    graphics.SetFont(theFont);
+    theUsedWidth = 0;
+    return graphics.GetWordWrappedHeight(theWidth, theText.Text(), theLineSpacing, &theUsedWidth);
+}
+
+int32_t Product(int32_t theA, int32_t theB) { return static_cast<int32_t>(Round(theA * theB / 255.0)); }
+} // namespace
+
+wTextBox::wTextBox(GameApp* theApp) : wAssetWidget<cAsset>(theApp), MaximumWidth(theApp->mClientWidth)
+{
+    AssetId = ASSET_TEXT_BOX;
+    HasAlpha = true;
+    MouseVisible = false;
+}
+
+wTextBox::wTextBox(GameApp* theApp, Rada::Font* theFont, Rada::Font* theShadowFont) : wTextBox(theApp)
+{
+    Font = theFont;
+    ShadowFont = theShadowFont;
+    if (theShadowFont != nullptr)
+        Padding = Paddings{4, 4, 6, 6};
+}
+
+void wTextBox::SetText(const vpwString& theText)
+{
+    Text = theText;
+    CacheImage.reset();
+    MarkDirty();
+}
+
+void wTextBox::SetJustification(int32_t theJustification)
+{
+    Justification = theJustification;
+    CacheImage.reset();
+    MarkDirty();
+}
+
+void wTextBox::FitToText()
+{
+    int32_t used = 0;
+    if (ShadowFont != nullptr)
+    {
+        int32_t height = MeasureWrapped(ShadowFont, MaximumWidth - Padding.mLeft - Padding.mRight, Text,
+                                        LineSpacing, used);
+        SetBounds(X, Y, used + Padding.mLeft + Padding.mRight, height + Padding.mTop + Padding.mBottom);
+    }
+    else
+    {
+        int32_t height = MeasureWrapped(Font, MaximumWidth, Text, LineSpacing, used);
+        SetBounds(X, Y, used, height);
+    }
+}
+
+void wTextBox::BuildCache()
+{
+    if (Width <= 0 || Height <= 0)
+        return;
+    if (CacheImage && CacheImage->GetWidth() == Width && CacheImage->GetHeight() == Height)
+        CacheImage->Create(Width, Height); // cleared
+    else
+        CacheImage = std::make_unique<MemoryImage>(Width, Height);
+    Graphics graphics(CacheImage.get());
+    DrawText(&graphics); // raw: the cache holds the text without colorizing
+    CacheImage->BitsChanged();
+}
+
+void wTextBox::Draw(Graphics* theGraphics)
+{
+    ColorizeScope colorize(theGraphics, *this);
+    if (CacheImage)
+        ImageDrawing::DrawWhole(theGraphics, CacheImage.get(), Angle);
+    else
+        DrawText(theGraphics);
+}
+
+void wTextBox::DrawText(Graphics* theGraphics)
+{
+    if (Font == nullptr)
+        return;
+    if (ShadowFont == nullptr)
+    {
+        theGraphics->SetFont(Font);
+        theGraphics->WriteWordWrapped(Rect(0, 0, Width, Height), Text, LineSpacing, Justification);
+        return;
+    }
+    const Rect inside(Padding.mLeft, Padding.mTop, Width - Padding.mLeft - Padding.mRight,
+                      Height - Padding.mTop - Padding.mBottom);
+    const Color color = theGraphics->GetColor();
+    theGraphics->SetColor(Color(Product(ShadowColor.mRed, color.mRed), Product(ShadowColor.mGreen, color.mGreen),
+                                Product(ShadowColor.mBlue, color.mBlue), Product(ShadowColor.mAlpha, color.mAlpha)));
+    theGraphics->SetFont(ShadowFont);
+    theGraphics->WriteWordWrapped(inside, Text, LineSpacing, Justification);
+    theGraphics->SetColor(color);
+    theGraphics->SetFont(Font);
+    theGraphics->WriteWordWrapped(inside, Text, LineSpacing, Justification);
+}
+
+// [SECTION] Saving and loading
+
+vpwXMLEntity* wTextBox::Save(vpwXMLEntity* theParent, const char* theName) const
+{
+    vpwXMLEntity* element = cAsset::Save(theParent, theName);
+    element->SetAttribute("FontId", Font != nullptr ? Font->mName : vpwString());
+    if (ShadowFont != nullptr)
+    {
+        element->SetAttribute("ShadowFontId", ShadowFont->mName);
+        const int32_t shadow[4] = {ShadowColor.mRed, ShadowColor.mGreen, ShadowColor.mBlue, ShadowColor.mAlpha};
+        IntListAttribute::Set(element, "ShadowColor", shadow, 4);
+    }
+    element->SetAttribute("CacheImage", CacheImage != nullptr);
+    element->AddChild("Text", Text.Text());
+    element->SetAttribute("LineSpacing", LineSpacing);
+    element->SetAttribute("Justification", Justification);
+    element->SetAttribute("MaximumWidth", MaximumWidth);
+    const int32_t padding[4] = {Padding.mLeft, Padding.mTop, Padding.mRight, Padding.mBottom};
+    IntListAttribute::Set(element, "Padding", padding, 4);
+    element->SetAttribute("Angle", Angle);
+    return element;
+}
+
+void wTextBox::Load(vpwXMLEntity* theElement)
+{
+    cAsset::Load(theElement);
+    vpwString fontId;
+    theElement->GetAttribute("FontId", fontId);
+    Font = App->GetFontResource(fontId);
+    ShadowFont = nullptr;
+    if (theElement->Attributes.Find("ShadowFontId") != nullptr)
+    {
+        vpwString shadowId;
+        theElement->GetAttribute("ShadowFontId", shadowId);
+        if (!shadowId.IsEmpty())
+        {
+            ShadowFont = App->GetFontResource(shadowId);
+            int32_t shadow[4] = {ShadowColor.mRed, ShadowColor.mGreen, ShadowColor.mBlue, ShadowColor.mAlpha};
+            IntListAttribute::Get(theElement, "ShadowColor", shadow, 4);
+            ShadowColor = Color(shadow[0], shadow[1], shadow[2], shadow[3]);
+        }
+    }
+    theElement->GetAttribute("LineSpacing", LineSpacing);
+    theElement->GetAttribute("Justification", Justification);
+    theElement->GetAttribute("MaximumWidth", MaximumWidth);
+    int32_t padding[4] = {Padding.mLeft, Padding.mTop, Padding.mRight, Padding.mBottom};
+    IntListAttribute::Get(theElement, "Padding", padding, 4);
+    Padding = Paddings{padding[0], padding[1], padding[2], padding[3]};
+    theElement->GetAttribute("Angle", Angle);
+    Text = ElementValue(theElement, "Text");
+    CacheImage.reset();
+    bool cached = false;
+    theElement->GetAttribute("CacheImage", cached);
+    if (cached)
+        BuildCache();
+}
+
+wTextBox* wTextBox::CreateTextBox(GameApp* theApp, vpwXMLEntity* theElement)
+{
+    if (theElement == nullptr)
+        return nullptr;
+    std::unique_ptr<wTextBox> box(new wTextBox(theApp));
+    box->Load(theElement);
+    return box.release();
+}
+
+} // namespace Rada

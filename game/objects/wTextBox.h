@@ -1,0 +1,64 @@
+// wTextBox: word-wrapped text in a font, optionally over the same text in a
+// shadow font (drawn first, in ShadowColor, inside Padding). FitToText sizes
+// the box to its text; BuildCache renders it once into an image that is drawn
+// instead until the text or justification changes.
+#pragma once
+
+#include "core/cAsset.h"
+#include "graphics/MemoryImage.h"
+#include "objects/wAssetWidget.h"
+#include "vpwString.h"
+
+#include <memory>
+
+namespace Rada
+{
+
+class Font;
+
+class wTextBox : public wAssetWidget<cAsset>
+{
+public:
+    // An empty text box, to be filled by Load.
+    explicit wTextBox(GameApp* theApp);
+    // Padding 4, 4, 6, 6 with a shadow font, none without.
+    wTextBox(GameApp* theApp, Rada::Font* theFont, Rada::Font* theShadowFont);
+
+    void SetText(const vpwString& theText);
+    void SetJustification(int32_t theJustification);
+    void SetMaximumWidth(int32_t theWidth) { MaximumWidth = theWidth; }
+    // Resizes the box to the text wrapped into MaximumWidth.
+    void FitToText();
+    // Renders the box (without colorizing) into CacheImage; nothing for an empty box.
+    void BuildCache();
+
+    void Draw(Graphics* theGraphics) override;
+    vpwXMLEntity* Save(vpwXMLEntity* theParent, const char* theName) const override;
+    void Load(vpwXMLEntity* theElement) override;
+
+    static wTextBox* CreateTextBox(GameApp* theApp, vpwXMLEntity* theElement);
+
+    struct Paddings
+    {
+        int32_t mLeft = 0;
+        int32_t mTop = 0;
+        int32_t mRight = 0;
+        int32_t mBottom = 0;
+    };
+
+    Rada::Font* Font = nullptr;
+    Rada::Font* ShadowFont = nullptr;
+    Color ShadowColor{0, 0, 0, 255};
+    std::unique_ptr<MemoryImage> CacheImage;
+    vpwString Text;
+    int32_t LineSpacing = -1;
+    int32_t Justification = -1;
+    int32_t MaximumWidth;
+    Paddings Padding;
+    double Angle = 0.0;
+
+private:
+    void DrawText(Graphics* theGraphics);
+};
+
+} // namespace Rada
