@@ -41,8 +41,13 @@ int32_t vpwFile::Close()
 {
     if (mStream == nullptr)
         return ERR_OK;
+    // A write that failed on the way (printf does not report each one) has
+    // left the stream's error indicator set: the file is incomplete.
+    bool failed = std::ferror(mStream) != 0;
     int result = std::fclose(mStream);
     mStream = nullptr;
+    if (failed)
+        return ERR_F_CANT_WRITE;
     return result == 0 ? ERR_OK : ERR_F_CANT_CLOSE;
 }
 
@@ -99,9 +104,9 @@ int32_t vpwFile::printf(const char* theFormat, ...)
         return ERR_OK;
     va_list arguments;
     va_start(arguments, theFormat);
-    std::vfprintf(mStream, theFormat, arguments);
+    int written = std::vfprintf(mStream, theFormat, arguments);
     va_end(arguments);
-    return ERR_OK;
+    return written < 0 ? ERR_F_CANT_WRITE : ERR_OK;
 }
 
 int32_t vpwFile::Load(vpwBuffer* theBuffer, const char* theName)

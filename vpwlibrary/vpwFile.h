@@ -19,11 +19,14 @@ public:
 
     int32_t Create(const char* theName);
     int32_t Open(const char* theName);
+    // ERR_F_CANT_WRITE when any write to the open file failed (also one of
+    // printf, which does not stop at a failure), ERR_F_CANT_CLOSE when closing did.
     int32_t Close();
     int32_t GetSize(int32_t& theSize);
     int32_t Read(void* theData, int32_t theCount);
     int32_t Write(const void* theData, int32_t theCount);
     // Formatted output straight into the open stream; does nothing when closed.
+    // ERR_F_CANT_WRITE when the output failed.
     int32_t printf(const char* theFormat, ...) __attribute__((format(printf, 2, 3)));
     // Reads the whole file into theBuffer with a NUL after the data.
     int32_t Load(vpwBuffer* theBuffer, const char* theName);

@@ -6,6 +6,7 @@
 #include "vpwXMLDocument.h"
 #include "vpwXMLName.h"
 
+#include <cctype>
 #include <cstring>
 
 vpwXMLEntity::vpwXMLEntity() { Attributes.Owner = this; }
@@ -165,9 +166,10 @@ void vpwXMLEntity::Write(vpwFile& Dst, int32_t Indent) const
 void vpwXMLEntity::WriteText(vpwFile& Dst, const vpwXMLDocument* xDoc, vpwString Name)
 {
     // A text that starts with "/", "?" or "[" would read back as markup (or be
-    // rejected): its first character goes out as a character reference.
+    // rejected), and the reader skips white space before a text: such a first
+    // character goes out as a character reference.
     char first = *Name.Text();
-    if (first == '/' || first == '?' || first == '[')
+    if (first == '/' || first == '?' || first == '[' || (first != 0 && std::isspace(static_cast<unsigned char>(first))))
     {
         VPW_CHECK(Dst.printf("&#x%02x;", first));
         Name = Name.Mid(1, -1);

@@ -13,10 +13,28 @@ namespace Rada
 GameApp::GameApp()
 {
     mRandom.SeedFromClock();
+    mProductName = "Tomoma deluxe";
+    mProductVersion = "v0.9";
+    mWindowTitle = mProductName + " - " + mProductVersion;
+    mRegistryKey = "Verdant Pixel Works\\Tomoma deluxe";
+    mClientWidth = 800;
+    mClientHeight = 600;
+    mSessionLog.Start(mProductName.Text(), mProductVersion.Text());
+    LoadPlayers();
+    mLoadedTheme = mPlayerTheme;
+    mGameTheme = mPlayerTheme;
+    mNewInstallation = mNoPlayerFile;
 }
 
 GameApp::~GameApp()
 {
+    if (!mNoPlayerFile)
+    {
+        SavePlayers();
+        std::string folder = PlayerFolder();
+        if (!folder.empty())
+            mSessionLog.Finish(folder + "data.xml");
+    }
     SetTooltipWidget(nullptr);
     // The base outlives this object's members: it must not reach the sound any more.
     mSoundOutput = nullptr;

@@ -10,6 +10,8 @@
 
 #include "app/RadaAppBase.h"
 #include "app/cConfiguration.h"
+#include "app/cPlayerData.h"
+#include "app/cSessionLog.h"
 #include "core/cGameServices.h"
 #include "vpwString.h"
 #include "vpwXMLDocument.h"
@@ -28,7 +30,7 @@ struct SunIrisesInfo;
 class sSoundOutput;
 class cTooltipRegistry;
 
-class GameApp : public RadaAppBase, public cGameServices
+class GameApp : public RadaAppBase, public cGameServices, public cPlayerData
 {
 public:
     GameApp();
@@ -71,6 +73,26 @@ public:
     // be read ("StringFile.Load(&Buffer,FileName)") or parsed.
     static void LoadDocument(vpwXMLDocument& theDocument, const std::string& theFileName);
 
+    // [SECTION] Players and the session log (GameAppPlayers.cpp; the document
+    // and its operations are cPlayerData's)
+    // The folder of players.xml and data.xml, ending in "/", created when
+    // missing; empty (after the "Error" message) when it cannot be created.
+    std::string PlayerFolder();
+    // Reads players.xml (at construction). A file that cannot be used is
+    // moved aside (players.xml.unreadable-<time>) and the player is told at
+    // start-up; an older version is kept as a backup before the first write.
+    void LoadPlayers();
+    // Writes players.xml safely (temporary file, synced, renamed; the old file
+    // stays as players.xml.bak). Called at every safe point: a player created,
+    // renamed, deleted or changed, a highscore, a level end, a game saved, and
+    // shut-down. Nothing is written while there is no player. False (after
+    // the "Can't write player data" message) when writing failed.
+    bool SavePlayers();
+    // Tells the player where an unusable player file was kept (once, after
+    // the texts are loaded).
+    void ShowPlayerFileNotice();
+    vpwXMLEntity* LogEvent(const char* theEvent) { return mSessionLog.LogEvent(theEvent); }
+
     // Loaded resources by id; null when there is none (saved games may name
     // resources that no longer exist).
     Image* GetImageResource(const vpwString& theId) const;
@@ -90,15 +112,23 @@ public:
     vpwString mOkText;
     vpwString mCancelText;
     vpwString mContinueText;
-    // The player's theme (summer or winter), the theme whose resources and
-    // configuration are loaded (also bonus), and the theme of normal play.
-    int32_t mPlayerTheme = THEME_SUMMER;
+    // The theme whose resources and configuration are loaded (summer, winter
+    // or bonus) and the theme of normal play (mPlayerTheme is cPlayerData's).
     int32_t mLoadedTheme = THEME_SUMMER;
     int32_t mGameTheme = THEME_SUMMER;
     vpwXMLDocument mStrings;
     vpwXMLDocument mConfig;
+    // Full path of players.xml; empty until the player folder is known.
+    std::string mPlayerFileName;
+    // mNoPlayerFile as it was at the end of construction.
+    bool mNewInstallation = false;
+    cSessionLog mSessionLog;
 
 private:
+    // Where an unusable player file was moved (shown once at start-up), and
+    // where an older version's file is kept before the first write.
+    std::string mPlayerFileMovedTo;
+    std::string mOldVersionBackup;
     cConfiguration mConfiguration;
     std::unique_ptr<sSoundOutput> mSound;
 };

@@ -40,6 +40,36 @@ TEST(vpwFile, WriteThenLoad)
     EXPECT_FALSE(reader.IsOpen());
 }
 
+TEST(vpwFile, AFullDiskIsReportedNotSwallowed)
+{
+    // /dev/full takes the open and then fails every write with "no space".
+    struct Case
+    {
+        const char* mWhat;
+        int32_t mPrintfBytes, mWriteBytes;
+        int32_t mPrintfResult, mWriteResult, mCloseResult;
+    } cases[] = {
+        // Small output waits in the buffer: only the close can tell.
+        {"small printf", 10, 0, ERR_OK, ERR_OK, ERR_F_CANT_CLOSE},
+        // Output larger than the buffer fails on the way; the close still says so.
+        {"large printf", 200000, 0, ERR_F_CANT_WRITE, ERR_OK, ERR_F_CANT_WRITE},
+        {"large write", 0, 200000, ERR_OK, ERR_F_CANT_WRITE, ERR_F_CANT_WRITE},
+    };
+    for (const Case& c : cases)
+    {
+        vpwFile f;
+        ASSERT_EQ(f.Create("/dev/full"), ERR_OK);
+        std::string text(static_cast<size_t>(c.mPrintfBytes), 'x');
+        EXPECT_EQ(f.printf("%s", text.c_str()), c.mPrintfResult) << c.mWhat;
+        std::string data(static_cast<size_t>(c.mWriteBytes), 'y');
+        if (!data.empty())
+        {
+            EXPECT_EQ(f.Write(data.data(), static_cast<int32_t>(data.size())), c.mWriteResult) << c.mWhat;
+        }
+        EXPECT_EQ(f.Close(), c.mCloseResult) << c.mWhat;
+    }
+}
+
 TEST(vpwFile, BackslashesBecomeSlashes)
 {
     TempFolder folder;

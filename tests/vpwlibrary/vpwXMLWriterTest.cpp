@@ -103,7 +103,9 @@ TEST_F(XmlWriter, TextsReadBackAsTheyWereWritten)
     const Case cases[] = {
         {"plain", "plain"},
         {"trailing  ", "trailing  "},
-        {"  leading", "leading"}, // the reader skips white space before a text
+        // The reader skips white space before a text: the writer keeps it as a reference.
+        {"  leading", "  leading"},
+        {"\tTab first", "\tTab first"},
         {"/slash first", "/slash first"},
         {"?query", "?query"},
         {"[bracket] first", "[bracket] first"},
