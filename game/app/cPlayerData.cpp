@@ -3,6 +3,7 @@
 #include "vpwError.h"
 #include "vpwXMLEntity.h"
 
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +76,38 @@ vpwXMLEntity* FindOrAddChild(vpwXMLEntity* theParent, const char* theName)
 {
     vpwXMLEntity* child = theParent->FirstChild(theName);
     return child != nullptr ? child : theParent->AddChild(theName);
+}
+
+// The texts of an element joined, markup inside it left out.
+vpwString JoinedText(const vpwXMLEntity* theElement)
+{
+    vpwString text;
+    for (const vpwXMLEntity* child = theElement != nullptr ? theElement->FirstChild() : nullptr; child != nullptr;
+         child = theElement->NextChild(child))
+        if (child->IsText())
+            text.Append(child->Name);
+    return text;
+}
+
+bool IsWhiteSpaceOnly(const vpwString& theText)
+{
+    for (const char* c = theText.Text(); *c != 0; ++c)
+        if (!std::isspace(static_cast<unsigned char>(*c)))
+            return false;
+    return true;
+}
+
+// Gives thePlayer exactly one "Name" holding theName as its only text, so
+// that the name is written as one text and reads back unchanged. The XML
+// reader drops a text of white space only, so such a name is kept as empty
+// from the start rather than changing on the next start of the game.
+void StoreName(vpwXMLEntity* thePlayer, const vpwString& theName)
+{
+    while (vpwXMLEntity* xName = thePlayer->FirstChild("Name"))
+        delete xName;
+    vpwXMLEntity* xName = thePlayer->AddChild("Name");
+    if (!IsWhiteSpaceOnly(theName))
+        xName->AddText(theName);
 }
 
 } // namespace
@@ -161,6 +194,8 @@ cPlayerData::FileState cPlayerData::ReadPlayers(const char* theText)
     ForEachElement(xRoot->FirstChild("Players"), "Player",
                    [&](vpwXMLEntity* xPlayer)
                    {
+                       // A hand-edited "Name" may hold several texts and markup, or come twice.
+                       StoreName(xPlayer, PlayerName(xPlayer));
                        const vpwXMLAttribute* id = xPlayer->Attributes.Find("Id");
                        if (mCurrentPlayer == nullptr && current != nullptr && id != nullptr &&
                            id->Value.SameAs(current->Value))
@@ -213,7 +248,7 @@ vpwXMLEntity* cPlayerData::PlayerAt(int32_t theIndex) const
 
 vpwString cPlayerData::PlayerName(const vpwXMLEntity* thePlayer)
 {
-    return ElementValue(thePlayer, "Name");
+    return JoinedText(FindElement(thePlayer, "Name"));
 }
 
 vpwString cPlayerData::NewPlayerId()
@@ -242,7 +277,7 @@ vpwXMLEntity* cPlayerData::CreatePlayer(const vpwString& theName)
     xPlayer->SetAttribute("Id", NewPlayerId());
     xPlayer->SetAttribute("GameMode", mGameMode);
     xPlayer->SetAttribute("Theme", mPlayerTheme);
-    xPlayer->AddChild("Name", theName.Text());
+    StoreName(xPlayer, theName);
     mCurrentPlayer = xPlayer;
     // A new player starts with fresh flags, whatever the previous one chose.
     ResetFeatureFlags();
@@ -263,7 +298,7 @@ void cPlayerData::SelectPlayer(vpwXMLEntity* thePlayer)
 void cPlayerData::RenamePlayer(vpwXMLEntity* thePlayer, const vpwString& theName)
 {
     VPW_ASSERT(thePlayer);
-    thePlayer->ReplaceChild("Name", theName.Text());
+    StoreName(thePlayer, theName);
     RebuildHighscores();
 }
 

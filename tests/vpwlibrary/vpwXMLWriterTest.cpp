@@ -106,6 +106,10 @@ TEST_F(XmlWriter, TextsReadBackAsTheyWereWritten)
         // The reader skips white space before a text: the writer keeps it as a reference.
         {"  leading", "  leading"},
         {"\tTab first", "\tTab first"},
+        {"two\nlines\n", "two\nlines\n"},
+        {"\nlines\n", "\nlines\n"},
+        // The reader drops a text of white space only.
+        {" \r\n\t ", ""},
         {"/slash first", "/slash first"},
         {"?query", "?query"},
         {"[bracket] first", "[bracket] first"},

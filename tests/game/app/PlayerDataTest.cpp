@@ -4,6 +4,9 @@
 #include "vpwError.h"
 #include "vpwXMLEntity.h"
 
+#include "fuzz/XmlRoundTrip.h"
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -182,6 +185,52 @@ TEST(PlayerFile, RenamingOrDeletingRebuildsTheLists)
     EXPECT_EQ(data.mPlayerTheme, 1) << "the remaining player's own theme";
     EXPECT_EQ(data.mClassicHighscores.Count(), 1);
     EXPECT_TRUE(data.mActionHighscores.IsEmpty());
+}
+
+// A name reads as the texts of its "Name" joined, and whatever the file held
+// there (markup inside, a second "Name", white space written as references)
+// is written back as that one text and reads back the same; so do names
+// given to new and renamed players. A name of white space only is empty.
+TEST(PlayerFile, NamesSurviveWritingAndReadingAgain)
+{
+    struct Case
+    {
+        const char* mNameXml; // what the file holds inside "Player"
+        const char* mName;
+    };
+    const Case cases[] = {
+        {"<Name>Ann</Name>", "Ann"},
+        {"<Name>An<b/>n</Name>", "Ann"},
+        {"<Name><b>x</b>Bo</Name>", "Bo"},
+        {"<Name>first</Name><Name>second</Name>", "first"},
+        {"<Name>&#x20; lead</Name>", "  lead"},
+        {"<Name>trail &#x0a;</Name>", "trail \n"},
+        {"<Name>&#x20;</Name>", ""},
+        {"<Name>&#x20;<b/>&#x0a;&#x0d;</Name>", ""},
+        {"<Name>   </Name>", ""},
+        {"<Name/>", ""},
+        {"", ""},
+        {"<Name>&#x2f;root &amp; &lt;x&gt; &#xe9;</Name>", "/root & <x> \xE9"},
+    };
+    TempFolder folder;
+    for (const Case& c : cases)
+    {
+        Players data;
+        std::string player = std::string("<Player Id=\"p\">") + c.mNameXml + "</Player>";
+        ASSERT_EQ(data.ReadPlayers(File("FileVersion=\"13\"", player).c_str()), cPlayerData::FileState::Loaded)
+            << c.mNameXml;
+        EXPECT_STREQ(cPlayerData::PlayerName(data.mCurrentPlayer).Text(), c.mName) << c.mNameXml;
+        data.CreatePlayer(c.mName);
+        data.RenamePlayer(data.mCurrentPlayer, vpwString(c.mName) + vpwString(" 2"));
+        std::string written = XmlRoundTrip::WriteToText(data.mPlayers, folder.File("players.xml"));
+
+        Players again;
+        ASSERT_EQ(again.ReadPlayers(written.c_str()), cPlayerData::FileState::Loaded) << written;
+        ASSERT_EQ(again.PlayerCount(), 2) << written;
+        EXPECT_STREQ(cPlayerData::PlayerName(again.PlayerAt(0)).Text(), c.mName) << written;
+        EXPECT_EQ(std::string(cPlayerData::PlayerName(again.PlayerAt(1)).Text()), std::string(c.mName) + " 2")
+            << written;
+    }
 }
 
 TEST(PlayerFile, FirstPlayerOfAFirstInstallation)
