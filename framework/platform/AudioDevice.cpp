@@ -4,12 +4,17 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 namespace Rada
 {
 namespace
 {
 // About 23 ms at 44.1 kHz: short enough for effects to feel immediate.
 constexpr Uint16 BUFFER_FRAMES = 1024;
+// The feeder's pace: a stream's buffer (about 0.7 s) is topped up long
+// before the device has drained it, even when the machine is busy.
+constexpr auto FEED_INTERVAL = std::chrono::milliseconds(10);
 } // namespace
 
 AudioDevice::~AudioDevice()
@@ -43,14 +48,35 @@ bool AudioDevice::Open(Mixer& theMixer, int32_t theRate)
     mDevice = device;
     mRate = granted.freq;
     theMixer.SetOutputRate(granted.freq);
+    mStopFeeder = false;
+    mFeeder = std::thread([this, &theMixer] { Feed(theMixer); });
     SDL_PauseAudioDevice(device, 0);
     return true;
+}
+
+void AudioDevice::Feed(Mixer& theMixer)
+{
+    std::unique_lock<std::mutex> lock(mFeederLock);
+    while (!mStopFeeder)
+    {
+        lock.unlock();
+        theMixer.FillStreams();
+        lock.lock();
+        mFeederWake.wait_for(lock, FEED_INTERVAL, [this] { return mStopFeeder; });
+    }
 }
 
 void AudioDevice::Close()
 {
     if (mDevice == 0)
         return;
+    {
+        std::lock_guard<std::mutex> lock(mFeederLock);
+        mStopFeeder = true;
+    }
+    mFeederWake.notify_all();
+    if (mFeeder.joinable())
+        mFeeder.join();
     SDL_CloseAudioDevice(mDevice);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     mDevice = 0;

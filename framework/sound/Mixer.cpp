@@ -1,6 +1,7 @@
 #include "sound/Mixer.h"
 
 #include "sound/SoundSample.h"
+#include "sound/SoundStream.h"
 
 #include "vpwMath.h"
 
@@ -41,17 +42,21 @@ int32_t Mixer::OutputRate() const
     return mOutputRate;
 }
 
-int Mixer::ReserveChannel(const SoundSample* theSample)
+int Mixer::ReserveChannel(const SoundSample* theSample, std::shared_ptr<SoundStream> theStream)
 {
+    std::shared_ptr<SoundStream> finished; // a stream that played out on this channel, freed after the lock
     std::lock_guard<std::mutex> lock(mLock);
     for (int i = 0; i < CHANNEL_COUNT; ++i)
     {
         Channel& channel = mChannels[size_t(i)];
         if (!channel.Reserved && !channel.Playing)
         {
+            finished = DetachStream(i);
             channel = Channel();
             channel.Reserved = true;
             channel.Sample = theSample;
+            channel.Stream = theStream.get();
+            mStreams[size_t(i)] = std::move(theStream);
             UpdateGains(channel);
             return i;
         }
@@ -63,11 +68,21 @@ void Mixer::ReleaseChannel(int theChannel)
 {
     if (!IsValid(theChannel))
         return;
+    std::shared_ptr<SoundStream> finished;
     std::lock_guard<std::mutex> lock(mLock);
     Channel& channel = mChannels[size_t(theChannel)];
     channel.Reserved = false;
     if (channel.Looping)
         channel.Playing = false;
+    // A one-shot stream plays on; its stream goes when the channel is taken again.
+    if (!channel.Playing)
+        finished = DetachStream(theChannel);
+}
+
+std::shared_ptr<SoundStream> Mixer::DetachStream(int theChannel)
+{
+    mChannels[size_t(theChannel)].Stream = nullptr;
+    return std::move(mStreams[size_t(theChannel)]);
 }
 
 void Mixer::Play(int theChannel, bool theLooping)
@@ -79,7 +94,13 @@ void Mixer::Play(int theChannel, bool theLooping)
     channel.Position = 0;
     channel.Step = StepFor(channel.Sample);
     channel.Looping = theLooping;
-    channel.Playing = channel.Sample != nullptr && channel.Sample->Frames() > 0;
+    if (channel.Stream != nullptr)
+    {
+        channel.Stream->Restart(theLooping);
+        channel.Playing = true;
+    }
+    else
+        channel.Playing = channel.Sample != nullptr && channel.Sample->Frames() > 0 && !channel.Sample->IsStreamed();
 }
 
 void Mixer::Stop(int theChannel)
@@ -124,13 +145,18 @@ double Mixer::MasterVolume() const
 
 void Mixer::StopSample(const SoundSample* theSample)
 {
+    std::array<std::shared_ptr<SoundStream>, CHANNEL_COUNT> stopped; // freed after the lock
     std::lock_guard<std::mutex> lock(mLock);
-    for (Channel& channel : mChannels)
+    for (int i = 0; i < CHANNEL_COUNT; ++i)
+    {
+        Channel& channel = mChannels[size_t(i)];
         if (channel.Sample == theSample)
         {
             channel.Playing = false;
             channel.Sample = nullptr;
+            stopped[size_t(i)] = DetachStream(i);
         }
+    }
 }
 
 int Mixer::FreeChannelCount() const
@@ -175,13 +201,52 @@ void Mixer::Mix(int16_t* theOut, int theFrames)
         const int frames = std::min(theFrames, BLOCK_FRAMES);
         std::fill(mAccumulator.begin(), mAccumulator.begin() + 2 * frames, 0);
         for (Channel& channel : mChannels)
-            if (channel.Playing)
+        {
+            if (!channel.Playing)
+                continue;
+            if (channel.Stream != nullptr)
+                MixStream(channel, mAccumulator.data(), frames);
+            else
                 MixChannel(channel, mAccumulator.data(), frames);
+        }
         for (int i = 0; i < 2 * frames; ++i)
             theOut[i] = Clip(mAccumulator[size_t(i)]);
         theOut += 2 * frames;
         theFrames -= frames;
     }
+}
+
+void Mixer::FillStreams()
+{
+    // References of our own, so that a stream released meanwhile stays whole
+    // until its decoding here is done.
+    std::array<std::shared_ptr<SoundStream>, CHANNEL_COUNT> playing;
+    {
+        std::lock_guard<std::mutex> lock(mLock);
+        for (size_t i = 0; i < mChannels.size(); ++i)
+            if (mChannels[i].Playing && mStreams[i] != nullptr)
+                playing[i] = mStreams[i];
+    }
+    for (const std::shared_ptr<SoundStream>& stream : playing)
+        if (stream != nullptr)
+            stream->Fill();
+}
+
+void Mixer::MixStream(Channel& theChannel, int32_t* theAccumulator, int theFrames)
+{
+    // The stream is already stereo at the output rate. Frames it does not
+    // have yet stay silent; the next buffer continues where this one ended.
+    bool ended = false;
+    const int count = theChannel.Stream->Read(mStreamFrames.data(), theFrames, ended);
+    const int32_t gainLeft = theChannel.GainLeft;
+    const int32_t gainRight = theChannel.GainRight;
+    for (int i = 0; i < count; ++i)
+    {
+        theAccumulator[2 * i] += (mStreamFrames[size_t(2 * i)] * gainLeft) >> 15;
+        theAccumulator[2 * i + 1] += (mStreamFrames[size_t(2 * i + 1)] * gainRight) >> 15;
+    }
+    if (ended)
+        theChannel.Playing = false;
 }
 
 void Mixer::MixChannel(Channel& theChannel, int32_t* theAccumulator, int theFrames) const

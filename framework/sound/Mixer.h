@@ -1,13 +1,16 @@
 // Mixer: 32 playing channels mixed into 16-bit stereo at the output rate.
 // Each channel plays one SoundSample, once or looping, with its own loudness
 // and pan; the sample's rate and channel count are converted while mixing
-// (linear interpolation, mono to both sides).
+// (linear interpolation, mono to both sides). A streamed sample plays from
+// the channel's SoundStream, which FillStreams() keeps decoding ahead.
 //
-// Threads: the audio device calls Mix() from its own thread; every other
-// operation belongs to the main or loading thread. All share one short lock:
-// the main thread holds it only to change a few fields, and Mix() holds it for
-// one buffer without allocating. A sample must outlive every channel playing
-// it: call StopSample() before freeing one.
+// Threads: the audio device calls Mix() from its own thread and FillStreams()
+// from its feeder thread; every other operation belongs to the main or
+// loading thread. All share one short lock: the main thread holds it only to
+// change a few fields, Mix() holds it for one buffer without allocating, and
+// FillStreams() only while it picks the streams to decode (decoding runs
+// outside it). A sample must outlive every channel playing it: call
+// StopSample() before freeing one.
 //
 // Loudness: an effect plays at base volume x master volume x volume, music at
 // base volume x volume. Pan is in hundredths of a decibel (-10000 full left,
@@ -16,11 +19,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 
 namespace Rada
 {
 class SoundSample;
+class SoundStream;
 
 struct ChannelLevels
 {
@@ -47,11 +52,13 @@ public:
     int32_t OutputRate() const;
 
     // A channel that is neither reserved nor playing becomes reserved for the
-    // caller, holding theSample (none for a silent channel); -1 when all are taken.
-    int ReserveChannel(const SoundSample* theSample);
+    // caller, holding theSample (none for a silent channel) and, for a
+    // streamed sample, theStream to play it from; -1 when all are taken.
+    int ReserveChannel(const SoundSample* theSample, std::shared_ptr<SoundStream> theStream = nullptr);
     // Gives the channel back; a one-shot sound plays to its end, a looping one stops.
     void ReleaseChannel(int theChannel);
-    // Plays the channel's sample from its start (nothing once StopSample took it).
+    // Plays the channel's sample from its start (nothing once StopSample took
+    // it, or for a streamed sample without a stream).
     void Play(int theChannel, bool theLooping);
     void Stop(int theChannel);
     bool IsPlaying(int theChannel) const;
@@ -65,6 +72,8 @@ public:
 
     // Audio thread: writes theFrames stereo frames (left, right) to theOut.
     void Mix(int16_t* theOut, int theFrames);
+    // Feeder thread: tops up the stream of every channel that plays one.
+    void FillStreams();
 
     // The fixed-point gains of a channel at the given levels (left, right).
     static std::array<int32_t, 2> Gains(const ChannelLevels& theLevels, double theMasterVolume);
@@ -75,6 +84,7 @@ private:
     struct Channel
     {
         const SoundSample* Sample = nullptr;
+        SoundStream* Stream = nullptr; // owned by mStreams
         uint64_t Position = 0; // in frames of the sample, 32.32 fixed point
         uint64_t Step = 0;
         ChannelLevels Levels;
@@ -89,11 +99,18 @@ private:
     void UpdateGains(Channel& theChannel) const;
     uint64_t StepFor(const SoundSample* theSample) const;
     void MixChannel(Channel& theChannel, int32_t* theAccumulator, int theFrames) const;
+    void MixStream(Channel& theChannel, int32_t* theAccumulator, int theFrames);
+    // Takes the channel's stream away; the caller frees it outside the lock.
+    std::shared_ptr<SoundStream> DetachStream(int theChannel);
 
     mutable std::mutex mLock;
     int32_t mOutputRate;
     double mMasterVolume = 1.0;
     std::array<Channel, CHANNEL_COUNT> mChannels;
     std::array<int32_t, BLOCK_FRAMES * 2> mAccumulator{};
+    // The streams of the channels, index for index; only the main thread
+    // replaces them, and the feeder holds its own references while decoding.
+    std::array<std::shared_ptr<SoundStream>, CHANNEL_COUNT> mStreams;
+    std::array<int16_t, BLOCK_FRAMES * 2> mStreamFrames{};
 };
 } // namespace Rada

@@ -1,6 +1,7 @@
 #include "sound/SoundFileLoader.h"
 
 #include "sound/AuFile.h"
+#include "sound/OggDecoder.h"
 #include "sound/OggFile.h"
 #include "sound/WavFile.h"
 
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 namespace Rada
@@ -92,30 +94,49 @@ bool SoundFileLoader::LoadWav(const std::string& theFileName, PcmData& theResult
 
 SoundFileLoader::Source SoundFileLoader::Load(const std::string& thePath, PcmData& theResult)
 {
+    StreamInfo unused;
+    return Load(thePath, theResult, std::numeric_limits<double>::infinity(), unused);
+}
+
+SoundFileLoader::Source SoundFileLoader::Load(const std::string& thePath, PcmData& theResult,
+                                              double theStreamSeconds, StreamInfo& theStream)
+{
     const std::string cachePath = CachePathFor(thePath);
     if (LoadWav(cachePath, theResult))
         return Source::Cache;
     if (LoadWav(thePath + ".wav", theResult))
         return Source::Wav;
 
-    struct Decoder
+    const auto writeCache = [&](const std::string& theSourcePath)
     {
-        const char* Extension;
-        bool (*Decode)(const uint8_t*, size_t, PcmData&);
-        Source Kind;
-    };
-    static const Decoder DECODERS[] = {{".ogg", OggFile::Decode, Source::Ogg},
-                                       {".au", AuFile::Parse, Source::Au}};
-    for (const Decoder& decoder : DECODERS)
-    {
-        const std::string sourcePath = thePath + decoder.Extension;
-        std::vector<uint8_t> bytes;
-        if (!ReadWholeFile(sourcePath, bytes) || !decoder.Decode(bytes.data(), bytes.size(), theResult))
-            continue;
         uint64_t sourceTime = 0;
-        if (LastWriteTime(sourcePath, sourceTime))
-            WriteWholeFile(cachePath, WavFile::BuildCache(theResult, sourcePath, sourceTime));
-        return decoder.Kind;
+        if (LastWriteTime(theSourcePath, sourceTime))
+            WriteWholeFile(cachePath, WavFile::BuildCache(theResult, theSourcePath, sourceTime));
+    };
+
+    const std::string oggPath = thePath + ".ogg";
+    OggDecoder ogg;
+    if (ogg.OpenFile(NativePath(oggPath).string()))
+    {
+        const int64_t frames = ogg.TotalFrames();
+        if (frames > theStreamSeconds * ogg.Rate() && frames <= int64_t(UINT32_MAX))
+        {
+            theStream = StreamInfo{NativePath(oggPath).string(), ogg.Channels(), ogg.Rate(), frames};
+            return Source::Stream;
+        }
+        if (OggFile::DecodeRest(ogg, theResult))
+        {
+            writeCache(oggPath);
+            return Source::Ogg;
+        }
+    }
+
+    const std::string auPath = thePath + ".au";
+    std::vector<uint8_t> bytes;
+    if (ReadWholeFile(auPath, bytes) && AuFile::Parse(bytes.data(), bytes.size(), theResult))
+    {
+        writeCache(auPath);
+        return Source::Au;
     }
     return Source::None;
 }

@@ -6,6 +6,11 @@
 // which names its source and the source's last-write time; a cache whose
 // source has changed or vanished is stale and skipped. A cache file that
 // cannot be written is ignored. Paths may use backslashes.
+//
+// Long sounds (music) are not decoded at all when the caller allows it: an
+// Ogg file longer than the caller's limit is only opened to learn its format
+// and length, and played from the file while it plays (SoundStream); no
+// cache file is written for it.
 #pragma once
 
 #include "sound/PcmData.h"
@@ -26,12 +31,26 @@ public:
         Cache,
         Wav,
         Ogg,
-        Au
+        Au,
+        Stream
+    };
+
+    // What Load found for a sound to stream: the file, its format and length.
+    struct StreamInfo
+    {
+        std::string Path;
+        int32_t Channels = 0;
+        int32_t Rate = 0;
+        int64_t Frames = 0;
     };
 
     // Decodes the first candidate that loads into theResult; Source::None
     // when none does.
     static Source Load(const std::string& thePath, PcmData& theResult);
+    // The same, except that an Ogg file of more than theStreamSeconds is
+    // left undecoded: Source::Stream, with theStream describing it.
+    static Source Load(const std::string& thePath, PcmData& theResult, double theStreamSeconds,
+                       StreamInfo& theStream);
 
     static std::string CachePathFor(const std::string& thePath);
     // The file's last-write time as a Windows FILETIME (100 ns steps since

@@ -3,6 +3,7 @@
 #include "platform/AudioDevice.h"
 #include "sound/SoundFileLoader.h"
 #include "sound/SoundInstance.h"
+#include "sound/SoundStream.h"
 
 namespace Rada
 {
@@ -38,10 +39,15 @@ bool SoundManager::LoadSound(int32_t theId, const std::string& thePath)
         return true;
     ReleaseSound(theId);
     PcmData pcm;
-    if (SoundFileLoader::Load(thePath, pcm) == SoundFileLoader::Source::None)
-        return false;
-    ReplaceSample(theId, SoundSample::FromPcm(pcm));
-    return true;
+    SoundFileLoader::StreamInfo stream;
+    switch (SoundFileLoader::Load(thePath, pcm, mStreamSeconds, stream))
+    {
+    case SoundFileLoader::Source::None: return false;
+    case SoundFileLoader::Source::Stream:
+        ReplaceSample(theId, SoundSample::Streamed(stream.Path, stream.Channels, stream.Rate, uint32_t(stream.Frames)));
+        return true;
+    default: ReplaceSample(theId, SoundSample::FromPcm(pcm)); return true;
+    }
 }
 
 void SoundManager::ReleaseSound(int32_t theId)
@@ -71,6 +77,14 @@ bool SoundManager::IsLoaded(int theId) const
         return false;
     std::lock_guard<std::mutex> lock(mSlotLock);
     return mSlots[size_t(theId)].Sample != nullptr;
+}
+
+bool SoundManager::IsStreamed(int theId) const
+{
+    if (!IsSlot(theId))
+        return false;
+    std::lock_guard<std::mutex> lock(mSlotLock);
+    return mSlots[size_t(theId)].Sample != nullptr && mSlots[size_t(theId)].Sample->IsStreamed();
 }
 
 int SoundManager::GetFreeSoundId() const
@@ -125,8 +139,12 @@ SoundInstance* SoundManager::GetSoundInstance(int theId, bool theMusic)
     if (slot.Sample == nullptr)
         return nullptr;
     // Reserved under the slot lock, so a concurrent reload cannot free the
-    // sample between the look-up and the reservation.
-    const int channel = mMixer.ReserveChannel(slot.Sample.get());
+    // sample between the look-up and the reservation. A streamed sound gets
+    // a stream of its own; its file is opened by the feeder, not here.
+    std::shared_ptr<SoundStream> stream;
+    if (slot.Sample->IsStreamed())
+        stream = std::make_shared<SoundStream>(slot.Sample->StreamPath(), mMixer.OutputRate());
+    const int channel = mMixer.ReserveChannel(slot.Sample.get(), std::move(stream));
     if (channel < 0)
         return nullptr;
     return CreateInstance(&mMixer, channel, theId, slot.BaseVolume, slot.BasePan, theMusic);

@@ -2,11 +2,14 @@
 // platform's audio device. The resource manager fills slots with LoadSound
 // (and sets each sound's base volume and pan); the application plays effects
 // with PlaySound and hands out instances for music with GetSoundInstance.
+// Sounds longer than the streaming limit (music) stay in their Ogg files and
+// are decoded while they play, a little ahead, by the device's feeder thread;
+// the rest are decoded once when loaded (see SoundFileLoader).
 //
 // Without an open device every operation still succeeds: LoadSound loads
 // nothing and reports success, and instances are silent. OpenWithoutDevice
 // runs everything but the device: the caller pulls the mixer itself (tests,
-// offline rendering).
+// offline rendering) and calls FillStreams() itself.
 //
 // Threads: LoadSound, ReleaseSound and the base volume and pan may be called
 // from a loading thread while the main thread plays; everything else belongs
@@ -18,6 +21,7 @@
 #include "sound/SoundSample.h"
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -32,6 +36,8 @@ class SoundManager : public SoundLoader
 public:
     static constexpr int SOUND_SLOTS = 256;
     static constexpr int32_t DEFAULT_RATE = 44100;
+    // Ogg files longer than this many seconds are streamed.
+    static constexpr double DEFAULT_STREAM_SECONDS = 10.0;
 
     SoundManager();
     SoundManager(const SoundManager&) = delete;
@@ -44,6 +50,12 @@ public:
     void OpenWithoutDevice(int32_t theRate);
     bool IsOpen() const { return mOpen; }
     Mixer& GetMixer() { return mMixer; }
+    // Without a device the caller tops up the playing streams itself.
+    void FillStreams() { mMixer.FillStreams(); }
+    // Applies to sounds loaded from then on.
+    void SetStreamSeconds(double theSeconds) { mStreamSeconds = theSeconds; }
+    // Whether the slot holds a sound that is streamed from its file.
+    bool IsStreamed(int theId) const;
 
     // Loads thePath (without extension; see SoundFileLoader) into slot theId,
     // releasing what the slot held. False when nothing loads or theId is not
@@ -93,6 +105,7 @@ private:
     Mixer mMixer;
     std::unique_ptr<AudioDevice> mDevice;
     bool mOpen = false;
+    std::atomic<double> mStreamSeconds{DEFAULT_STREAM_SECONDS};
     mutable std::mutex mSlotLock;
     std::array<Slot, SOUND_SLOTS> mSlots;
 };

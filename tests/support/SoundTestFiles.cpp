@@ -100,7 +100,8 @@ void AppendPage(Bytes& theOut, const ogg_page& thePage)
 }
 } // namespace
 
-Bytes EncodeOgg(int theChannels, long theRate, const std::vector<float>& theSamples)
+Bytes EncodeOgg(int theChannels, long theRate, const std::vector<float>& theSamples,
+                const std::vector<std::string>& theComments)
 {
     vorbis_info info;
     vorbis_info_init(&info);
@@ -108,6 +109,8 @@ Bytes EncodeOgg(int theChannels, long theRate, const std::vector<float>& theSamp
         throw std::runtime_error("vorbis_encode_init_vbr failed");
     vorbis_comment comment;
     vorbis_comment_init(&comment);
+    for (const std::string& entry : theComments)
+        vorbis_comment_add(&comment, entry.c_str());
     vorbis_dsp_state dsp;
     vorbis_analysis_init(&dsp, &info);
     vorbis_block block;

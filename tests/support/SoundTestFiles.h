@@ -29,8 +29,10 @@ Bytes Wav16(uint16_t theChannels, uint32_t theRate, const std::vector<int16_t>& 
 Bytes Au(uint32_t theEncoding, uint32_t theRate, uint32_t theChannels, const Bytes& theSamples,
          uint32_t theOffset = 24, uint32_t theSizeField = UINT32_MAX - 1);
 
-// theSamples interleaved, -1..1; returns a complete Ogg Vorbis stream.
-Bytes EncodeOgg(int theChannels, long theRate, const std::vector<float>& theSamples);
+// theSamples interleaved, -1..1; returns a complete Ogg Vorbis stream with
+// theComments ("NAME=value") in its comment header.
+Bytes EncodeOgg(int theChannels, long theRate, const std::vector<float>& theSamples,
+                const std::vector<std::string>& theComments = {});
 std::vector<float> Sine(int theChannels, long theRate, double theFrequency, int theFrames);
 
 void WriteFile(const std::filesystem::path& thePath, const Bytes& theBytes);

@@ -1,7 +1,11 @@
-// The audio thread must never allocate: this program's operator new counts
-// the allocations made on a thread while it is being watched.
+// The audio thread must never allocate, streamed sounds included: this
+// program's operator new counts the allocations made on a thread while it is
+// being watched.
 #include "sound/Mixer.h"
 #include "sound/SoundSample.h"
+#include "sound/SoundStream.h"
+
+#include "SoundTestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +63,18 @@ TEST(MixerAllocation, MixingAllocatesNothing)
         if (!looping)
             mixer.ReleaseChannel(channel); // fire and forget
     }
+    // One channel streams a looping file instead (decoded ahead, outside the watch).
+    SoundTestFiles::ScratchFolder folder;
+    SoundTestFiles::WriteFile(folder / "tune.ogg",
+                              SoundTestFiles::EncodeOgg(2, 44100, SoundTestFiles::Sine(2, 44100, 440.0, 44100)));
+    mixer.Stop(0);
+    mixer.ReleaseChannel(0);
+    const std::unique_ptr<SoundSample> streamed = SoundSample::Streamed(folder / "tune.ogg", 2, 44100, 44100);
+    const int streamChannel =
+        mixer.ReserveChannel(streamed.get(), std::make_shared<SoundStream>(folder / "tune.ogg", 44100));
+    ASSERT_GE(streamChannel, 0);
+    mixer.Play(streamChannel, true);
+    mixer.FillStreams();
     std::vector<int16_t> out(2 * 4096);
 
     tWatched = true;
