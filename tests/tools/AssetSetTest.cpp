@@ -459,59 +459,194 @@ TEST(FontFilesTest, LettersSitOnTheBaseline)
 }
 
 // [SECTION] Sounds
-TEST(SoundFilesTest, EverySoundDecodesAsStereoWithASaneLength)
+struct DecodedSound
 {
-    for (const ResourceEntry& e : ResourceTable())
+    int channels = 0;
+    long rate = 0;
+    std::vector<float> left, right;
+    int64_t loopStart = 0;
+    std::string title;
+
+    double Seconds() const { return double(left.size()) / 44100.0; }
+};
+
+// The tag value of theName in the file's comments, or "".
+std::string Tag(OggVorbis_File& file, const char* name)
+{
+    const char* value = vorbis_comment_query(ov_comment(&file, -1), name, 0);
+    return value != nullptr ? value : "";
+}
+
+bool Decode(const std::string& path, DecodedSound& sound)
+{
+    OggVorbis_File ogg;
+    if (ov_fopen(path.c_str(), &ogg) != 0)
+        return false;
+    vorbis_info* info = ov_info(&ogg, -1);
+    sound.channels = info->channels;
+    sound.rate = info->rate;
+    sound.title = Tag(ogg, "TITLE");
+    const std::string loopStart = Tag(ogg, "LOOPSTART");
+    sound.loopStart = loopStart.empty() ? 0 : std::stoll(loopStart);
+    int section = 0;
+    while (true)
     {
-        if (e.kind != ResourceKind::SOUND)
-            continue;
-        SCOPED_TRACE(e.id);
-        OggVorbis_File ogg;
-        ASSERT_EQ(ov_fopen((PROPERTIES + "/" + e.file).c_str(), &ogg), 0);
-        vorbis_info* info = ov_info(&ogg, -1);
-        EXPECT_EQ(info->channels, 2);
-        EXPECT_EQ(info->rate, 44100);
-        double seconds = double(ov_pcm_total(&ogg, -1)) / 44100.0;
-        bool music = std::string(e.id).ends_with("_MUSIC");
-        if (music)
+        float** pcm = nullptr;
+        long n = ov_read_float(&ogg, &pcm, 4096, &section);
+        if (n <= 0)
+            break;
+        sound.left.insert(sound.left.end(), pcm[0], pcm[0] + n);
+        sound.right.insert(sound.right.end(), pcm[info->channels > 1 ? 1 : 0], pcm[info->channels > 1 ? 1 : 0] + n);
+    }
+    ov_clear(&ogg);
+    return true;
+}
+
+double Decibels(double value)
+{
+    return 20 * std::log10(std::max(value, 1e-12));
+}
+
+double RmsOf(const std::vector<float>& samples, size_t from, size_t to)
+{
+    double sum = 0;
+    for (size_t i = from; i < to; ++i)
+        sum += double(samples[i]) * samples[i];
+    return to > from ? std::sqrt(sum / double(to - from)) : 0.0;
+}
+
+bool IsMusic(const ResourceEntry& e)
+{
+    return std::string(e.id).ends_with("_MUSIC");
+}
+
+class SoundFilesTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        for (const ResourceEntry& e : ResourceTable())
+            if (e.kind == ResourceKind::SOUND)
+            {
+                DecodedSound sound;
+                ASSERT_TRUE(Decode(PROPERTIES + "/" + e.file, sound)) << e.file;
+                sSounds.emplace_back(&e, std::move(sound));
+            }
+    }
+    static void TearDownTestSuite() { sSounds.clear(); }
+    static std::vector<std::pair<const ResourceEntry*, DecodedSound>> sSounds;
+};
+std::vector<std::pair<const ResourceEntry*, DecodedSound>> SoundFilesTest::sSounds;
+
+TEST_F(SoundFilesTest, EverySoundIsStereoOfASaneLengthAudibleUnclippedAndTitled)
+{
+    std::set<std::string> titles;
+    for (const auto& [entry, sound] : sSounds)
+    {
+        SCOPED_TRACE(entry->id);
+        EXPECT_EQ(sound.channels, 2);
+        EXPECT_EQ(sound.rate, 44100);
+        if (IsMusic(*entry))
         {
-            EXPECT_GE(seconds, 60.0);
-            EXPECT_LE(seconds, 120.0);
+            // Two to three minutes.
+            EXPECT_GE(sound.Seconds(), 120.0);
+            EXPECT_LE(sound.Seconds(), 180.0);
         }
         else
         {
-            EXPECT_GE(seconds, 0.1);
-            EXPECT_LE(seconds, 5.0);
+            EXPECT_GE(sound.Seconds(), 0.1);
+            EXPECT_LE(sound.Seconds(), 5.0);
         }
-        // Audible, not clipped; a loop's end must meet its start without a jump.
-        float peak = 0, first[2] = {0, 0}, last[2] = {0, 0};
-        bool haveFirst = false;
-        int section = 0;
-        while (true)
-        {
-            float** pcm = nullptr;
-            long n = ov_read_float(&ogg, &pcm, 4096, &section);
-            if (n <= 0)
-                break;
-            for (long i = 0; i < n; ++i)
-                for (int ch = 0; ch < 2; ++ch)
-                    peak = std::max(peak, std::abs(pcm[ch][i]));
-            if (!haveFirst)
-            {
-                first[0] = pcm[0][0];
-                first[1] = pcm[1][0];
-                haveFirst = true;
-            }
-            last[0] = pcm[0][n - 1];
-            last[1] = pcm[1][n - 1];
-        }
-        ov_clear(&ogg);
+        float peak = 0;
+        for (size_t i = 0; i < sound.left.size(); ++i)
+            peak = std::max({peak, std::abs(sound.left[i]), std::abs(sound.right[i])});
         EXPECT_GT(peak, 0.1f);
         EXPECT_LE(peak, 1.0f);
-        for (int ch = 0; music && ch < 2; ++ch)
+        EXPECT_FALSE(sound.title.empty());
+        EXPECT_TRUE(titles.insert(sound.title).second) << "title used twice: " << sound.title;
+    }
+}
+
+TEST_F(SoundFilesTest, EffectsEndWithinATenthOfASecondOfTheirLastSound)
+{
+    for (const auto& [entry, sound] : sSounds)
+    {
+        if (IsMusic(*entry))
+            continue;
+        SCOPED_TRACE(entry->id);
+        // Silence is quieter than -60 dBFS.
+        size_t end = sound.left.size();
+        while (end > 0 && std::abs(sound.left[end - 1]) < 0.001f && std::abs(sound.right[end - 1]) < 0.001f)
+            --end;
+        EXPECT_LE(double(sound.left.size() - end) / 44100.0, 0.1);
+    }
+}
+
+// The file loops from the end of the introduction: the last frame must lead
+// into that frame as smoothly as the music moves anywhere near it, and the
+// end must still be playing in full rather than thinning out before the repeat.
+TEST_F(SoundFilesTest, MusicLoopsFromAfterItsIntroductionWithoutAClick)
+{
+    for (const auto& [entry, sound] : sSounds)
+    {
+        if (!IsMusic(*entry))
+            continue;
+        SCOPED_TRACE(entry->id);
+        const size_t frames = sound.left.size();
+        ASSERT_GT(sound.loopStart, 44100 * 2) << "the introduction is repeated with the loop";
+        ASSERT_LT(sound.loopStart, 44100 * 15);
+        const size_t loop = size_t(sound.loopStart);
+        for (const std::vector<float>* side : {&sound.left, &sound.right})
         {
-            EXPECT_LT(std::abs(last[ch] - first[ch]), 0.1f) << "click at the loop point, channel " << ch;
+            const std::vector<float>& x = *side;
+            const float seam = std::abs(x[loop] - x[frames - 1]);
+            float around = 0;
+            for (size_t i = 0; i < 100; ++i)
+            {
+                around = std::max(around, std::abs(x[frames - 1 - i] - x[frames - 2 - i]));
+                around = std::max(around, std::abs(x[loop + i + 1] - x[loop + i]));
+            }
+            EXPECT_LE(seam, around) << "click at the loop point";
         }
+        const double whole = RmsOf(sound.left, 0, frames) + RmsOf(sound.right, 0, frames);
+        const double ending = RmsOf(sound.left, frames - 2 * 44100, frames) + RmsOf(sound.right, frames - 2 * 44100, frames);
+        EXPECT_GT(Decibels(ending), Decibels(whole) - 6) << "the loop thins out before it repeats";
+    }
+}
+
+// Width: the side signal (left - right) against the middle (left + right).
+// Brightness: the share of energy a 2 kHz high-pass lets through.
+TEST_F(SoundFilesTest, MusicIsSpreadAcrossTheStereoFieldAndBright)
+{
+    for (const auto& [entry, sound] : sSounds)
+    {
+        if (!IsMusic(*entry))
+            continue;
+        SCOPED_TRACE(entry->id);
+        double mid = 0, side = 0, all = 0, high = 0;
+        // A second-order high-pass at 2 kHz (bilinear transform, Q 0.707).
+        const double w = 2 * M_PI * 2000 / 44100, alpha = std::sin(w) / (2 * 0.7071), c = std::cos(w);
+        const double a0 = 1 + alpha, b0 = (1 + c) / 2 / a0, b1 = -(1 + c) / a0, b2 = b0, a1 = -2 * c / a0,
+                     a2 = (1 - alpha) / a0;
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (size_t i = 0; i < sound.left.size(); ++i)
+        {
+            const double m = (double(sound.left[i]) + sound.right[i]) / 2, s = (double(sound.left[i]) - sound.right[i]) / 2;
+            mid += m * m;
+            side += s * s;
+            const double y = b0 * m + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1;
+            x1 = m;
+            y2 = y1;
+            y1 = y;
+            all += m * m;
+            high += y * y;
+        }
+        const double width = 10 * std::log10(side / mid);
+        EXPECT_GT(width, -12.0) << "side " << width << " dB against the middle";
+        EXPECT_GT(high / all, 0.04) << "share above 2 kHz " << high / all;
+        RecordProperty(std::string(entry->id) + "_width_dB", std::to_string(width));
+        RecordProperty(std::string(entry->id) + "_above_2kHz", std::to_string(high / all));
     }
 }
 

@@ -20,7 +20,7 @@ using namespace Rada;
 namespace
 {
 // Hands the manager's sound requests to a sound manager without an audio
-// device, which still decodes every file.
+// device, which still decodes every effect and opens every music file.
 class DecodingSoundLoader : public SoundLoader
 {
 public:
@@ -97,6 +97,8 @@ TEST(ResourceLoadingTest, EveryGroupLoadsThroughTheResourceManager)
             int32_t id = -1;
             EXPECT_NO_THROW(id = manager.GetSoundThrow(e.id));
             EXPECT_TRUE(loader.Sounds().IsLoaded(id));
+            // Music plays from its file; effects are decoded once (and cached).
+            EXPECT_EQ(loader.Sounds().IsStreamed(id), std::string(e.id).ends_with("_MUSIC"));
             break;
         }
         }

@@ -15,7 +15,7 @@ bool WritePage(FILE* f, const ogg_page& page)
 }
 } // namespace
 
-bool WriteOggVorbis(const Synth& sound, const std::string& path, float quality)
+bool WriteOggVorbis(const Synth& sound, const std::string& path, float quality, const std::string& title)
 {
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
     if (!file)
@@ -29,7 +29,10 @@ bool WriteOggVorbis(const Synth& sound, const std::string& path, float quality)
     }
     vorbis_comment comment;
     vorbis_comment_init(&comment);
-    vorbis_comment_add_tag(&comment, "TITLE", "Tomoma deluxe");
+    vorbis_comment_add_tag(&comment, "TITLE", title.c_str());
+    vorbis_comment_add_tag(&comment, "ALBUM", "Tomoma deluxe");
+    if (sound.LoopStart() > 0)
+        vorbis_comment_add_tag(&comment, "LOOPSTART", std::to_string(sound.LoopStart()).c_str());
     vorbis_dsp_state dsp;
     vorbis_block block;
     vorbis_analysis_init(&dsp, &info);

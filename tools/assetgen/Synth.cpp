@@ -1,4 +1,5 @@
 #include "Synth.h"
+#include "Reverb.h"
 #include <algorithm>
 #include <cmath>
 
@@ -52,8 +53,8 @@ double WaveAt(Wave w, double phase, double t, double freq)
 }
 } // namespace
 
-Synth::Synth(double seconds, bool looping)
-    : mFrames(int(std::lround(seconds * SAMPLE_RATE))), mLooping(looping), mLeft(mFrames, 0.0f), mRight(mFrames, 0.0f)
+Synth::Synth(double seconds)
+    : mFrames(int(std::lround(seconds * SAMPLE_RATE))), mLeft(size_t(mFrames), 0.0f), mRight(size_t(mFrames), 0.0f)
 {
 }
 
@@ -64,12 +65,82 @@ double Synth::Midi(double note)
 
 void Synth::Add(long frame, double l, double r)
 {
-    if (mLooping)
-        frame = ((frame % mFrames) + mFrames) % mFrames;
-    else if (frame < 0 || frame >= mFrames)
+    if (frame < 0 || frame >= mFrames)
         return;
-    mLeft[frame] += float(l);
-    mRight[frame] += float(r);
+    mLeft[size_t(frame)] += float(l);
+    mRight[size_t(frame)] += float(r);
+}
+
+void Synth::Mix(long frame, const std::vector<float>& voice, double left, double right, double send)
+{
+    const long first = std::max(0L, -frame), last = std::min(long(voice.size()), long(mFrames) - frame);
+    if (send > 0 && mSendLeft.empty())
+    {
+        mSendLeft.assign(size_t(mFrames), 0.0f);
+        mSendRight.assign(size_t(mFrames), 0.0f);
+    }
+    const float gl = float(left), gr = float(right), sl = float(left * send), sr = float(right * send);
+    for (long i = first; i < last; ++i)
+    {
+        const size_t at = size_t(frame + i);
+        mLeft[at] += voice[size_t(i)] * gl;
+        mRight[at] += voice[size_t(i)] * gr;
+    }
+    if (send > 0)
+        for (long i = first; i < last; ++i)
+        {
+            const size_t at = size_t(frame + i);
+            mSendLeft[at] += voice[size_t(i)] * sl;
+            mSendRight[at] += voice[size_t(i)] * sr;
+        }
+}
+
+void Synth::Reverberate(double wet)
+{
+    if (mSendLeft.empty())
+        return;
+    Reverb room;
+    room.Process(mSendLeft, mSendRight);
+    for (size_t i = 0; i < size_t(mFrames); ++i)
+    {
+        mLeft[i] += float(mSendLeft[i] * wet);
+        mRight[i] += float(mSendRight[i] * wet);
+    }
+    mSendLeft.clear();
+    mSendRight.clear();
+}
+
+void Synth::Truncate(int frames)
+{
+    mFrames = std::clamp(frames, 0, mFrames);
+    mLeft.resize(size_t(mFrames));
+    mRight.resize(size_t(mFrames));
+}
+
+double Synth::Peak() const
+{
+    float m = 0;
+    for (int i = 0; i < mFrames; ++i)
+        m = std::max({m, std::abs(mLeft[size_t(i)]), std::abs(mRight[size_t(i)])});
+    return m;
+}
+
+void Synth::TrimSilence(double threshold, double keepSeconds)
+{
+    int last = mFrames - 1;
+    while (last > 0 && std::abs(mLeft[size_t(last)]) < threshold && std::abs(mRight[size_t(last)]) < threshold)
+        --last;
+    const int keep = int(std::lround(keepSeconds * SAMPLE_RATE));
+    if (last + keep >= mFrames)
+        return;
+    // The quiet stretch after the last loud sample fades to nothing.
+    for (int i = 0; i < keep; ++i)
+    {
+        const float g = 1.0f - float(i) / float(keep);
+        mLeft[size_t(last + i)] *= g * g;
+        mRight[size_t(last + i)] *= g * g;
+    }
+    Truncate(last + keep);
 }
 
 void Synth::Play(const Note& n)
@@ -121,23 +192,16 @@ void Synth::Noise(double start, double length, double amp, double cutoff, double
 void Synth::Room(double mix, double delay, double feedback)
 {
     // Two echo lines of slightly different lengths, crossed between the
-    // channels, give width without muddying short effects. In loop mode the
-    // echoes wrap round like everything else; two passes settle the tail.
+    // channels, give width without muddying short effects.
     long dl = std::lround(delay * SAMPLE_RATE), dr = std::lround(delay * 1.37 * SAMPLE_RATE);
-    std::vector<float> wetL(mFrames, 0.0f), wetR(mFrames, 0.0f);
-    int passes = mLooping ? 2 : 1;
-    for (int pass = 0; pass < passes; ++pass)
-        for (long i = 0; i < mFrames; ++i)
-        {
-            auto at = [&](const std::vector<float>& v, long j) -> float {
-                if (mLooping)
-                    return v[((j % mFrames) + mFrames) % mFrames];
-                return j >= 0 ? v[j] : 0.0f;
-            };
-            wetL[i] = float(at(mRight, i - dl) * 0.5 + at(wetR, i - dl) * feedback);
-            wetR[i] = float(at(mLeft, i - dr) * 0.5 + at(wetL, i - dr) * feedback);
-        }
+    std::vector<float> wetL(size_t(mFrames), 0.0f), wetR(size_t(mFrames), 0.0f);
+    auto at = [](const std::vector<float>& v, long j) -> float { return j >= 0 ? v[size_t(j)] : 0.0f; };
     for (long i = 0; i < mFrames; ++i)
+    {
+        wetL[size_t(i)] = float(at(mRight, i - dl) * 0.5 + at(wetR, i - dl) * feedback);
+        wetR[size_t(i)] = float(at(mLeft, i - dr) * 0.5 + at(wetL, i - dr) * feedback);
+    }
+    for (size_t i = 0; i < size_t(mFrames); ++i)
     {
         mLeft[i] += float(wetL[i] * mix);
         mRight[i] += float(wetR[i] * mix);

@@ -1,12 +1,13 @@
 // Synth: a tiny additive/FM synthesiser that renders stereo sound into a
-// buffer of floats at 44.1 kHz. Sound effects and music are written as calls
-// to it (notes with envelopes, pitch glides, filtered noise, a soft room
-// echo), so every sound is code that a person can read and change.
-// Rendering is deterministic: noise comes from a seeded generator.
-// With looping set, everything written past the end wraps round to the start,
-// so a track's tails continue into its beginning and the loop has no seam.
+// buffer of floats at 44.1 kHz. Sound effects are written as calls to it
+// (notes with envelopes, pitch glides, filtered noise, a soft room echo);
+// music mixes whole instrument voices (Instrument) into it, each with a send
+// to a shared small room (Reverb), so every sound is code that a person can
+// read and change. Rendering is deterministic: noise comes from seeded
+// generators. Sound written past the end is dropped.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Rada
@@ -36,7 +37,7 @@ struct Note
 class Synth
 {
 public:
-    Synth(double theSeconds, bool theLooping = false);
+    explicit Synth(double theSeconds);
 
     void Play(const Note& theNote);
     // Band-limited noise (a one-pole low pass at theCutoff Hz, falling to
@@ -51,6 +52,22 @@ public:
     double Rms() const;
     // Short fades at both ends (not for loops).
     void Fade(double theSeconds);
+    // Cuts the sound theKeepSeconds after the last sample louder than
+    // theThreshold, fading over that stretch, so no effect ends in silence.
+    void TrimSilence(double theThreshold, double theKeepSeconds);
+
+    // Adds a rendered mono voice at theFrame with the gain of each side, and
+    // theSend of it to the room that Reverberate() adds.
+    void Mix(long theFrame, const std::vector<float>& theVoice, double theLeft, double theRight, double theSend = 0);
+    // Passes what was sent through a small stereo room and adds it at theWet.
+    void Reverberate(double theWet);
+    // Drops everything after theFrames (the tails rendered past a loop's end).
+    void Truncate(int theFrames);
+    double Peak() const;
+
+    // The frame a loop returns to, written into the file as LOOPSTART.
+    void SetLoopStart(int theFrame) { mLoopStart = theFrame; }
+    int LoopStart() const { return mLoopStart; }
 
     int Frames() const { return mFrames; }
     const std::vector<float>& Left() const { return mLeft; }
@@ -61,7 +78,8 @@ public:
 private:
     void Add(long theFrame, double theLeft, double theRight);
     int mFrames;
-    bool mLooping;
+    int mLoopStart = 0;
     std::vector<float> mLeft, mRight;
+    std::vector<float> mSendLeft, mSendRight; // made by the first send
 };
 } // namespace Rada
