@@ -520,29 +520,38 @@ bool IsMusic(const ResourceEntry& e)
     return std::string(e.id).ends_with("_MUSIC");
 }
 
+// Each file is decoded once per test program, when a test first asks for it.
 class SoundFilesTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
+    // The sounds of the table, music (or the effects) only when asked.
+    static std::vector<std::pair<const ResourceEntry*, const DecodedSound*>> Sounds(bool theMusic, bool theEffects)
     {
+        static std::map<std::string, DecodedSound> decoded;
+        std::vector<std::pair<const ResourceEntry*, const DecodedSound*>> sounds;
         for (const ResourceEntry& e : ResourceTable())
-            if (e.kind == ResourceKind::SOUND)
+        {
+            if (e.kind != ResourceKind::SOUND || (IsMusic(e) ? !theMusic : !theEffects))
+                continue;
+            auto it = decoded.find(e.file);
+            if (it == decoded.end())
             {
                 DecodedSound sound;
-                ASSERT_TRUE(Decode(PROPERTIES + "/" + e.file, sound)) << e.file;
-                sSounds.emplace_back(&e, std::move(sound));
+                EXPECT_TRUE(Decode(PROPERTIES + "/" + e.file, sound)) << e.file;
+                it = decoded.emplace(e.file, std::move(sound)).first;
             }
+            sounds.emplace_back(&e, &it->second);
+        }
+        return sounds;
     }
-    static void TearDownTestSuite() { sSounds.clear(); }
-    static std::vector<std::pair<const ResourceEntry*, DecodedSound>> sSounds;
 };
-std::vector<std::pair<const ResourceEntry*, DecodedSound>> SoundFilesTest::sSounds;
 
 TEST_F(SoundFilesTest, EverySoundIsStereoOfASaneLengthAudibleUnclippedAndTitled)
 {
     std::set<std::string> titles;
-    for (const auto& [entry, sound] : sSounds)
+    for (const auto& [entry, decoded] : Sounds(true, true))
     {
+        const DecodedSound& sound = *decoded;
         SCOPED_TRACE(entry->id);
         EXPECT_EQ(sound.channels, 2);
         EXPECT_EQ(sound.rate, 44100);
@@ -569,10 +578,9 @@ TEST_F(SoundFilesTest, EverySoundIsStereoOfASaneLengthAudibleUnclippedAndTitled)
 
 TEST_F(SoundFilesTest, EffectsEndWithinATenthOfASecondOfTheirLastSound)
 {
-    for (const auto& [entry, sound] : sSounds)
+    for (const auto& [entry, decoded] : Sounds(false, true))
     {
-        if (IsMusic(*entry))
-            continue;
+        const DecodedSound& sound = *decoded;
         SCOPED_TRACE(entry->id);
         // Silence is quieter than -60 dBFS.
         size_t end = sound.left.size();
@@ -587,10 +595,9 @@ TEST_F(SoundFilesTest, EffectsEndWithinATenthOfASecondOfTheirLastSound)
 // end must still be playing in full rather than thinning out before the repeat.
 TEST_F(SoundFilesTest, MusicLoopsFromAfterItsIntroductionWithoutAClick)
 {
-    for (const auto& [entry, sound] : sSounds)
+    for (const auto& [entry, decoded] : Sounds(true, false))
     {
-        if (!IsMusic(*entry))
-            continue;
+        const DecodedSound& sound = *decoded;
         SCOPED_TRACE(entry->id);
         const size_t frames = sound.left.size();
         ASSERT_GT(sound.loopStart, 44100 * 2) << "the introduction is repeated with the loop";
@@ -618,10 +625,9 @@ TEST_F(SoundFilesTest, MusicLoopsFromAfterItsIntroductionWithoutAClick)
 // Brightness: the share of energy a 2 kHz high-pass lets through.
 TEST_F(SoundFilesTest, MusicIsSpreadAcrossTheStereoFieldAndBright)
 {
-    for (const auto& [entry, sound] : sSounds)
+    for (const auto& [entry, decoded] : Sounds(true, false))
     {
-        if (!IsMusic(*entry))
-            continue;
+        const DecodedSound& sound = *decoded;
         SCOPED_TRACE(entry->id);
         double mid = 0, side = 0, all = 0, high = 0;
         // A second-order high-pass at 2 kHz (bilinear transform, Q 0.707).

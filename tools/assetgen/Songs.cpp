@@ -123,11 +123,11 @@ void Render(Synth& s)
         {
             a.Drum(at, 8, ". . . x . . . . . x . .", rim, seed + 7);
             a.Counter(at, chords, tune, vibesCounter, 57, 74, 0.5, seed + 8);
-            a.Melody(at, melody, glockSoft, 1, seed + 11);
+            a.Melody(at, melody, glockSoft, 2, seed + 11);
         }
         if (fullness > 1)
         {
-            a.Melody(at, melody, glock, 1, seed + 9);
+            a.Melody(at, melody, glock, 2, seed + 9);
             a.Drum(at, 8, ". . . . . . . . . x . o", tambourine, seed + 10);
         }
     };
@@ -242,7 +242,7 @@ void Render(Synth& s)
         a.Arpeggio(at, 8, chords, PICK, guitar, 50, seed + 2, 1.5);
         a.Bass(at, 8, chords, BOUNCE, bass, 38, seed + 3);
         const std::vector<Tone> tune = a.Melody(at, melody, marimba, 0, seed + 4);
-        a.Melody(at, melody, glockDouble, 1, seed + 5);
+        a.Melody(at, melody, glockDouble, 2, seed + 5);
         a.Drum(at, 8, KICKS, kick, seed + 6);
         a.Drum(at, 8, BACKBEAT, clap, seed + 7);
         a.Drum(at, 8, fullness > 0 ? SHAKE16 : SHAKE, shaker, seed + 8);
@@ -353,7 +353,7 @@ void Render(Synth& s)
         const Chords chords = C("IV | I | ii");
         a.Pad(at, chords, pad, 57, 111);
         a.Arpeggio(at, 3, chords, RIPPLE, harp, 57, 112, 2.0);
-        a.Melody(at, CALL_8, glockLead, 1, 113);
+        a.Melody(at, CALL_8, glockLead, 2, 113);
         a.Drum(at, 3, "X . . . . . . . . . . . . . . . | . | . ", triangle, 114, 2800);
         a.Bass(at + 2, 1, C("ii"), "1 - - - - - - - 5 - - - - - - -", bass, 45, 115);
         a.Drum(at + 2, 1, HATS, hat, 116);
@@ -376,8 +376,8 @@ void Render(Synth& s)
         a.Arpeggio(at, 8, chords, RIPPLE, harp, 57, seed + 2, 2.0);
         a.Arpeggio(at, 8, chords, OFFBEAT, guitar, 57, seed + 3, 1.0);
         a.Bass(at, 8, chords, DRIVE, bass, 45, seed + 4);
-        const std::vector<Tone> tune = a.Melody(at, melody, glockLead, 1, seed + 5);
-        a.Melody(at, melody, celestaDouble, 0, seed + 6);
+        const std::vector<Tone> tune = a.Melody(at, melody, glockLead, 2, seed + 5);
+        a.Melody(at, melody, celestaDouble, 1, seed + 6);
         a.Drum(at, 8, FLOOR, kick, seed + 7);
         a.Drum(at, 8, CLAPS, clap, seed + 8);
         a.Drum(at, 8, HATS, hat, seed + 9);
