@@ -8,9 +8,9 @@
 // StreamOneTrack: the share of one core that keeping one track decoded ahead
 // costs. Peak memory only grows, so run one benchmark per process:
 //   bench/sound_bench --benchmark_filter='PlayEveryTrack/streamed:1/'
-#include "ResourceManager.h"
-#include "sMusicInterface.h"
-#include "sSoundManager.h"
+#include "resources/ResourceManager.h"
+#include "sound/sMusicInterface.h"
+#include "sound/sSoundManager.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
