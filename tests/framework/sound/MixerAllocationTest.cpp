@@ -5,7 +5,7 @@
 #include "sound/SoundSample.h"
 #include "sound/SoundStream.h"
 
-#include "SoundTestFiles.h"
+#include "support/SoundTestFiles.h"
 
 #include <gtest/gtest.h>
 

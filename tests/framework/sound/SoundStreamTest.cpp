@@ -7,7 +7,7 @@
 #include "sound/SoundInstance.h"
 #include "sound/SoundManager.h"
 
-#include "SoundTestFiles.h"
+#include "support/SoundTestFiles.h"
 
 #include <gtest/gtest.h>
 
