@@ -4,9 +4,7 @@
 #include "core/cRampFunction.h"
 #include "core/cSignalAction.h"
 #include "core/cTimerFunction.h"
-#include "graphics/Graphics.h"
 #include "graphics/Image.h"
-#include "objects/ImageDrawing.h"
 #include "objects/gBoard.h"
 #include "objects/gTrain.h"
 #include "objects/wGameScreenInterface.h"
@@ -14,7 +12,6 @@
 #include "rules/gColorMask.h"
 #include "vpwError.h"
 #include "vpwMath.h"
-#include "vpwXMLEntity.h"
 #include "widgets/WidgetManager.h"
 
 #include <algorithm>
@@ -28,44 +25,6 @@ namespace
 constexpr int32_t SIGNAL_EXPLOSION_NEAR = 25;
 constexpr int32_t SIGNAL_EXPLOSION_FAR = 26;
 constexpr int32_t SIGNAL_UNLOCKED = 48;
-
-const char* BonusImage(int32_t theBonus, int32_t theDirection, const vpwString& theLetter)
-{
-    switch (theBonus)
-    {
-    case gBall::BONUS_COIN: return "IMAGE_GAME_BONUS_COIN";
-    case gBall::BONUS_JEWEL: return "IMAGE_GAME_BONUS_JEWEL";
-    case gBall::BONUS_KEY: return "IMAGE_GAME_BONUS_KEY";
-    case gBall::BONUS_LASER:
-        return theDirection == gBall::DIRECTION_BACKWARD ? "IMAGE_GAME_BONUS_LASER_LEFT"
-                                                         : "IMAGE_GAME_BONUS_LASER_RIGHT";
-    case gBall::BONUS_COLOR_CRACKER: return "IMAGE_GAME_BONUS_COLOR_CRACKER";
-    case gBall::BONUS_SHUFFLE: return "IMAGE_GAME_BONUS_SHUFFLE";
-    case gBall::BONUS_LETTER:
-        if (theLetter.Equals("T"))
-            return "IMAGE_GAME_BONUS_T";
-        if (theLetter.Equals("O"))
-            return "IMAGE_GAME_BONUS_O";
-        if (theLetter.Equals("M"))
-            return "IMAGE_GAME_BONUS_M";
-        return "IMAGE_GAME_BONUS_A";
-    case gBall::BONUS_FORCE_LEFT: return "IMAGE_GAME_BONUS_FORCE_LEFT";
-    case gBall::BONUS_FORCE_RIGHT: return "IMAGE_GAME_BONUS_FORCE_RIGHT";
-    default: return nullptr;
-    }
-}
-
-bool TurnsWithTrack(int32_t theBonus)
-{
-    return theBonus == gBall::BONUS_LASER || theBonus == gBall::BONUS_FORCE_LEFT ||
-           theBonus == gBall::BONUS_FORCE_RIGHT;
-}
-
-bool IsKnownKind(int32_t theKind)
-{
-    return theKind == gBall::BALL_NORMAL || theKind == gBall::BALL_DOUBLE || theKind == gBall::BALL_BOMB ||
-           theKind == gBall::BALL_JOKER;
-}
 } // namespace
 
 // [SECTION] Creation
@@ -537,159 +496,6 @@ void gBall::MarkNeighboursForCheck(int32_t theSteps)
             ball->CheckNext = true;
 }
 
-// [SECTION] Drawing
-
-void gBall::Draw(Graphics* theGraphics)
-{
-    if (Hidden || !IsOnTrack() || Body == nullptr)
-        return;
-    if (Game->mScreen != nullptr)
-        Game->mScreen->BeginPlayfieldDraw(theGraphics);
-    const int32_t alpha = ColorizeColor.mAlpha;
-    auto tint = [&](int32_t theMask) {
-        Color color = Game->mLook.FlowerColors[std::max(gColorMask::ToIndex(theMask), 0)];
-        color.mAlpha = alpha;
-        Body->ColorizeColor = color;
-    };
-    if (IsNormal())
-    {
-        tint(FirstColor);
-        Body->DrawAsWidget(theGraphics);
-    }
-    else if (IsDouble())
-    {
-        const Rect saved = theGraphics->GetClipRect();
-        const int32_t half = Width / 2;
-        tint(FirstColor);
-        theGraphics->ClipRect(Rect(0, 0, half, Height));
-        Body->DrawAsWidget(theGraphics);
-        theGraphics->SetClipRect(saved);
-        tint(SecondColor);
-        theGraphics->ClipRect(Rect(half, 0, Width - half, Height));
-        Body->DrawAsWidget(theGraphics);
-        theGraphics->SetClipRect(saved);
-    }
-    else
-    {
-        Body->ColorizeColor = Color(255, 255, 255, alpha);
-        Body->DrawAsWidget(theGraphics);
-    }
-    if (Bonus != BONUS_NONE)
-        DrawBonus(theGraphics);
-    else if (Eyes != nullptr)
-    {
-        Eyes->ColorizeColor.mAlpha = alpha;
-        Eyes->DrawAsWidget(theGraphics);
-    }
-    if (Game->mScreen != nullptr)
-        Game->mScreen->EndPlayfieldDraw(theGraphics);
-}
-
-void gBall::DrawBonus(Graphics* theGraphics)
-{
-    if (Image* ring = App->GetImageResource("IMAGE_GAME_BONUS_TIMER"))
-    {
-        const double t = BonusTimer ? BonusTimer->Value() : 0.0;
-        const int32_t cel = static_cast<int32_t>(Round(t * (ring->GetCelCount() - 1)));
-        theGraphics->DrawImageCel(ring, (Width - ring->GetCelWidth()) / 2, (Height - ring->GetCelHeight()) / 2, cel);
-    }
-    Image* image = App->GetImageResource(BonusImage(Bonus, Direction, LetterBonusLetter));
-    if (image == nullptr)
-        return;
-    const int32_t left = (Width - image->GetWidth()) / 2;
-    const int32_t top = (Height - image->GetHeight()) / 2;
-    if (TurnsWithTrack(Bonus))
-    {
-        theGraphics->Translate(left, top);
-        ImageDrawing::DrawWhole(theGraphics, image, Game->TrackAngle(PosX + ModPosX));
-        theGraphics->Translate(-left, -top);
-    }
-    else
-        theGraphics->DrawImage(image, left, top);
-}
-
-// [SECTION] Update and input
-
-void gBall::Update()
-{
-    Widget::Update();
-    if (Dead)
-        return;
-    if (Poofing && Glitter == nullptr)
-    {
-        // A restored poof whose animation could not be restored ends now.
-        FinishPoof();
-        return;
-    }
-    if (Body != nullptr)
-        Body->Update();
-    PlaceJokerCap();
-    if (Bonus != BONUS_NONE && BonusTimer && BonusTimer->IsPlaying())
-    {
-        BonusTimer->Advance();
-        if (BonusTimer->IsAtEnd())
-            Bonus = BONUS_NONE;
-        MarkDirty();
-    }
-    if (IsLocked())
-    {
-        if (LockMoveFunction && !LockMoveFunction->IsAtEnd())
-        {
-            LockMoveFunction->Advance();
-            PlaceLock();
-        }
-        return;
-    }
-    if (IsDown && AcceptsMouse && Game->IsInteractive())
-        RequestDragSwap();
-}
-
-void gBall::RequestDragSwap()
-{
-    if (Train == nullptr || Poofing)
-        return;
-    double distance = 0.0;
-    double lateral = 0.0;
-    Game->TrackCoords(Game->MouseX(), Game->MouseY(), distance, lateral);
-    gBall* nearest = Train->NearestBall(distance);
-    if (nearest != this)
-        Game->RequestSwap(this, nearest);
-}
-
-void gBall::HandleMouseEnter()
-{
-    Widget::HandleMouseEnter();
-    if (Body != nullptr && Game->IsInteractive())
-        Body->Play();
-}
-
-void gBall::HandleMouseLeave()
-{
-    Widget::HandleMouseLeave();
-    if (Body != nullptr)
-    {
-        Body->Stop();
-        Body->Rewind();
-    }
-    MarkDirty();
-}
-
-bool gBall::Contains(int32_t theX, int32_t theY)
-{
-    const int32_t bodyWidth = Body != nullptr ? Body->Width : Width;
-    const int32_t bodyHeight = Body != nullptr ? Body->Height : Height;
-    const double dx = theX - (X + bodyWidth * 0.5);
-    const double dy = theY - (Y + bodyHeight * 0.5);
-    return std::sqrt(dx * dx + dy * dy) < std::min(bodyWidth, bodyHeight) * 0.5;
-}
-
-void gBall::HandleRemoved(WidgetManager* theManager)
-{
-    Widget::HandleRemoved(theManager);
-    if (JokerCap != nullptr && JokerCap->Manager != nullptr)
-        JokerCap->Manager->Remove(JokerCap);
-}
-
 // [SECTION] Signals
 
 int32_t gBall::OnSignal(int32_t theSignal, intptr_t theData)
@@ -733,105 +539,6 @@ int32_t gBall::OnSignal(int32_t theSignal, intptr_t theData)
     default: break;
     }
     return 0;
-}
-
-// [SECTION] Saving and loading
-
-vpwXMLEntity* gBall::Save(vpwXMLEntity* theParent, const char* theName) const
-{
-    vpwXMLEntity* element = cContainer::Save(theParent, theName);
-    element->SetAttribute("Type", Type);
-    element->SetAttribute("FirstColor", FirstColor);
-    element->SetAttribute("SecondColor", SecondColor);
-    element->SetAttribute("ColorAfterPoof", ColorAfterPoof);
-    element->SetAttribute("Bonus", Bonus);
-    element->SetAttribute("PosX", PosX);
-    element->SetAttribute("PosY", PosY);
-    element->SetAttribute("ModPosX", ModPosX);
-    element->SetAttribute("ModPosY", ModPosY);
-    element->SetAttribute("Swapping", Swapping);
-    element->SetAttribute("Poofing", Poofing);
-    element->SetAttribute("CheckNext", CheckNext);
-    element->SetAttribute("Hidden", Hidden);
-    element->SetAttribute("Dead", Dead);
-    element->SetAttribute("Direction", Direction);
-    element->SetAttribute("LetterBonusLetter", LetterBonusLetter);
-    const struct
-    {
-        const wSprite* Sprite;
-        const char* Name;
-    } sprites[] = {{Body, "Body"},       {Eyes, "Eyes"}, {Glitter, "Glitter"},
-                   {MiscPoof, "MiscPoof"}, {LockSprite, "Lock"}, {JokerCap, "JokerCap"}};
-    for (const auto& sprite : sprites)
-        if (sprite.Sprite != nullptr)
-            sprite.Sprite->Save(element, sprite.Name);
-    if (LockMoveFunction)
-        LockMoveFunction->Save(element, "LockMoveFunction");
-    if (BonusTimer)
-        BonusTimer->Save(element, "BonusTimer");
-    return element;
-}
-
-void gBall::Load(vpwXMLEntity* theElement)
-{
-    cAsset::Load(theElement);
-    AssetId = ASSET_BALL;
-    theElement->GetAttribute("Type", Type);
-    theElement->GetAttribute("FirstColor", FirstColor);
-    theElement->GetAttribute("SecondColor", SecondColor);
-    theElement->GetAttribute("ColorAfterPoof", ColorAfterPoof);
-    theElement->GetAttribute("Bonus", Bonus);
-    theElement->GetAttribute("PosX", PosX);
-    theElement->GetAttribute("PosY", PosY);
-    theElement->GetAttribute("ModPosX", ModPosX);
-    theElement->GetAttribute("ModPosY", ModPosY);
-    theElement->GetAttribute("Swapping", Swapping);
-    theElement->GetAttribute("Poofing", Poofing);
-    theElement->GetAttribute("CheckNext", CheckNext);
-    theElement->GetAttribute("Hidden", Hidden);
-    theElement->GetAttribute("Dead", Dead);
-    theElement->GetAttribute("Direction", Direction);
-    theElement->GetAttribute("LetterBonusLetter", LetterBonusLetter);
-
-    // A saved game is outside input: keep kinds and colours the rules can handle.
-    if (!IsKnownKind(GetKind()))
-        Type = (Type & ~BALL_KIND_MASK) | BALL_NORMAL;
-    if (IsJoker())
-        FirstColor = gColorMask::COLOR_ALL;
-    else if (IsBomb())
-        FirstColor = gColorMask::COLOR_NONE;
-    if ((IsNormal() || IsDouble()) && !gColorMask::IsSingle(FirstColor))
-        FirstColor = gColorMask::FromIndex(0);
-    if (IsDouble() && !gColorMask::IsSingle(SecondColor))
-        Type = (Type & ~BALL_KIND_MASK) | BALL_NORMAL;
-    ColorAfterPoof &= GetColors();
-    if (!gColorMask::IsSingle(ColorAfterPoof))
-        ColorAfterPoof = 0;
-    Bonus = std::clamp(Bonus, 0, static_cast<int32_t>(BONUS_FORCE_RIGHT));
-    Direction = std::clamp(Direction, 0, static_cast<int32_t>(DIRECTION_FORWARD));
-    Dead = false; // a saved train holds living flowers only
-
-    struct
-    {
-        wSprite** Sprite;
-        const char* Name;
-    } sprites[] = {{&Body, "Body"},       {&Eyes, "Eyes"}, {&Glitter, "Glitter"},
-                   {&MiscPoof, "MiscPoof"}, {&LockSprite, "Lock"}, {&JokerCap, "JokerCap"}};
-    for (auto& sprite : sprites)
-    {
-        DropSprite(*sprite.Sprite);
-        *sprite.Sprite = wSprite::CreateSprite(App, theElement->FirstChild(sprite.Name));
-        if (*sprite.Sprite != nullptr)
-            (*sprite.Sprite)->Container = this;
-    }
-    if (Body == nullptr)
-        CreateSprites();
-    LockMoveFunction = cFunction::CreateFunction(App, theElement->FirstChild("LockMoveFunction"));
-    BonusTimer = cFunction::CreateFunction(App, theElement->FirstChild("BonusTimer"));
-    // A poof whose sprite was not saved ends at the next opportunity.
-    AcceptsMouse = Game->IsInteractive() && !IsLocked();
-    MouseVisible = AcceptsMouse;
-    AddToScreen();
 }
 
 } // namespace Rada
