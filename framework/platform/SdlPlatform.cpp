@@ -342,7 +342,7 @@ bool SdlPlatform::PollEvent(InputEvent& theEvent)
                 mPending.push_back({InputKind::KeyUp, 0, 0, vk});
             break;
         case SDL_TEXTINPUT:
-            for (char c : FromUtf8(event.text.text))
+            for (char c : TypedFromUtf8(event.text.text))
                 mPending.push_back({InputKind::Char, 0, 0, static_cast<unsigned char>(c)});
             break;
         default: break;

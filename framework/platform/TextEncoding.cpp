@@ -32,14 +32,59 @@ void AppendUtf8(std::string& theOut, uint32_t theCode)
     }
 }
 
+// The 1252 character of a code point, or 0 when 1252 has none.
 char ToCp1252(uint32_t theCode)
 {
-    if (theCode < 0x80 || (theCode >= 0xA0 && theCode <= 0xFF))
+    if ((theCode > 0 && theCode < 0x80) || (theCode >= 0xA0 && theCode <= 0xFF))
         return static_cast<char>(theCode);
     for (int i = 0; i < 32; ++i)
         if (HIGH_CONTROLS[i] != 0 && HIGH_CONTROLS[i] == theCode)
             return static_cast<char>(0x80 + i);
-    return '?';
+    return 0;
+}
+
+// theMissing stands for every character 1252 cannot hold; 0 leaves it out.
+std::string Convert(const char* theText, char theMissing)
+{
+    std::string out;
+    auto missing = [&out, theMissing]()
+    {
+        if (theMissing != 0)
+            out += theMissing;
+    };
+    const unsigned char* c = reinterpret_cast<const unsigned char*>(theText != nullptr ? theText : "");
+    while (*c != 0)
+    {
+        uint32_t code = *c;
+        int extra = code < 0x80 ? 0 : (code & 0xE0) == 0xC0 ? 1 : (code & 0xF0) == 0xE0 ? 2 : (code & 0xF8) == 0xF0 ? 3 : -1;
+        if (extra < 0)
+        {
+            missing();
+            ++c;
+            continue;
+        }
+        code &= extra == 0 ? 0x7F : (0x3F >> extra);
+        int i = 1;
+        for (; i <= extra; ++i)
+        {
+            if ((c[i] & 0xC0) != 0x80)
+                break;
+            code = (code << 6) | (c[i] & 0x3F);
+        }
+        if (i <= extra)
+        {
+            // A cut or broken sequence: its lead byte counts as one character, then go on.
+            missing();
+            ++c;
+            continue;
+        }
+        if (char converted = ToCp1252(code); converted != 0)
+            out += converted;
+        else
+            missing();
+        c += extra + 1;
+    }
+    return out;
 }
 
 } // namespace
@@ -57,39 +102,8 @@ std::string ToUtf8(const char* theText)
     return out;
 }
 
-std::string FromUtf8(const char* theText)
-{
-    std::string out;
-    const unsigned char* c = reinterpret_cast<const unsigned char*>(theText != nullptr ? theText : "");
-    while (*c != 0)
-    {
-        uint32_t code = *c;
-        int extra = code < 0x80 ? 0 : (code & 0xE0) == 0xC0 ? 1 : (code & 0xF0) == 0xE0 ? 2 : (code & 0xF8) == 0xF0 ? 3 : -1;
-        if (extra < 0)
-        {
-            out += '?';
-            ++c;
-            continue;
-        }
-        code &= extra == 0 ? 0x7F : (0x3F >> extra);
-        int i = 1;
-        for (; i <= extra; ++i)
-        {
-            if ((c[i] & 0xC0) != 0x80)
-                break;
-            code = (code << 6) | (c[i] & 0x3F);
-        }
-        if (i <= extra)
-        {
-            // A cut or broken sequence: one "?" for its lead byte, then go on.
-            out += '?';
-            ++c;
-            continue;
-        }
-        out += ToCp1252(code);
-        c += extra + 1;
-    }
-    return out;
-}
+std::string FromUtf8(const char* theText) { return Convert(theText, '?'); }
+
+std::string TypedFromUtf8(const char* theText) { return Convert(theText, 0); }
 
 } // namespace Rada

@@ -24,6 +24,7 @@ namespace Rada
 {
 
 class DDImage;
+class Widget;
 class Font;
 class Image;
 struct SunIrisesInfo;
@@ -123,6 +124,10 @@ public:
     // mNoPlayerFile as it was at the end of construction.
     bool mNewInstallation = false;
     cSessionLog mSessionLog;
+
+    // [SECTION] Stand-ins until the application's screen life cycle arrives
+    virtual bool IsBusy(Widget*) { return false; }
+    int32_t ScreenTheme() const { return mLoadedTheme; }
 
 private:
     // Where an unusable player file was moved (shown once at start-up), and

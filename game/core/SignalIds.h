@@ -13,6 +13,11 @@ enum SignalId : int32_t
     SIGNAL_ASSET_DESTROYED = 21,
     SIGNAL_ASSET_MOVED = 22,
     SIGNAL_ASSET_CHANGED = 23,
+
+    // A slider's knob to its slider; the data word is the knob.
+    SIGNAL_SLIDER_CHANGED = 28,
+    // A text-select list to its listener; the data word is the list.
+    SIGNAL_SELECTION_CHANGED = 39,
 };
 
 } // namespace Rada

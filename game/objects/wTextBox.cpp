@@ -82,7 +82,10 @@ void wTextBox::BuildCache()
     else
         CacheImage = std::make_unique<MemoryImage>(Width, Height);
     Graphics graphics(CacheImage.get());
-    DrawText(&graphics); // raw: the cache holds the text without colorizing
+    // In white: drawing the cache multiplies it by the box's colour, as the
+    // text itself would be drawn in that colour.
+    graphics.SetColor(Color(255, 255, 255, 255));
+    DrawText(&graphics);
     CacheImage->BitsChanged();
 }
 

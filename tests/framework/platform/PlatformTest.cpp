@@ -42,6 +42,25 @@ TEST(TextEncoding, ConvertsBetween1252AndUtf8)
     EXPECT_EQ(FromUtf8("\xff\xfe"), "??");
 }
 
+TEST(TextEncoding, TypedTextRefusesWhat1252CannotHold)
+{
+    struct Case
+    {
+        const char* Utf8;
+        const char* Cp1252;
+    } cases[] = {
+        {"Zo\xc3\xab", "Zo\xeb"},
+        {"\xe2\x82\xac", "\x80"},
+        {"Li \xe4\xb8\xad", "Li "},
+        {"\xf0\x9f\x8c\xbc!", "!"},
+        {"a\xe2\x82", "a"},
+        {"\xff\xfe" "b", "b"},
+        {"\xc2\x81", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TypedFromUtf8(c.Utf8), c.Cp1252) << c.Utf8;
+}
+
 TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstLetsGo)
 {
     TempFolder temp;

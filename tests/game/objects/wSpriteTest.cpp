@@ -288,6 +288,38 @@ TEST_F(Sprites, TextBoxCacheLastsUntilTheTextChanges)
     EXPECT_FALSE(empty.CacheImage) << "nothing to cache in an empty box";
 }
 
+TEST_F(Sprites, CachedTextBoxDrawsAsTheTextItself)
+{
+    struct Case
+    {
+        const char* mName;
+        Color mColor;
+        bool mShadow;
+    } cases[] = {
+        {"white", Color(255, 255, 255, 255), false},
+        {"tinted, half transparent", Color(200, 100, 50, 128), false},
+        {"with shadow", Color(255, 255, 255, 255), true},
+    };
+    for (const Case& c : cases)
+    {
+        wTextBox box(&mApp, mApp.FontById("FONT_DEFAULT12"), c.mShadow ? mApp.FontById("FONT_SHADOW") : nullptr);
+        box.SetText("Hello");
+        box.FitToText();
+        box.ColorizeColor = c.mColor;
+        MemoryImage direct(box.Width, box.Height), cached(box.Width, box.Height);
+        direct.Fill(0xFF336699u);
+        cached.Fill(0xFF336699u);
+        Graphics directGraphics(&direct), cachedGraphics(&cached);
+        box.Draw(&directGraphics);
+        box.BuildCache();
+        box.Draw(&cachedGraphics);
+        int32_t differing = 0;
+        for (int32_t i = 0; i < box.Width * box.Height; ++i)
+            differing += direct.GetBits()[i] != cached.GetBits()[i];
+        EXPECT_EQ(differing, 0) << c.mName;
+    }
+}
+
 TEST_F(Sprites, TextBoxSavesItsTextEscaped)
 {
     wTextBox box(&mApp, mApp.FontById("FONT_DEFAULT12"), mApp.FontById("FONT_SHADOW"));
