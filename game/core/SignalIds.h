@@ -18,6 +18,9 @@ enum SignalId : int32_t
     SIGNAL_SLIDER_CHANGED = 28,
     // A text-select list to its listener; the data word is the list.
     SIGNAL_SELECTION_CHANGED = 39,
+    // To a message box: a new header or message; the data word is a vpwString*.
+    SIGNAL_SET_HEADER = 62,
+    SIGNAL_SET_MESSAGE = 63,
 };
 
 } // namespace Rada
