@@ -389,9 +389,10 @@ bool WriteMenuPreview(const std::string& dir, int theme, const std::string& path
     p.Draw(p.Themed("MENU_SUN_EYELIDS"), sx + 48, sy + 55, 0, 6);
     cairo_surface_t* flower = p.Themed("MENU_FLOWER");
     SampleFont font(dir, "fonts/default18.txt"), shadow(dir, "fonts/default18_shadow.txt");
-    const char* labels[] = {"Classic", "Action", "Puzzle", "Players", "Options", "Help", "Scores", "Quit"};
-    const Rgb colours[] = {Hex(0xFF7A7A), Hex(0xFFB84A), Hex(0xFFE45A), Hex(0x7AD86A),
-                           Hex(0x6AC0F5), Hex(0x9A8AF5), Hex(0xE88AE0), Hex(0xC8C8C8)};
+    // In the menu's order: from the bottom right anticlockwise, quit at the bottom.
+    const char* labels[] = {"Options", "Help", "Scores", "Players", "Classic", "Action", "Puzzle", "Quit"};
+    const Rgb colours[] = {Hex(0x6AC0F5), Hex(0x9A8AF5), Hex(0xE88AE0), Hex(0x7AD86A),
+                           Hex(0xFF7A7A), Hex(0xFFB84A), Hex(0xFFE45A), Hex(0xC8C8C8)};
     for (int i = 0; i < 8; ++i)
     {
         double a = ((i + 1) * 45 + 270) * M_PI / 180;

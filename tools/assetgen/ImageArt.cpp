@@ -1286,20 +1286,22 @@ void LoadingBar(Canvas& c)
 
 void Logo(Canvas& c)
 {
+    // Laid out for 330 pixels across and scaled to the table's width.
     cairo_t* cr = c.Cr();
-    double w = c.Width();
-    c.Shadow([w](cairo_t* s) { Canvas::TextPathOn(s, "Tomoma", w / 2, 56, 72); }, 5, 3, 5, 0.35);
+    double w = c.Width(), k = w / 330.0;
+    c.Shadow([w, k](cairo_t* s) { Canvas::TextPathOn(s, "Tomoma", w / 2, 56 * k, 72 * k); }, 5 * k, 3 * k, 5 * k,
+             0.35);
     cairo_new_path(cr);
-    c.TextPath("Tomoma", w / 2, 56, 72);
-    c.SetVertical(20, 95, Hex(0xFFE27A), Hex(0xFF7A3A));
+    c.TextPath("Tomoma", w / 2, 56 * k, 72 * k);
+    c.SetVertical(20 * k, 95 * k, Hex(0xFFE27A), Hex(0xFF7A3A));
     cairo_fill_preserve(cr);
     c.SetColor(Hex(0x8A3A10));
-    cairo_set_line_width(cr, 4);
+    cairo_set_line_width(cr, 4 * k);
     cairo_stroke(cr);
-    c.Text("deluxe", w / 2 + 20, 116, 34, Hex(0xFFFFFF), Hex(0xB04A7A), 2.5);
-    TintedFlower(c, 40, 116, 16, Hex(0xFF8AB0));
-    Eyes(c, 40, 115, 6.5, 2.5, 3);
-    Bee(c, w - 42, 112, 40, 0.2);
+    c.Text("deluxe", w / 2 + 20 * k, 116 * k, 34 * k, Hex(0xFFFFFF), Hex(0xB04A7A), 2.5 * k);
+    TintedFlower(c, 40 * k, 116 * k, 16 * k, Hex(0xFF8AB0));
+    Eyes(c, 40 * k, 115 * k, 6.5 * k, 2.5 * k, 3 * k);
+    Bee(c, w - 42 * k, 112 * k, 40 * k, 0.2);
 }
 
 void Credits(Canvas& c)
