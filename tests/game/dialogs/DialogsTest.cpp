@@ -58,6 +58,13 @@ struct Listener : cSignalListener
 class Dialogs : public ::testing::Test
 {
 protected:
+    // The application leaves open dialogs to their owners: close them here.
+    ~Dialogs() override
+    {
+        for (int32_t id = 0; id < 100; ++id)
+            mApp.RemoveDialog(id);
+        mApp.Tick();
+    }
     // Shows theDialog under its id and lets the frame grow to the end.
     template <class T> T* Show(T* theDialog)
     {

@@ -348,7 +348,9 @@ protected:
             member->Selected = name[0] == '*';
             names.AddTail(member);
         }
-        return Show(new wTextSelectList(&mApp, 300, 132, names, &mRecorder, "setplayer"), 50, 50);
+        wTextSelectList* list = new wTextSelectList(&mApp, 300, 132, names, &mRecorder, "setplayer");
+        names.Clear();
+        return Show(list, 50, 50);
     }
     static std::string Rows(const wTextSelectList* theList)
     {
