@@ -5,11 +5,6 @@
 
 namespace Rada
 {
-namespace
-{
-constexpr uint64_t ONE = uint64_t(1) << 32;
-} // namespace
-
 SoundStream::SoundStream(std::string thePath, int32_t theOutputRate)
     : mPath(std::move(thePath)), mOutputRate(std::max(theOutputRate, 1)), mBuffer(size_t(2 * BUFFER_FRAMES)),
       mRaw(size_t(DECODE_FRAMES * OggDecoder::MAX_CHANNELS)), mPending(size_t(2 * (DECODE_FRAMES + 2))),
