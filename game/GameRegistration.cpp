@@ -1,13 +1,19 @@
 // The asset classes of the game by type number: which ones the factory can
-// re-create from a saved element, and which ones saved references may name.
-// A new asset class adds its line here.
+// re-create from a saved element, and which ones saved references may name;
+// and the creators of what the application makes by number (screens,
+// dialogs, game controllers, the tooltip). A new class adds its line here.
 #include "GameRegistration.h"
 
+#include "Placeholders.h"
+#include "app/GameApp.h"
+#include "app/cCreators.h"
 #include "core/cAssetFactory.h"
 #include "objects/cMover.h"
 #include "objects/gBall.h"
 #include "objects/wSprite.h"
 #include "objects/wTextBox.h"
+#include "objects/wTooltip.h"
+#include "widgets/WidgetManager.h"
 
 namespace Rada
 {
@@ -16,7 +22,8 @@ void RegisterGameClasses()
 {
     using F = cAssetFactory;
     F::Register(
-        ASSET_SPRITE, [](GameApp* theApp, gGame*) -> cAsset* { return new wSprite(theApp); }, &F::CastTo<wSprite>);
+        ASSET_SPRITE, [](GameApp* theApp, gGame*) -> cAsset* { return new wSprite(theApp); },
+        &F::CastTo<wSprite>);
     F::Register(
         ASSET_TEXT_BOX, [](GameApp* theApp, gGame*) -> cAsset* { return new wTextBox(theApp); },
         &F::CastTo<wTextBox>);
@@ -25,6 +32,17 @@ void RegisterGameClasses()
         &F::CastTo<cMover>);
     // Flowers are re-created by their trains; saved swaps refer to them.
     F::Register(ASSET_BALL, nullptr, &F::CastTo<gBall>);
+
+    // The tooltip is made once the resources it draws with are loaded.
+    cCreators::SetLoadingFinished(
+        [](GameApp* theApp)
+        {
+            auto* tooltip = new wTooltip(theApp);
+            theApp->SetTooltipWidget(tooltip);
+            theApp->mWidgetManager->Add(tooltip);
+        });
+    // Screens, dialogs and controllers whose own classes have not arrived yet.
+    RegisterPlaceholders();
 }
 
 } // namespace Rada

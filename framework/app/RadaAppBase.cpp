@@ -1209,6 +1209,12 @@ void RadaAppBase::SetScreenMode(bool theWindowed, bool theHardware3D)
     DisplayRecreated();
 }
 
+void RadaAppBase::MinimizeWindow()
+{
+    if (mPlatform != nullptr)
+        mPlatform->MinimizeMainWindow();
+}
+
 void RadaAppBase::SetScreenMode(bool theWindowed)
 {
     SetScreenMode(theWindowed, mHardware3D);

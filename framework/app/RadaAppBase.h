@@ -139,6 +139,8 @@ public:
     virtual void HandleRawEvent(const InputEvent&) {}
     virtual bool MayClose() { return true; }
     virtual void SetMinimised(bool theMinimised) { mMinimised = theMinimised; }
+    // Shrinks the main window to the task bar.
+    void MinimizeWindow();
     virtual vpwString TranslateText(const char* theText) { return vpwString(theText); }
     // Developer aid (Shift+R with the debug keys on): re-read tunable constants.
     virtual void ReloadTunables() {}

@@ -53,6 +53,8 @@ public:
     virtual bool HasWindow() const = 0;
     virtual void ShowMainWindow() = 0;
     virtual void HideMainWindow() = 0;
+    // Shrinks the window to the task bar (the window button of full-screen screens).
+    virtual void MinimizeMainWindow() = 0;
     // Desktop full screen (true) or a window (false); false when it failed.
     virtual bool SetFullScreen(bool theFullScreen) = 0;
     virtual void GetWindowPosition(int32_t& theX, int32_t& theY) = 0;

@@ -41,6 +41,8 @@ bool SdlPlatform::Init(vpwString& theError)
 {
     if (mState->Initialised)
         return true;
+    // SIGINT and SIGTERM are the program's own (TerminationSignals), not a quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     {
         theError = SDL_GetError();
@@ -152,6 +154,12 @@ void SdlPlatform::HideMainWindow()
 {
     if (mState->Window != nullptr)
         SDL_HideWindow(mState->Window);
+}
+
+void SdlPlatform::MinimizeMainWindow()
+{
+    if (mState->Window != nullptr)
+        SDL_MinimizeWindow(mState->Window);
 }
 
 bool SdlPlatform::SetFullScreen(bool theFullScreen)

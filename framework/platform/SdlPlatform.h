@@ -26,6 +26,7 @@ public:
     bool HasWindow() const override;
     void ShowMainWindow() override;
     void HideMainWindow() override;
+    void MinimizeMainWindow() override;
     bool SetFullScreen(bool theFullScreen) override;
     void GetWindowPosition(int32_t& theX, int32_t& theY) override;
     bool GetDesktopSize(int32_t& theWidth, int32_t& theHeight) override;

@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "app/cGameControl.h"
+#include "app/wScreenInterface.h"
 #include "core/cTooltipRegistry.h"
 #include "graphics/DDImage.h"
 #include "graphics/Font.h"
@@ -19,23 +21,48 @@ GameApp::GameApp()
     mRegistryKey = "Verdant Pixel Works\\Tomoma deluxe";
     mClientWidth = 800;
     mClientHeight = 600;
+    mStartTime = Now();
     mSessionLog.Start(mProductName.Text(), mProductVersion.Text());
     LoadPlayers();
     mLoadedTheme = mPlayerTheme;
     mGameTheme = mPlayerTheme;
     mNewInstallation = mNoPlayerFile;
+    FillSlots();
 }
 
 GameApp::~GameApp()
 {
-    if (!mNoPlayerFile)
+    // Shut-down in order: the boards, the screens, the actions (a theme
+    // change's thread is joined here), the tooltip, the resources, then the
+    // player file and the session log, and last the controllers.
+    for (cGameControl* game : mGames)
+        if (game != nullptr)
+            game->ClearBoard();
+    for (ScreenSlot& slot : mScreenSlots)
+        if (slot.mScreen != nullptr)
+        {
+            Widget* widget = slot.mScreen->ScreenWidget();
+            if (widget->Manager != nullptr)
+                widget->Manager->Remove(widget);
+            delete widget;
+            slot.mScreen = nullptr;
+        }
+    mActions.DeleteAll();
+    SetTooltipWidget(nullptr);
+    ProcessDeferredDeletions();
+    mResourceManager->DeleteResources("");
+    if (!mNoPlayerFile && !mStartFailed)
     {
         SavePlayers();
         std::string folder = PlayerFolder();
         if (!folder.empty())
             mSessionLog.Finish(folder + "data.xml");
     }
-    SetTooltipWidget(nullptr);
+    for (cGameControl*& game : mGames)
+    {
+        delete game;
+        game = nullptr;
+    }
     // The base outlives this object's members: it must not reach the sound any more.
     mSoundOutput = nullptr;
     mResourceManager->SetSoundLoader(nullptr);
@@ -49,14 +76,32 @@ void GameApp::InitSoundManager()
     mResourceManager->SetSoundLoader(&mSound->Manager());
 }
 
+void GameApp::PlayMusic(int32_t theSoundId)
+{
+    if (mSound)
+        mSound->Music().PlayTrack(theSoundId);
+}
+
+void GameApp::StopMusic(int32_t theSoundId)
+{
+    if (mSound)
+        mSound->Music().StopTrack(theSoundId);
+}
+
 void GameApp::SetTooltipWidget(cTooltipRegistry* theTooltip)
 {
     delete mTooltip; // leaves its widget manager first
     mTooltip = theTooltip;
 }
 
-Image* GameApp::GetImageResource(const vpwString& theId) const { return mResourceManager->GetImage(theId.Text()); }
+Image* GameApp::GetImageResource(const vpwString& theId) const
+{
+    return mResourceManager->GetImage(theId.Text());
+}
 
-Font* GameApp::GetFontResource(const vpwString& theId) const { return mResourceManager->GetFont(theId.Text()); }
+Font* GameApp::GetFontResource(const vpwString& theId) const
+{
+    return mResourceManager->GetFont(theId.Text());
+}
 
 } // namespace Rada

@@ -1,45 +1,99 @@
-// GameApp: the game's application object, built on the framework's
-// application base. Every game object reaches the program-wide services
-// through its pointer to it: random numbers, the texts of strings.xml,
-// resources by id, and the one tooltip widget. (It grows into the whole
-// application, with screens, players and game controllers, as those arrive.)
-// The core objects see only the cGameServices part of it. It knows the
-// layers above it (objects, screens, dialogs) only through interfaces and
-// creators registered from above, never by including them.
+// GameApp: the game's one application object, built on the framework's
+// application base, and the hub of the game's services: configuration and
+// texts, players and saved games (cPlayerData), the session log, the screen
+// slots and the action queue that changes screens, the dialogs it opens, the
+// game controllers, and the tables of button and signal ids every screen and
+// dialog reports to. It knows screens, dialogs and game controllers only
+// through their interfaces and the creators registered from above (cCreators),
+// never by including them; the core objects see only its cGameServices part.
+//
+// Spread by concern over GameApp.cpp (construction, shut-down, sound),
+// GameAppLifecycle.cpp (start-up, loading, per-update work, close requests),
+// GameAppScreens.cpp (screen slots, dialogs, the action queue),
+// GameAppDispatch.cpp (buttons, signals, games, cheat words),
+// GameAppTexts.cpp and GameAppPlayers.cpp.
 #pragma once
 
 #include "app/RadaAppBase.h"
 #include "app/cConfiguration.h"
+#include "app/cCreators.h"
 #include "app/cPlayerData.h"
 #include "app/cSessionLog.h"
+#include "core/cAction.h"
 #include "core/cGameServices.h"
+#include "core/cSignalListener.h"
+#include "tList.h"
 #include "vpwString.h"
 #include "vpwXMLDocument.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Rada
 {
 
 class DDImage;
-class Widget;
+class Dialog;
 class Font;
 class Image;
 struct SunIrisesInfo;
+class Widget;
+class cGameControl;
 class sSoundOutput;
+class wGameScreenControl;
+class wScreenInterface;
 class cTooltipRegistry;
 
-class GameApp : public RadaAppBase, public cGameServices, public cPlayerData
+class GameApp : public RadaAppBase, public cGameServices, public cPlayerData, public cSignalListener
 {
 public:
+    // The seven screen slots.
+    enum ScreenSlotIndex : int32_t
+    {
+        SCREEN_TITLE = 0,
+        SCREEN_MENU = 1,
+        SCREEN_GAME = 2,
+        SCREEN_HELP = 3,
+        SCREEN_THEMED_MENU = 4,
+        SCREEN_THEMED_GAME = 5,
+        SCREEN_BONUS_GAME = 6,
+        SCREEN_SLOT_COUNT = 7
+    };
+    // The dialog ids of the message boxes and dialogs the application opens;
+    // dialogs below DIALOG_SCREEN_LIMIT close with the screen that opened them.
+    enum AppDialogId : int32_t
+    {
+        DIALOG_ID_SETTINGS = 4,
+        DIALOG_ID_HELP = 8,
+        DIALOG_ID_CHANGE_PLAYER = 10,
+        DIALOG_ID_HIGHSCORES = 11,
+        DIALOG_ID_QUIT = 12,
+        DIALOG_ID_ENTER_NAME = 14,
+        DIALOG_ID_CONTINUE_GAME = 15,
+        DIALOG_ID_PAUSE = 16,
+        DIALOG_ID_ASK_MENU = 17,
+        DIALOG_ID_LEVEL_CHOICE = 25,
+        DIALOG_SCREEN_LIMIT = 27
+    };
+    // The game controllers by mode (index 0 unused).
+    enum GameModeIndex : int32_t
+    {
+        MODE_BONUS = 4,
+        GAME_CONTROL_COUNT = 5
+    };
+    static constexpr int32_t CHEAT_WORD_COUNT = 7;
+
     GameApp();
     ~GameApp() override;
 
     // 0 to theCount - 1 from the one generator (seeded from the clock at construction).
     int32_t RandomInt(int32_t theCount) override { return mRandom.RandomInt(theCount); }
-    int32_t RandomRange(int32_t theLow, int32_t theHigh) override { return mRandom.RandomRange(theLow, theHigh); }
+    int32_t RandomRange(int32_t theLow, int32_t theHigh) override
+    {
+        return mRandom.RandomRange(theLow, theHigh);
+    }
 
     // [SECTION] Configuration, themes and texts (GameAppTexts.cpp)
     // The text of the first theTag element below theSection whose "name" is
@@ -105,6 +159,85 @@ public:
 
     // Makes the sound manager and the music player (the application base's hook).
     void InitSoundManager() override;
+    void PlayMusic(int32_t theSoundId);
+    void StopMusic(int32_t theSoundId);
+
+    // [SECTION] Life cycle (GameAppLifecycle.cpp)
+    // Start-up: the base's window and settings, strings.xml, the resource
+    // manifest and the "Init" and "TitleScreen" groups, config.xml, the title
+    // screen and the number of loading tasks. False after a fatal message.
+    bool Start() override;
+    // The loading thread: the other resource groups, the six level files and
+    // the game controllers. Touches no widget: it only advances the loading
+    // counters; a failure is stored and shown by the main thread.
+    void LoadingThreadProc() override;
+    // Makes the four game controllers through the registered creator (the
+    // loading thread's last step).
+    void CreateGameControls();
+    // Main thread, after the loading thread: shows a stored failure and shuts
+    // down, else readies the controllers, tells the title screen, makes the tooltip.
+    void LoadingFinished() override;
+    // Each update: the widgets, then (unless minimised) the action queue and
+    // the controllers' removal of emptied trains.
+    void UpdateApp() override;
+    // A termination signal (SIGTERM, SIGINT) ends the run as a normal quit does.
+    bool LoopStep(bool theMaySleep) override;
+    // The window's close box: asks on the menu and the game screen.
+    bool MayClose() override;
+    void LostFocus() override;
+    void SetScreenMode(bool theWindowed, bool theHardware3D) override;
+    void SetScreenMode(bool theWindowed) override;
+    void RemoveDialog(int32_t theId) override;
+    void HandleRawEvent(const InputEvent& theEvent) override;
+    bool HandleSwitch(const CommandLine::Switch& theSwitch) override;
+    // Prints "tomoma: <milestone> <ms> ms" with -verbose.
+    void Milestone(const char* theMilestone);
+
+    // [SECTION] Screens, dialogs and the action queue (GameAppScreens.cpp)
+    // Queues fade-out, a theme change when theTheme is not loaded, the new
+    // screen of theSlot and fade-in.
+    void ChangeScreen(int32_t theSlot, int32_t theTheme);
+    void RemoveCurrentScreen();
+    // Makes the screen of theSlot (null for slots without one).
+    wScreenInterface* CreateScreen(int32_t theSlot);
+    wScreenInterface* CurrentScreen() const;
+    // The current screen's game part when it is a game screen, else null.
+    wGameScreenControl* CurrentGameScreen() const;
+    // Adds theDialog under its id, in front, and tells the screen it is covered.
+    void ShowDialog(Dialog* theDialog);
+    // Makes and shows a dialog of theKind through its registered creator.
+    Dialog* OpenDialog(DialogKind theKind, const cDialogRequest& theRequest);
+    // A message box of the application's own, reporting to the application.
+    void ShowMessageBox(int32_t theDialogId, const vpwString& theHeader, const vpwString& theMessage,
+                        const vpwString& theText1, int32_t theSignal1,
+                        const vpwString& theText2 = vpwString(), int32_t theSignal2 = 0);
+    // True while actions run, else (except on the title screen) whether a
+    // dialog covers theWidget (or the screen).
+    bool IsBusy(Widget* theWidget);
+    // Appends theAction to the queue, which owns it from now on.
+    void QueueAction(cAction* theAction);
+    // The queue's block, pause and signal actions in one call each.
+    void QueueBlock(bool theBlock);
+    void QueuePause(bool thePause);
+    void QueueSignal(int32_t theSignal, intptr_t theData = 0);
+    // Binds a loaded group's resources to their handles (Res.h); false when one is missing.
+    bool BindGroup(const char* theGroup);
+    void UnloadGroup(const char* theGroup);
+    // The resource groups of a theme: dialogs, menu screen, game screen.
+    static std::vector<std::string> ThemeGroups(int32_t theTheme);
+    vpwString CurrentPlayerName() const { return PlayerName(mCurrentPlayer); }
+    int32_t ScreenTheme() const { return mLoadedTheme; }
+
+    // [SECTION] Buttons, signals and games (GameAppDispatch.cpp)
+    void OnButtonClicked(int32_t theId) override;
+    void OnButtonPressed(int32_t theId) override;
+    int32_t OnSignal(int32_t theSignal, intptr_t theData) override;
+    void ContinueGame(int32_t theMode);
+    void NewGame(int32_t theMode);
+    // The game screen passes each typed character (cheat words).
+    void TypedChar(char theChar);
+    // The controller of mode 1 ... 4, null until the loading thread made it.
+    cGameControl* Game(int32_t theMode) const { return mGames[theMode]; }
 
     // Captions from section "General" of strings.xml, used by every message box.
     char mThousandsChar = '\0';
@@ -119,17 +252,75 @@ public:
     int32_t mGameTheme = THEME_SUMMER;
     vpwXMLDocument mStrings;
     vpwXMLDocument mConfig;
+    // The six level documents.
+    vpwXMLDocument mClassicLevels;
+    vpwXMLDocument mActionLevels;
+    vpwXMLDocument mPuzzleLevels;
+    vpwXMLDocument mBonusLevels;
+    vpwXMLDocument mCreditsLevels;
+    vpwXMLDocument mHelpLevels;
+    // Index of the current screen slot; -1 between removing a screen and making the next.
+    int32_t mCurrentScreen = SCREEN_TITLE;
+    struct ScreenSlot
+    {
+        vpwString mGroup;
+        bool mHasBinder = false;
+        wScreenInterface* mScreen = nullptr;
+    };
+    ScreenSlot mScreenSlots[SCREEN_SLOT_COUNT];
+    struct DialogGroup
+    {
+        bool mLoaded = false;
+        vpwString mGroup;
+    };
+    DialogGroup mDialogGroups[2];
+    tList<cAction> mActions;
+    // Level at which the next new game starts (the level choice writes it).
+    int32_t mStartLevel = 1;
+    vpwString mTypedWord;
+    vpwString mCheatWords[CHEAT_WORD_COUNT];
+    bool mFirstMenuVisit = true;
+    bool mContinued = false;
+    double mSavedSfxVolume = 0.0;
+    double mSavedMusicVolume = 0.0;
+    bool mVerbose = false;
     // Full path of players.xml; empty until the player folder is known.
     std::string mPlayerFileName;
     // mNoPlayerFile as it was at the end of construction.
     bool mNewInstallation = false;
     cSessionLog mSessionLog;
 
-    // [SECTION] Stand-ins until the application's screen life cycle arrives
-    virtual bool IsBusy(Widget*) { return false; }
-    int32_t ScreenTheme() const { return mLoadedTheme; }
-
 private:
+    void FillSlots();
+    // Start-up and loading steps (GameAppLifecycle.cpp).
+    bool LoadLevelFiles();
+    bool LoadGroupCounted(const char* theGroup);
+    void ReportLoadingFailure(const vpwString& theText);
+    bool FailStart();
+    // Dispatch steps (GameAppDispatch.cpp).
+    void AskQuit();
+    void GameQuit();
+    void ChooseLevel(int32_t theMode);
+    void OfferSavedGame(int32_t theMode);
+    void DropSavedGame(const char* theGame);
+    void NameEntered(class cNameAnswer* theAnswer);
+    void ApplySettings(class cSettingsAnswer* theAnswer, bool theReadTheme);
+    void RestoreVolumes();
+    void SaveRunningGame();
+    void QueueBlockPauseSignal(int32_t theSignal);
+    void Resume();
+
+    // The controllers by mode (owned); written by the loading thread, read by
+    // the main thread after loading has finished.
+    cGameControl* mGames[GAME_CONTROL_COUNT] = {};
+    // A failure of the loading thread, shown by the main thread.
+    vpwString mLoadingFailure;
+    bool mLoadingFailed = false;
+    uint32_t mStartTime = 0;
+    bool mTerminating = false;
+    // Start-up or loading failed: shut-down writes nothing.
+    bool mStartFailed = false;
+    bool mMenuShown = false;
     // Where an unusable player file was moved (shown once at start-up), and
     // where an older version's file is kept before the first write.
     std::string mPlayerFileMovedTo;

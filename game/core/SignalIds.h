@@ -23,4 +23,36 @@ enum SignalId : int32_t
     SIGNAL_SET_MESSAGE = 63,
 };
 
+// The signals the application listens to (GameApp::OnSignal), raised by
+// screens, dialogs and queued actions; the data word is noted where it matters.
+enum AppSignalId : int32_t
+{
+    // Data: the name input dialog.
+    SIGNAL_NAME_ENTERED = 7,
+    SIGNAL_SHOW_PAUSE_BOX = 8,
+    SIGNAL_RESUME = 9,
+    SIGNAL_SAVE_AND_QUIT = 10,
+    SIGNAL_MENU_SETTINGS_OK = 11,
+    SIGNAL_MENU_SETTINGS_DISCARD = 12,
+    SIGNAL_ASK_MENU = 13,
+    SIGNAL_SAVE_AND_MENU = 14,
+    SIGNAL_TO_MENU = 15,
+    SIGNAL_OPEN_SETTINGS = 17,
+    SIGNAL_GAME_SETTINGS_OK = 18,
+    SIGNAL_GAME_SETTINGS_DISCARD = 19,
+    SIGNAL_OPEN_HELP = 20,
+    SIGNAL_HELP_CLOSED = 29,
+    SIGNAL_CONTINUE_CLASSIC = 35,
+    SIGNAL_NEW_CLASSIC = 36,
+    SIGNAL_CONTINUE_ACTION = 37,
+    SIGNAL_NEW_ACTION = 38,
+    SIGNAL_ASK_QUIT = 46,
+    SIGNAL_GAME_QUIT = 47,
+    SIGNAL_CONTINUE_PUZZLE = 53,
+    SIGNAL_NEW_PUZZLE = 54,
+    SIGNAL_CHOOSE_CLASSIC = 58,
+    SIGNAL_CHOOSE_ACTION = 59,
+    SIGNAL_CHOOSE_PUZZLE = 60,
+};
+
 } // namespace Rada

@@ -17,6 +17,8 @@ public:
     virtual void Register(cAsset* theAsset) = 0;
     // Forgets the asset, hiding the tooltip first when it shows the asset's text.
     virtual void Unregister(cAsset* theAsset) = 0;
+    // Takes the balloon away and starts the wait again (any window message or button press).
+    virtual void Hide() = 0;
 };
 
 } // namespace Rada

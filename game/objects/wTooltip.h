@@ -38,7 +38,7 @@ public:
     void Register(cAsset* theAsset) override;
     void Unregister(cAsset* theAsset) override;
     // Hides the balloon and starts the wait again.
-    void Hide();
+    void Hide() override;
 
     void Update() override;
     void Draw(Graphics* theGraphics) override;

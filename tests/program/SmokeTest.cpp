@@ -1,6 +1,7 @@
 // Whole-program tests: the real executable runs headless (SDL's dummy video
 // and audio drivers) in private XDG folders, driven by demo files, and the
 // tests check its exit status and the files it wrote.
+#include "program/ProgramFixture.h"
 #include "platform/InstanceLock.h"
 
 #include <gtest/gtest.h>
@@ -17,50 +18,6 @@
 
 namespace
 {
-
-namespace fs = std::filesystem;
-
-struct Program : ::testing::Test
-{
-    fs::path mFolder;
-
-    void SetUp() override
-    {
-        // A folder of this run's own: other builds may run the same tests at the same time.
-        mFolder = fs::temp_directory_path() /
-                  (std::string("tomoma-smoke-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                   "-" + std::to_string(std::random_device()()));
-        fs::remove_all(mFolder);
-        fs::create_directories(mFolder / "run");
-    }
-    void TearDown() override { fs::remove_all(mFolder); }
-
-    fs::path DataFolder() const { return mFolder / "data" / "Verdant Pixel Works" / "Tomoma deluxe"; }
-    fs::path LockFile() const { return mFolder / "run" / "Tomoma deluxe.lock"; }
-
-    void WriteFile(const fs::path& thePath, const std::string& theText) { std::ofstream(thePath) << theText; }
-    std::string ReadFile(const fs::path& thePath)
-    {
-        std::ifstream file(thePath, std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-
-    // Runs the game with theArguments; returns its exit status (-1 when it
-    // did not exit normally). Standard error goes to mFolder/stderr.txt.
-    int Run(const std::string& theArguments)
-    {
-        std::string command = "cd '" + mFolder.string() + "' && env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy" +
-                              " XDG_DATA_HOME='" + (mFolder / "data").string() + "'" + " XDG_CONFIG_HOME='" +
-                              (mFolder / "config").string() + "'" + " XDG_RUNTIME_DIR='" + (mFolder / "run").string() +
-                              "' '" + TOMOMA_EXECUTABLE + "' " + theArguments + " 2>'" +
-                              (mFolder / "stderr.txt").string() + "'";
-        int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Errors() { return ReadFile(mFolder / "stderr.txt"); }
-};
 
 TEST_F(Program, PlaysADemoWritesTheScreenshotAndQuits)
 {

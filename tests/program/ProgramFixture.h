@@ -1,0 +1,66 @@
+// Program: the fixture of the whole-program tests. Each test gets a folder
+// of its own with private XDG data, settings and runtime folders; Run starts
+// the real executable headless (SDL's dummy drivers) in it and collects its
+// standard error.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+struct Program : ::testing::Test
+{
+    fs::path mFolder;
+
+    void SetUp() override
+    {
+        // A folder of this run's own: other builds may run the same tests at the same time.
+        mFolder =
+            fs::temp_directory_path() /
+            (std::string("tomoma-smoke-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+             "-" + std::to_string(std::random_device()()));
+        fs::remove_all(mFolder);
+        fs::create_directories(mFolder / "run");
+    }
+    void TearDown() override { fs::remove_all(mFolder); }
+
+    fs::path DataFolder() const { return mFolder / "data" / "Verdant Pixel Works" / "Tomoma deluxe"; }
+    fs::path LockFile() const { return mFolder / "run" / "Tomoma deluxe.lock"; }
+
+    void WriteFile(const fs::path& thePath, const std::string& theText) { std::ofstream(thePath) << theText; }
+    std::string ReadFile(const fs::path& thePath)
+    {
+        std::ifstream file(thePath, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    // The environment the game runs in: headless, in this test's folders.
+    std::string Environment() const
+    {
+        return "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" +
+               (mFolder / "data").string() + "' XDG_CONFIG_HOME='" + (mFolder / "config").string() +
+               "' XDG_RUNTIME_DIR='" + (mFolder / "run").string() + "'";
+    }
+
+    // Runs the game (theExecutable, by default the build's) with theArguments;
+    // returns its exit status (-1 when it did not exit normally). Standard
+    // error goes to mFolder/stderr.txt.
+    int Run(const std::string& theArguments, const std::string& theExecutable = TOMOMA_EXECUTABLE)
+    {
+        std::string command = "cd '" + mFolder.string() + "' && " + Environment() + " '" + theExecutable +
+                              "' " + theArguments + " 2>'" + (mFolder / "stderr.txt").string() + "'";
+        int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Errors() { return ReadFile(mFolder / "stderr.txt"); }
+};
