@@ -28,9 +28,9 @@ struct Startup : Program
     void SetUp() override
     {
         Program::SetUp();
-        fs::path built = fs::path(TOMOMA_EXECUTABLE).parent_path() / "properties";
-        if (!fs::exists(built / "resources.xml"))
+        if (!HasGeneratedResources())
             GTEST_SKIP() << "no generated resources in this build";
+        fs::path built = fs::path(TOMOMA_EXECUTABLE).parent_path() / "properties";
         fs::create_directories(mFolder / "game" / "properties");
         fs::copy_file(TOMOMA_EXECUTABLE, Executable());
         for (const auto& entry : fs::directory_iterator(built))
@@ -47,6 +47,29 @@ struct Startup : Program
         WriteFile(mFolder / "quit.dmo", "tomoma-demo 1\nseed 3\nat 400 quit\n");
     }
     fs::path Executable() const { return mFolder / "game" / "tomoma"; }
+    // Starts the game with -verbose, waits (up to a minute on a busy machine)
+    // until it reports the menu, sends SIGTERM and returns the wait status.
+    int RunUntilMenuThenTerminate()
+    {
+        std::string errors = (mFolder / "stderr.txt").string();
+        pid_t child = fork();
+        if (child < 0)
+            return -1;
+        if (child == 0)
+        {
+            std::string command = "cd '" + mFolder.string() + "' && exec " + Environment() + " '" +
+                                  Executable().string() + "' -verbose 2>'" + errors + "'";
+            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int i = 0; i < 600 && ReadFile(errors).find("tomoma: menu") == std::string::npos; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_NE(ReadFile(errors).find("tomoma: menu"), std::string::npos) << ReadFile(errors);
+        kill(child, SIGTERM);
+        int status = 0;
+        EXPECT_EQ(waitpid(child, &status, 0), child);
+        return status;
+    }
     fs::path Properties() const { return mFolder / "game" / "properties"; }
 };
 
@@ -82,23 +105,7 @@ TEST_F(Startup, ABadDataFileIsReportedAndNothingIsWritten)
 
 TEST_F(Startup, SigtermSavesLikeANormalQuit)
 {
-    std::string errors = (mFolder / "stderr.txt").string();
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0)
-    {
-        std::string command = "cd '" + mFolder.string() + "' && exec " + Environment() + " '" +
-                              Executable().string() + "' -verbose 2>'" + errors + "'";
-        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    // Up to a minute for the menu on a busy machine.
-    for (int i = 0; i < 600 && ReadFile(errors).find("tomoma: menu") == std::string::npos; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_NE(ReadFile(errors).find("tomoma: menu"), std::string::npos) << ReadFile(errors);
-    kill(child, SIGTERM);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    int status = RunUntilMenuThenTerminate();
     ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal instead of quitting";
     EXPECT_EQ(WEXITSTATUS(status), 0);
 
@@ -113,7 +120,7 @@ TEST_F(Startup, SigtermSavesLikeANormalQuit)
 
 TEST_F(Startup, VerboseMilestonesInOrder)
 {
-    ASSERT_EQ(Run("-verbose -play -demofile=quit.dmo", Executable().string()), 0) << Errors();
+    RunUntilMenuThenTerminate();
     std::string errors = Errors();
     size_t previous = 0;
     for (const char* milestone : {"tomoma: window ", "tomoma: title ", "tomoma: loaded ", "tomoma: menu "})

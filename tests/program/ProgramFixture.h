@@ -63,4 +63,10 @@ struct Program : ::testing::Test
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string Errors() { return ReadFile(mFolder / "stderr.txt"); }
+    // Whether the build made the generated art the game loads at start-up
+    // (builds configured without it run only the tests that stop earlier).
+    static bool HasGeneratedResources()
+    {
+        return fs::exists(fs::path(TOMOMA_EXECUTABLE).parent_path() / "properties" / "resources.xml");
+    }
 };

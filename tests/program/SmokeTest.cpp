@@ -21,6 +21,8 @@ namespace
 
 TEST_F(Program, PlaysADemoWritesTheScreenshotAndQuits)
 {
+    if (!HasGeneratedResources())
+        GTEST_SKIP() << "no generated resources in this build";
     WriteFile(mFolder / "smoke.dmo", "tomoma-demo 1\n"
                                      "seed 7\n"
                                      "at 0 move 400 300\n"
@@ -68,6 +70,8 @@ TEST_F(Program, RefusesBadStartsWithAMessage)
 
 TEST_F(Program, SecondInstanceExitsAtOnce)
 {
+    if (!HasGeneratedResources())
+        GTEST_SKIP() << "no generated resources in this build";
     WriteFile(mFolder / "shot.dmo", "tomoma-demo 1\nat 1 screenshot shot.png\nat 2 quit\n");
     Rada::InstanceLock running;
     ASSERT_TRUE(running.Acquire(LockFile().c_str()));
