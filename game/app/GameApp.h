@@ -213,7 +213,7 @@ public:
                         const vpwString& theText2 = vpwString(), int32_t theSignal2 = 0);
     // True while actions run, else (except on the title screen) whether a
     // dialog covers theWidget (or the screen).
-    bool IsBusy(Widget* theWidget);
+    virtual bool IsBusy(Widget* theWidget);
     // Appends theAction to the queue, which owns it from now on.
     void QueueAction(cAction* theAction);
     // The queue's block, pause and signal actions in one call each.
