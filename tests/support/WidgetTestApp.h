@@ -63,6 +63,10 @@ public:
         }
     }
 
+    // The silent loader is a member of this class and dies before the base
+    // releases its resources: detach it first (its sounds hold nothing).
+    ~WidgetTestApp() override { mResourceManager->SetSoundLoader(nullptr); }
+
     void PlaySample(int32_t theId) override { mPlayed.push_back(theId); }
     bool IsBusy(Rada::Widget*) override { return mBusy; }
 
