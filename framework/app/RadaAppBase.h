@@ -4,7 +4,9 @@
 // stored settings; it runs the fixed-rate main loop (an update every 10 ms,
 // drawing in the spare time), the loading thread, the numbered dialogs,
 // deferred deletion, demo recording and playback, the debug keys and the
-// crash report. The game derives from it and overrides the hooks.
+// crash report. The game derives from it and overrides the hooks (grouped
+// below; the operations after them). The class spreads over
+// RadaAppBase*.cpp, one file per concern.
 //
 //     GameApp app;                       // sets mProductName, mRegistryKey, sizes...
 //     app.SetCommandLine(argc, argv);
@@ -14,7 +16,8 @@
 // Rules: everything runs on the main thread except LoadingThreadProc, which
 // may only write its own results and the loading counters; the main thread
 // reads them after mLoadingFinished. Tests may inject a Clock and a Platform
-// before Start; the loop logic (LoopStep) needs neither a window nor Start.
+// before Start; without a platform the application runs on a NullPlatform,
+// so the loop logic (LoopStep) needs neither a window nor Start.
 #pragma once
 
 #include "app/Clock.h"
@@ -32,6 +35,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,45 +80,81 @@ public:
     RadaAppBase& operator=(const RadaAppBase&) = delete;
 
     // [SECTION] Set-up before Start
-    // Not owned; default: the system clock and the SDL platform.
+    // Not owned; default: the system clock.
     void SetClock(Clock* theClock) { mClock = theClock; }
-    void SetPlatform(Platform* thePlatform) { mPlatform = thePlatform; }
+    // Not owned. Until one is set, the application has a NullPlatform (no
+    // window, no events) and Start puts the SDL platform in its place; a set
+    // platform stays. Null is ignored.
+    void SetPlatform(Platform* thePlatform);
     // The program's arguments (argv[0] is the program).
     void SetCommandLine(int theCount, char** theArguments);
     // The status the process should exit with (0 after a normal run).
     int32_t ExitCode() const { return mExitCode; }
 
-    // [SECTION] Hooks and operations
-    virtual bool LoopStep(bool theMaySleep);
+    // [SECTION] Hooks: what a derived application overrides to take part.
+    // The base versions do nothing, or the least that is correct; an override
+    // of UpdateApp or HandleSwitch calls the base version.
+    // Before the settings are read at start-up.
+    virtual void BeforeStartup() {}
+    // Before each (re)creation of the main window.
+    virtual void BeforeDisplayCreation() {}
+    // Sets mSoundOutput (or leaves it null: no sound).
+    virtual void InitSoundManager() {}
+    virtual void CreateMusicPlayer() {}
+    // Runs on the loading thread (see the rules above).
+    virtual void LoadingThreadProc() {}
+    // On the main thread, at the first update after LoadingThreadProc returned.
+    virtual void LoadingFinished() {}
     // The per-update hook: counts the update; unless minimised the widgets
     // update; then the music fades.
     virtual void UpdateApp();
-    // One update; false when none ran (idle pause, demo at its end).
-    virtual bool UpdateStep();
-    virtual bool CreateMainWindow();
-    virtual void ReapplyCursor();
-    virtual void DisplayRecreated();
-    virtual void LoadingFinished() {}
-    virtual void CreateMusicPlayer() {}
+    virtual void GotFocus() {}
+    virtual void LostFocus() {}
+    // Asked before the window closes; false keeps it open.
+    virtual bool MayClose() { return true; }
+    // Every event from the window, before the application handles it.
+    virtual void HandleRawEvent(const InputEvent&) {}
+    // One command-line switch; false rejects the command line.
+    virtual bool HandleSwitch(const CommandLine::Switch& theSwitch);
+    virtual vpwString TranslateText(const char* theText) { return vpwString(theText); }
+    // False makes start-up change the working folder to the program's folder.
+    virtual bool KeepWorkingFolder(const char*) { return false; }
+    // Developer aid (Shift+R with the debug keys on): re-read tunable constants.
+    virtual void ReloadTunables() {}
+    // Appends the HTML rows of the image list dump (F11); the drawing layer fills it.
+    virtual void WriteImageList(std::string&) {}
+
+    // [SECTION] Operations: what the application does. They are virtual so
+    // that a derived application (or a test) can extend one; an override
+    // calls the base version to keep its behaviour.
+    // Life cycle.
     virtual bool Start();
-    virtual void LoadingThreadProc() {}
-    virtual void WriteSettings();
-    virtual void ReadSettings();
-    // Pumps events and runs loop steps until shut-down, or until the given
-    // dialog (-1: none) has a result.
-    virtual void RunUntil(int32_t theDialogId);
-    virtual int32_t MessageBox(const char* theText, const char* theCaption, int32_t theFlags);
-    virtual void FatalMessage(const char* theText);
-    virtual void SafeDeleteWidget(Widget* theWidget);
+    virtual void Run();
     virtual void Shutdown();
     virtual bool ReadCommandLine();
     virtual std::vector<vpwString> ParseParameters(const char* theText);
-    virtual bool HandleSwitch(const CommandLine::Switch& theSwitch);
-    virtual void Run();
-    virtual void InitSoundManager() {}
-    virtual void BeforeDisplayCreation() {}
-    // False makes start-up change the working folder to the program's folder.
-    virtual bool KeepWorkingFolder(const char*) { return false; }
+    virtual void ReadSettings();
+    virtual void WriteSettings();
+    // The loop: pumps events and runs loop steps until shut-down, or until
+    // the given dialog (-1: none) has a result.
+    virtual void RunUntil(int32_t theDialogId);
+    virtual bool LoopStep(bool theMaySleep);
+    // One update; false when none ran (idle pause, demo at its end).
+    virtual bool UpdateStep();
+    virtual void Draw();
+    // True when the key was taken as a debug key.
+    virtual bool DebugKey(int32_t theKey);
+    // Display and window.
+    virtual bool CreateMainWindow();
+    virtual void DisplayRecreated();
+    virtual void ReapplyCursor();
+    virtual void SetScreenMode(bool theWindowed, bool theHardware3D);
+    virtual void SetScreenMode(bool theWindowed);
+    virtual void SetMinimised(bool theMinimised) { mMinimised = theMinimised; }
+    // Shrinks the main window to the task bar.
+    void MinimizeWindow();
+    virtual double GetLoadingProgress();
+    // Sound.
     virtual void PlaySample(int32_t theId, int32_t thePan);
     virtual void PlaySample(int32_t theId);
     virtual void SetSystemWaveVolume(double theVolume);
@@ -122,30 +162,14 @@ public:
     virtual void SetSfxVolume(double theVolume);
     virtual void Mute(bool theAutomatic);
     virtual void Unmute(bool theAutomatic);
-    virtual double GetLoadingProgress();
-    virtual void SetScreenMode(bool theWindowed, bool theHardware3D);
-    virtual void SetScreenMode(bool theWindowed);
+    // Message boxes, dialogs by id, deferred deletion.
+    virtual int32_t MessageBox(const char* theText, const char* theCaption, int32_t theFlags);
+    virtual void FatalMessage(const char* theText);
     virtual Dialog* GetDialog(int32_t theId);
     virtual void AddDialog(int32_t theId, Dialog* theDialog);
     virtual void RemoveDialog(int32_t theId);
     virtual int32_t DialogCount();
-    virtual void GotFocus() {}
-    virtual void LostFocus() {}
-    // True when the key was taken as a debug key.
-    virtual bool DebugKey(int32_t theKey);
-    virtual void Draw();
-    virtual void BeforeStartup() {}
-    // Every event from the window, before the application handles it.
-    virtual void HandleRawEvent(const InputEvent&) {}
-    virtual bool MayClose() { return true; }
-    virtual void SetMinimised(bool theMinimised) { mMinimised = theMinimised; }
-    // Shrinks the main window to the task bar.
-    void MinimizeWindow();
-    virtual vpwString TranslateText(const char* theText) { return vpwString(theText); }
-    // Developer aid (Shift+R with the debug keys on): re-read tunable constants.
-    virtual void ReloadTunables() {}
-    // Appends the HTML rows of the image list dump (F11); the drawing layer fills it.
-    virtual void WriteImageList(std::string&) {}
+    virtual void SafeDeleteWidget(Widget* theWidget);
 
     // [SECTION] WidgetHost
     void SetCursorKind(CursorKind theKind) override;
@@ -257,6 +281,25 @@ private:
     vpwString DemoFileName(int32_t theNumber) const;
     vpwString ResolveAgainstStart(const vpwString& thePath) const;
     void ScreenSaverEvent(const InputEvent& theEvent);
+    // The settings table (RadaAppBase_Settings.cpp): every stored value once,
+    // with how it is read and when it is written.
+    enum class SettingWritten
+    {
+        AtExit,        // by WriteSettings
+        WhenConfirmed, // by the operation that confirms it (ConfirmHardwareAcceleration)
+        ByHand,        // never by the program: the user or an installer sets it
+    };
+    struct SettingRow
+    {
+        const char* Name;
+        SettingWritten When;
+        void (*Read)(RadaAppBase& theApp, const SettingsStore& theStore, const char* theName);
+        // Null exactly for the rows written by hand.
+        void (*Write)(const RadaAppBase& theApp, SettingsStore& theStore, const char* theName);
+    };
+    static std::span<const SettingRow> SettingRows();
+    // Writes one row's value into the store (not yet to disk).
+    void WriteSettingRow(const char* theName);
     void RunCrashReporter(const std::string& theReportFile, const std::string& theDemoFile);
     void ConfirmHardwareAcceleration();
     // Counts one presented frame towards the frames-per-second figure.
@@ -266,8 +309,11 @@ private:
 
     SystemClock mSystemClock;
     Clock* mClock = &mSystemClock;
+    // The platform the application made (a NullPlatform, then the SDL one);
+    // mPlatform is never null.
     std::unique_ptr<Platform> mOwnedPlatform;
-    Platform* mPlatform = nullptr;
+    Platform* mPlatform;
+    bool mPlatformChosen = false;
     std::unique_ptr<InstanceLock> mInstanceLock;
     std::vector<vpwString> mArguments;
     vpwString mStartFolder;

@@ -1,10 +1,13 @@
 // The application base without a window: numbered dialogs with modality and
 // deferred deletion, automatic muting on focus and minimising, screen-saver
-// mode's closing rules, close requests, and the debug keys.
+// mode's closing rules, close requests, the debug keys, and running on the
+// null platform.
 #include "app/RadaAppBase.h"
+#include "platform/NullPlatform.h"
 #include "widgets/Dialog.h"
 #include "widgets/WidgetManager.h"
 
+#include "support/FakeClock.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +173,43 @@ TEST(AppBase, DebugKeysNeedCtrlShiftDAndF10WritesAScreenshot)
     key(KEY_F1 + 9);
     EXPECT_TRUE(std::filesystem::exists(folder / "_screenshots" / "0.png"));
     EXPECT_TRUE(std::filesystem::exists(folder / "_screenshots" / "1.png"));
+}
+
+TEST(AppBase, WithoutAPlatformEverythingRunsHeadless)
+{
+    // No platform set: message boxes answer with their default, the window
+    // and clipboard calls do nothing, and the loop draws without presenting.
+    FakeClock clock;
+    TestApp app;
+    app.SetClock(&clock);
+    app.mScreenImage.Create(4, 3);
+    struct Case
+    {
+        int32_t Flags, Answer;
+    } cases[] = {{RadaAppBase::MB_OK, RadaAppBase::IDOK},
+                 {RadaAppBase::MB_OKCANCEL, RadaAppBase::IDOK},
+                 {RadaAppBase::MB_YESNO | RadaAppBase::MB_ICONWARNING, RadaAppBase::IDYES}};
+    for (const Case& c : cases)
+        EXPECT_EQ(app.MessageBox("text", "caption", c.Flags), c.Answer) << c.Flags;
+    app.SetClipboardText("copied");
+    EXPECT_TRUE(app.GetClipboardText().IsEmpty());
+    app.MinimizeWindow();
+    app.SetScreenMode(false);
+    app.PumpEvents();
+    app.Draw();
+    EXPECT_EQ(app.mDrawCount, 1);
+    EXPECT_EQ(app.mPresentCount, 0);
+
+    // A null platform with a window presents the frame.
+    TestApp windowed;
+    windowed.SetClock(&clock);
+    windowed.mScreenImage.Create(4, 3);
+    NullPlatform platform;
+    vpwString error;
+    ASSERT_TRUE(platform.CreateMainWindow(WindowSpec(), error));
+    windowed.SetPlatform(&platform);
+    windowed.Draw();
+    EXPECT_EQ(windowed.mPresentCount, 1);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "graphics/Graphics.h"
 #include "widgets/Widget.h"
 
+#include "support/FakeClock.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,14 +19,6 @@ namespace
 using namespace Rada;
 
 constexpr uint32_t GREY = 0xFF808080u, BLACK = 0xFF000000u;
-
-class FakeClock : public Clock
-{
-public:
-    uint32_t NowMs() override { return mNow; }
-    void SleepMs(int32_t theMs) override { mNow += static_cast<uint32_t>(theMs); }
-    uint32_t mNow = 5000;
-};
 
 // Every character 2 wide, height 4; remembers the texts it is asked to draw.
 class RecordingFont : public Font

@@ -5,6 +5,8 @@
 #include "widgets/Widget.h"
 #include "widgets/WidgetManager.h"
 
+#include "support/FakeClock.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,21 +15,6 @@ namespace
 {
 
 using namespace Rada;
-
-class FakeClock : public Clock
-{
-public:
-    uint32_t NowMs() override { return mNow; }
-    void SleepMs(int32_t theMs) override
-    {
-        mSlept += theMs;
-        ++mSleeps;
-        mNow += static_cast<uint32_t>(theMs);
-    }
-    uint32_t mNow = 5000;
-    int32_t mSlept = 0;
-    int32_t mSleeps = 0;
-};
 
 // Records "U" for each update and "D" for each draw.
 class LoopApp : public RadaAppBase

@@ -4,6 +4,7 @@
 #include "app/DemoFile.h"
 #include "app/RadaAppBase.h"
 #include "support/ImageFiles.h"
+#include "support/FakeClock.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,6 @@ namespace
 {
 
 using namespace Rada;
-
-class FakeClock : public Clock
-{
-public:
-    uint32_t NowMs() override { return mNow; }
-    void SleepMs(int32_t theMs) override { mNow += static_cast<uint32_t>(theMs); }
-    uint32_t mNow = 5000;
-};
 
 class PlaybackApp : public RadaAppBase
 {

@@ -11,8 +11,10 @@
 
 #include <random>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -175,6 +177,42 @@ TEST_F(TempConfig, ApplicationWritesItsValueTable)
     int32_t muted = -1;
     store.ReadInt("Muted", muted);
     EXPECT_EQ(muted, 0); // only automatic mutes: not stored as muted
+}
+
+TEST_F(TempConfig, EveryValueWrittenAtExitReadsBackTheSame)
+{
+    // Each case changes one value away from its default; a value the table
+    // writes but reads differently (or not at all) comes back wrong.
+    struct Case
+    {
+        const char* Name;
+        std::function<void(RadaAppBase&)> Set;
+        std::function<bool(const RadaAppBase&)> Check;
+    } cases[] = {
+        {"MusicVolume", [](RadaAppBase& a) { a.mMusicVolume = 0.31; }, [](const RadaAppBase& a) { return std::abs(a.mMusicVolume - 0.31) < 1e-9; }},
+        {"SfxVolume", [](RadaAppBase& a) { a.mSfxVolume = 0.07; }, [](const RadaAppBase& a) { return std::abs(a.mSfxVolume - 0.07) < 1e-9; }},
+        {"Muted", [](RadaAppBase& a) { a.mMuteCount = 1; }, [](const RadaAppBase& a) { return a.mMuteCount == 1; }},
+        {"ScreenMode", [](RadaAppBase& a) { a.mWindowed = false; }, [](const RadaAppBase& a) { return !a.mWindowed; }},
+        {"PreferredX", [](RadaAppBase& a) { a.mPreferredX = 123; }, [](const RadaAppBase& a) { return a.mPreferredX == 123; }},
+        {"PreferredY", [](RadaAppBase& a) { a.mPreferredY = 45; }, [](const RadaAppBase& a) { return a.mPreferredY == 45; }},
+        {"CustomCursors", [](RadaAppBase& a) { a.mCustomCursors = true; }, [](const RadaAppBase& a) { return a.mCustomCursors; }},
+        {"WaitForVSync", [](RadaAppBase& a) { a.mWaitForVSync = true; }, [](const RadaAppBase& a) { return a.mWaitForVSync; }},
+    };
+    for (const Case& c : cases)
+    {
+        std::filesystem::remove_all(mFolder / "Verdant Pixel Works");
+        {
+            RadaAppBase app;
+            app.mRegistryKey = "Verdant Pixel Works\\Tomoma deluxe";
+            app.ReadSettings();
+            c.Set(app);
+            app.WriteSettings();
+        }
+        RadaAppBase again;
+        again.mRegistryKey = "Verdant Pixel Works\\Tomoma deluxe";
+        again.ReadSettings();
+        EXPECT_TRUE(c.Check(again)) << c.Name;
+    }
 }
 
 TEST_F(TempConfig, EmptyKeyReadsAndWritesNothing)
