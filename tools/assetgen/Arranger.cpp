@@ -152,75 +152,75 @@ void Arranger::Pad(double bar, const std::vector<ChordSpan>& chords, const Part&
         sound(v, end);
 }
 
-void Arranger::Arpeggio(double bar, int bars, const std::vector<ChordSpan>& chords, const std::string& pattern,
-                        const Part& part, int low, uint32_t seed, double ring)
+void Arranger::ForEachStep(int bars, const std::vector<ChordSpan>& chords, const std::string& pattern,
+                           const std::function<void(const Tone&, size_t, double, const ChordSpan&)>& play) const
 {
     const std::vector<Tone> steps = Notation::Pattern(pattern);
     const int patternBars = std::max(1, Notation::Bars(pattern));
     for (int b = 0; b < bars; b += patternBars)
-        for (const Tone& step : steps)
+        for (size_t index = 0; index < steps.size(); ++index)
         {
+            const Tone& step = steps[index];
             const double at = b + step.start;
             if (at >= bars)
                 break;
-            const ChordSpan& chord = ChordAt(chords, at);
-            const int root = AtOrAbove(mTonic + chord.tones[0], low);
-            const int number = step.pitch % 12, octaves = step.pitch / 12;
-            int pitch = root;
-            if (number == 3)
-                pitch = root + chord.tones[1] - chord.tones[0];
-            else if (number == 5)
-                pitch = root + chord.tones[2] - chord.tones[0];
-            else if (number == 7)
-                pitch = chord.tones.size() > 3 ? root + chord.tones[3] - chord.tones[0] : root + 12;
-            else if (number == 8)
-                pitch = root + 12;
-            pitch += 12 * octaves;
-            const double touch = 0.82 + 0.1 * Jitter(seed, at, 1) + (std::fmod(at * 4, 1.0) < 1e-6 ? 0.12 : 0.0);
-            const double late = 0.003 * (1.0 + Jitter(seed, at, 2)) / BarSeconds();
-            // Neighbouring notes lean to either side of the part's place.
-            Part placed = part;
-            placed.pan = part.pan + ((&step - steps.data()) % 2 == 0 ? -0.2 : 0.2);
-            Note(placed, bar + at + late, step.length * ring, pitch, touch, Mix(seed, uint32_t(at * 960)));
+            play(step, index, at, ChordAt(chords, at));
         }
+}
+
+void Arranger::Arpeggio(double bar, int bars, const std::vector<ChordSpan>& chords, const std::string& pattern,
+                        const Part& part, int low, uint32_t seed, double ring)
+{
+    ForEachStep(bars, chords, pattern, [&](const Tone& step, size_t index, double at, const ChordSpan& chord) {
+        const int root = AtOrAbove(mTonic + chord.tones[0], low);
+        const int number = step.pitch % 12, octaves = step.pitch / 12;
+        int pitch = root;
+        if (number == 3)
+            pitch = root + chord.tones[1] - chord.tones[0];
+        else if (number == 5)
+            pitch = root + chord.tones[2] - chord.tones[0];
+        else if (number == 7)
+            pitch = chord.tones.size() > 3 ? root + chord.tones[3] - chord.tones[0] : root + 12;
+        else if (number == 8)
+            pitch = root + 12;
+        pitch += 12 * octaves;
+        const double touch = 0.82 + 0.1 * Jitter(seed, at, 1) + (std::fmod(at * 4, 1.0) < 1e-6 ? 0.12 : 0.0);
+        const double late = 0.003 * (1.0 + Jitter(seed, at, 2)) / BarSeconds();
+        // Neighbouring notes lean to either side of the part's place.
+        Part placed = part;
+        placed.pan = part.pan + (index % 2 == 0 ? -0.2 : 0.2);
+        Note(placed, bar + at + late, step.length * ring, pitch, touch, Mix(seed, uint32_t(at * 960)));
+    });
 }
 
 void Arranger::Bass(double bar, int bars, const std::vector<ChordSpan>& chords, const std::string& pattern,
                     const Part& part, int low, uint32_t seed)
 {
-    const std::vector<Tone> steps = Notation::Pattern(pattern);
-    const int patternBars = std::max(1, Notation::Bars(pattern));
-    for (int b = 0; b < bars; b += patternBars)
-        for (const Tone& step : steps)
+    ForEachStep(bars, chords, pattern, [&](const Tone& step, size_t, double at, const ChordSpan& chord) {
+        const int bass = AtOrAbove(mTonic + chord.bass, low);
+        const int root = bass + ((chord.tones[0] - chord.bass) % 12 + 12) % 12;
+        int pitch = bass;
+        if (step.approach)
         {
-            const double at = b + step.start;
-            if (at >= bars)
-                break;
-            const ChordSpan& chord = ChordAt(chords, at);
-            const int bass = AtOrAbove(mTonic + chord.bass, low);
-            const int root = bass + ((chord.tones[0] - chord.bass) % 12 + 12) % 12;
-            int pitch = bass;
-            if (step.approach)
-            {
-                // A step into the next chord's bass, from below.
-                const ChordSpan& next = ChordAt(chords, at + step.length + 1e-6);
-                const int target = AtOrAbove(mTonic + next.bass, low);
-                pitch = target - 1 == bass ? target + 2 : target - 1;
-            }
-            else if (step.pitch % 12 == 5)
-                pitch = root + chord.tones[2] - chord.tones[0];
-            else if (step.pitch % 12 == 3)
-                pitch = root + chord.tones[1] - chord.tones[0];
-            else if (step.pitch % 12 == 8)
-                pitch = bass + 12;
-            else if (step.pitch % 12 == 7)
-                pitch = root + (chord.tones.size() > 3 ? chord.tones[3] - chord.tones[0] : 12);
-            pitch += 12 * (step.pitch / 12);
-            while (pitch >= low + 19)
-                pitch -= 12;
-            const double touch = 0.85 + 0.08 * Jitter(seed, at, 3) + (std::fmod(at * 2, 1.0) < 1e-6 ? 0.1 : 0.0);
-            Note(part, bar + at, step.length * 0.9, pitch, touch, Mix(seed, uint32_t(at * 960)));
+            // A step into the next chord's bass, from below.
+            const ChordSpan& next = ChordAt(chords, at + step.length + 1e-6);
+            const int target = AtOrAbove(mTonic + next.bass, low);
+            pitch = target - 1 == bass ? target + 2 : target - 1;
         }
+        else if (step.pitch % 12 == 5)
+            pitch = root + chord.tones[2] - chord.tones[0];
+        else if (step.pitch % 12 == 3)
+            pitch = root + chord.tones[1] - chord.tones[0];
+        else if (step.pitch % 12 == 8)
+            pitch = bass + 12;
+        else if (step.pitch % 12 == 7)
+            pitch = root + (chord.tones.size() > 3 ? chord.tones[3] - chord.tones[0] : 12);
+        pitch += 12 * (step.pitch / 12);
+        while (pitch >= low + 19)
+            pitch -= 12;
+        const double touch = 0.85 + 0.08 * Jitter(seed, at, 3) + (std::fmod(at * 2, 1.0) < 1e-6 ? 0.1 : 0.0);
+        Note(part, bar + at, step.length * 0.9, pitch, touch, Mix(seed, uint32_t(at * 960)));
+    });
 }
 
 std::vector<Tone> Arranger::Melody(double bar, const std::string& text, const Part& part, int octave, uint32_t seed,

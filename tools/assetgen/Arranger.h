@@ -16,6 +16,7 @@
 #include "Notation.h"
 #include "Synth.h"
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,10 @@ public:
                  uint32_t theSeed);
 
 private:
+    // Walks thePattern repeated over theBars: each step with its index in the
+    // pattern, its place in bars from the start, and the chord sounding there.
+    void ForEachStep(int theBars, const std::vector<ChordSpan>& theChords, const std::string& thePattern,
+                     const std::function<void(const Tone&, size_t, double, const ChordSpan&)>& thePlay) const;
     const ChordSpan& ChordAt(const std::vector<ChordSpan>& theChords, double theBar) const;
     // Small, repeatable deviations: -1..1 from the seed and a local position.
     static double Jitter(uint32_t theSeed, double thePosition, uint32_t theSalt);

@@ -159,7 +159,7 @@ std::vector<ChordSpan> Notation::Chords(const std::string& text)
     return chords;
 }
 
-std::vector<Tone> Notation::Melody(const std::string& text)
+std::vector<Tone> Notation::Steps(const std::string& text, const std::function<void(const std::string&, Tone&)>& note)
 {
     std::vector<Tone> tones;
     bool holding = false;
@@ -179,58 +179,42 @@ std::vector<Tone> Notation::Melody(const std::string& text)
             holding = token != ".";
             if (!holding)
                 continue;
-            size_t at = 0;
-            const int shift = Accidental(token, at);
-            if (at >= token.size() || token[at] < '1' || token[at] > '7')
-                Fail("melody note", token);
-            const int degree = token[at] - '0';
             Tone tone;
             tone.start = double(bar) + double(i) * step;
             tone.length = step;
-            tone.pitch = MAJOR[degree - 1] + shift + 12 * Octaves(token, at + 1);
+            note(token, tone);
             tones.push_back(tone);
         }
     }
     return tones;
 }
 
+std::vector<Tone> Notation::Melody(const std::string& text)
+{
+    return Steps(text, [](const std::string& token, Tone& tone) {
+        size_t at = 0;
+        const int shift = Accidental(token, at);
+        if (at >= token.size() || token[at] < '1' || token[at] > '7')
+            Fail("melody note", token);
+        const int degree = token[at] - '0';
+        tone.pitch = MAJOR[degree - 1] + shift + 12 * Octaves(token, at + 1);
+    });
+}
+
 std::vector<Tone> Notation::Pattern(const std::string& text)
 {
-    std::vector<Tone> tones;
-    bool holding = false;
-    const auto bars = Split(text);
-    for (size_t bar = 0; bar < bars.size(); ++bar)
-    {
-        const double step = 1.0 / double(bars[bar].size());
-        for (size_t i = 0; i < bars[bar].size(); ++i)
+    return Steps(text, [](const std::string& token, Tone& tone) {
+        if (token == ">")
         {
-            const std::string& token = bars[bar][i];
-            if (token == "-")
-            {
-                if (holding)
-                    tones.back().length += step;
-                continue;
-            }
-            holding = token != ".";
-            if (!holding)
-                continue;
-            Tone tone;
-            tone.start = double(bar) + double(i) * step;
-            tone.length = step;
-            if (token == ">")
-                tone.approach = true;
-            else
-            {
-                const int number = std::atoi(token.c_str());
-                if (number != 1 && number != 3 && number != 5 && number != 7 && number != 8)
-                    Fail("pattern tone", token);
-                size_t at = token.find_first_not_of("0123456789");
-                tone.pitch = number + 12 * (at == std::string::npos ? 0 : Octaves(token, at));
-            }
-            tones.push_back(tone);
+            tone.approach = true;
+            return;
         }
-    }
-    return tones;
+        const int number = std::atoi(token.c_str());
+        if (number != 1 && number != 3 && number != 5 && number != 7 && number != 8)
+            Fail("pattern tone", token);
+        size_t at = token.find_first_not_of("0123456789");
+        tone.pitch = number + 12 * (at == std::string::npos ? 0 : Octaves(token, at));
+    });
 }
 
 std::vector<Beat> Notation::Rhythm(const std::string& text)

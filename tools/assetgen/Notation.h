@@ -15,6 +15,7 @@
 //            the next chord's bass; '-' holds, '.' rests.
 //   Rhythm   "X . x . o . x ."        X accent, x normal, o ghost, '.' rest.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,5 +57,10 @@ public:
 private:
     // Each bar's tokens, in order.
     static std::vector<std::vector<std::string>> Split(const std::string& theText);
+    // The notes of a line in which "-" holds the previous note a step longer
+    // and "." rests; theNote gives each other token its pitch (start and
+    // length are already set).
+    static std::vector<Tone> Steps(const std::string& theText,
+                                   const std::function<void(const std::string&, Tone&)>& theNote);
 };
 } // namespace Rada

@@ -1,6 +1,7 @@
 #include "Songs.h"
 #include "Arranger.h"
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace Rada
@@ -42,25 +43,82 @@ Chords C(const char* text) { return Notation::Chords(text); }
 const char* const CALL_12 = "5 - - 1' - - 3' - - 2' - - | 1' - - - - - . . . . . .";
 const char* const CALL_8 = "5 - 1' - 3' - 2' - | 1' - - - - - . .";
 
+// The two themes of a song, each written twice (the second time it ends
+// differently), as chord symbols over a melody.
+struct LeadSheet
+{
+    const char* a1Chords;
+    const char* a1;
+    const char* a2Chords;
+    const char* a2;
+    const char* b1Chords;
+    const char* b1;
+    const char* b2Chords;
+    const char* b2;
+};
+
+// What lies under a section: the held pad (low 57), an arpeggio and a bass
+// line over the same chords, seeded seed + 1, + 2 and + 3 in that order.
+struct Bed
+{
+    const Part& pad;
+    const char* arpeggio;
+    const Part& arpeggioPart;
+    int arpeggioLow;
+    double ring;
+    const char* bass;
+    const Part& bassPart;
+    int bassLow;
+};
+
+void PlayBed(Arranger& a, double at, int bars, const Chords& chords, const Bed& bed, uint32_t seed)
+{
+    a.Pad(at, chords, bed.pad, 57, seed + 1);
+    a.Arpeggio(at, bars, chords, bed.arpeggio, bed.arpeggioPart, bed.arpeggioLow, seed + 2, bed.ring);
+    a.Bass(at, bars, chords, bed.bass, bed.bassPart, bed.bassLow, seed + 3);
+}
+
+using Section = std::function<void(double at)>;
+// A theme: where it starts, its chords and melody, how full (or whether it
+// has a counter-line), and its seed.
+using ThemeA = std::function<void(double at, const char* chords, const char* melody, int fullness, uint32_t seed)>;
+using ThemeB = std::function<void(double at, const char* chords, const char* melody, bool counter, uint32_t seed)>;
+
+// The opening every song shares: a three-bar introduction, the one-bar turn
+// into the loop, the first theme twice (the second time fuller), and the
+// second theme twice (the second time with its counter-line): bars 0 to 36.
+void PlayOpening(const LeadSheet& sheet, const Section& intro, const Section& turn, const ThemeA& themeA,
+                 const ThemeB& themeB)
+{
+    intro(0);
+    turn(3);
+    themeA(4, sheet.a1Chords, sheet.a1, 0, 200);
+    themeA(12, sheet.a2Chords, sheet.a2, 1, 210);
+    themeB(20, sheet.b1Chords, sheet.b1, false, 300);
+    themeB(28, sheet.b2Chords, sheet.b2, true, 310);
+}
+
 // [SECTION] Menu: calm, lilting triplets, F major
 namespace menu
 {
-const char* const A1_CHORDS = "I | vi | IV | V | I | iii | IV V | I";
-const char* const A1 = "5 - - 3 - 5 1' - - - - - | 3' - - 2' - 1' 6 - - - - - | 4 - - 6 - 1' 2' - - 1' - 6 | "
-                       "7 - - 5 - - 2' - - - - - | 5 - - 3 - 5 1' - - 3' - - | 3' - - 5' - 3' 2' - - 7 - - | "
-                       "1' - - 6 - 4 5 - - 7 - 2' | 1' - - - - - - - - . . .";
-const char* const A2_CHORDS = "I | vi | IV | V | IV | I/3 | ii7 | Vsus V";
-const char* const A2 = "5 - - 3 - 5 1' - - - - - | 3' - - 2' - 1' 6 - - - - - | 4 - - 6 - 1' 2' - - 1' - 6 | "
-                       "7 - - 5 - - 2' - - - - - | 6 - - 1' - 6 4' - - 3' - 2' | 1' - - 3' - 1' 5 - - - - - | "
-                       "6 - - 4 - 6 1' - - 2' - 1' | 1' - - - - - 7 - - - - -";
-const char* const B1_CHORDS = "IV | V | iii | vi | ii7 | V | I | I7";
-const char* const B1 = ". . 1 4 - 6 1' - 6 4 - - | . . 2 5 - 7 2' - 7 5 - - | . . 7, 3 - 5 7 - 5 3 - - | "
-                       "6 - - - - - 5 - - 3 - - | . . 6, 2 - 4 6 - 4 2 - - | 2 - - 7, - 2 5 - - - - - | "
-                       "3 - - 5 - 1' 3' - - 2' - 1' | b7 - - 6 - 5 6 - - - - -";
-const char* const B2_CHORDS = "IV | V | iii | vi | ii7 | IV | Vsus | V";
-const char* const B2 = ". . 1 4 - 6 1' - 6 4 - - | . . 2 5 - 7 2' - 7 5 - - | . . 3 5 - 7 3' - 2' 7 - - | "
-                       "1' - - - - - 6 - - - - - | 6 - - 1' - 2' 4' - - 2' - 1' | 6 - - - - 4 1' - - 6 - - | "
-                       "5 - - 1' - 2' 1' - - - - - | 7 - - 2' - 5' 4' - - 2' - -";
+const LeadSheet SHEET{
+    .a1Chords = "I | vi | IV | V | I | iii | IV V | I",
+    .a1 = "5 - - 3 - 5 1' - - - - - | 3' - - 2' - 1' 6 - - - - - | 4 - - 6 - 1' 2' - - 1' - 6 | "
+          "7 - - 5 - - 2' - - - - - | 5 - - 3 - 5 1' - - 3' - - | 3' - - 5' - 3' 2' - - 7 - - | "
+          "1' - - 6 - 4 5 - - 7 - 2' | 1' - - - - - - - - . . .",
+    .a2Chords = "I | vi | IV | V | IV | I/3 | ii7 | Vsus V",
+    .a2 = "5 - - 3 - 5 1' - - - - - | 3' - - 2' - 1' 6 - - - - - | 4 - - 6 - 1' 2' - - 1' - 6 | "
+          "7 - - 5 - - 2' - - - - - | 6 - - 1' - 6 4' - - 3' - 2' | 1' - - 3' - 1' 5 - - - - - | "
+          "6 - - 4 - 6 1' - - 2' - 1' | 1' - - - - - 7 - - - - -",
+    .b1Chords = "IV | V | iii | vi | ii7 | V | I | I7",
+    .b1 = ". . 1 4 - 6 1' - 6 4 - - | . . 2 5 - 7 2' - 7 5 - - | . . 7, 3 - 5 7 - 5 3 - - | "
+          "6 - - - - - 5 - - 3 - - | . . 6, 2 - 4 6 - 4 2 - - | 2 - - 7, - 2 5 - - - - - | "
+          "3 - - 5 - 1' 3' - - 2' - 1' | b7 - - 6 - 5 6 - - - - -",
+    .b2Chords = "IV | V | iii | vi | ii7 | IV | Vsus | V",
+    .b2 = ". . 1 4 - 6 1' - 6 4 - - | . . 2 5 - 7 2' - 7 5 - - | . . 3 5 - 7 3' - 2' 7 - - | "
+          "1' - - - - - 6 - - - - - | 6 - - 1' - 2' 4' - - 2' - 1' | 6 - - - - 4 1' - - 6 - - | "
+          "5 - - 1' - 2' 1' - - - - - | 7 - - 2' - 5' 4' - - 2' - -",
+};
 const char* const BRIDGE_CHORDS = "vi | iii | IV | I | ii7 | iii | IV | Vsus V";
 const char* const BRIDGE = "3' - - - - - 1' - - - - - | 7 - - - - - 5 - - - - - | 6 - - 1' - - 4' - - - - - | "
                            "3' - - - - - - - - . . . | 2' - - - - - 1' - - 6 - - | 7 - - - - - 5 - - 3 - - | "
@@ -103,9 +161,7 @@ void Render(Synth& s)
     // The turn: a suspended dominant that settles and leads into the first theme.
     auto turn = [&](double at) {
         const Chords chords = C("Vsus V");
-        a.Pad(at, chords, pad, 57, 101);
-        a.Arpeggio(at, 1, chords, FLOW, harp, 53, 102, 3.0);
-        a.Bass(at, 1, chords, "1 - - - - - 5 - - 8 - -", bass, 41, 103);
+        PlayBed(a, at, 1, chords, {pad, FLOW, harp, 53, 3.0, "1 - - - - - 5 - - 8 - -", bass, 41}, 100);
         a.Melody(at, ". . . . . . . . . 2 3 4", flute, 0, 104);
         a.Drum(at, 1, "o o o o o x o x x X x X", shaker, 105);
         a.Sparkle(at + 0.5, glock, 65 + 24, 6, 1.0 / 12, true, 106);
@@ -113,9 +169,7 @@ void Render(Synth& s)
     // The first theme: flute over harp; fuller each time it comes back.
     auto themeA = [&](double at, const char* chordText, const char* melody, int fullness, uint32_t seed) {
         const Chords chords = C(chordText);
-        a.Pad(at, chords, pad, 57, seed + 1);
-        a.Arpeggio(at, 8, chords, FLOW, harp, 53, seed + 2, 3.0);
-        a.Bass(at, 8, chords, CALM_BASS, bass, 41, seed + 3);
+        PlayBed(a, at, 8, chords, {pad, FLOW, harp, 53, 3.0, CALM_BASS, bass, 41}, seed);
         const std::vector<Tone> tune = a.Melody(at, melody, flute, 0, seed + 4);
         a.Drum(at, 8, SHAKE, shaker, seed + 5);
         a.Drum(at, 8, fullness > 0 ? "X . . . . . x . . . . ." : "X . . . . . . . . . . .", kick, seed + 6);
@@ -134,9 +188,7 @@ void Render(Synth& s)
     // The second theme: the vibraphone sings, the harp breaks its chords, the bass walks.
     auto themeB = [&](double at, const char* chordText, const char* melody, bool counter, uint32_t seed) {
         const Chords chords = C(chordText);
-        a.Pad(at, chords, pad, 57, seed + 1);
-        a.Arpeggio(at, 8, chords, FLOW_B, harpHigh, 53, seed + 2, 2.0);
-        a.Bass(at, 8, chords, WALK_BASS, bass, 41, seed + 3);
+        PlayBed(a, at, 8, chords, {pad, FLOW_B, harpHigh, 53, 2.0, WALK_BASS, bass, 41}, seed);
         const std::vector<Tone> tune = a.Melody(at, melody, vibes, 0, seed + 4, 0.95);
         a.Drum(at, 8, SHAKE, shaker, seed + 5);
         a.Drum(at, 8, "X . . . . . x . . . . .", kick, seed + 6);
@@ -148,23 +200,16 @@ void Render(Synth& s)
     // The bridge: no drums at first, the celesta high over slow harp chords.
     auto bridge = [&](double at, uint32_t seed) {
         const Chords chords = C(BRIDGE_CHORDS);
-        a.Pad(at, chords, pad, 57, seed + 1);
-        a.Arpeggio(at, 8, chords, SPARSE, harp, 53, seed + 2, 4.0);
-        a.Bass(at, 8, chords, "1 - - - - - - - - - - -", bass, 41, seed + 3);
+        PlayBed(a, at, 8, chords, {pad, SPARSE, harp, 53, 4.0, "1 - - - - - - - - - - -", bass, 41}, seed);
         const std::vector<Tone> tune = a.Melody(at, BRIDGE, celesta, 1, seed + 4);
         a.Counter(at, chords, tune, fluteCounter, 57, 72, 1.0, seed + 5);
         a.Drum(at + 4, 4, SHAKE, shaker, seed + 6);
         a.Sparkle(at + 7.5, glock, 65 + 24, 10, 1.0 / 24, true, seed + 7);
     };
 
-    intro(0);
-    turn(3);
-    themeA(4, A1_CHORDS, A1, 0, 200);
-    themeA(12, A2_CHORDS, A2, 1, 210);
-    themeB(20, B1_CHORDS, B1, false, 300);
-    themeB(28, B2_CHORDS, B2, true, 310);
+    PlayOpening(SHEET, intro, turn, themeA, themeB);
     bridge(36, 400);
-    themeA(44, A1_CHORDS, A1, 2, 500);
+    themeA(44, SHEET.a1Chords, SHEET.a1, 2, 500);
     turn(52);
 }
 } // namespace menu
@@ -172,18 +217,20 @@ void Render(Synth& s)
 // [SECTION] Game: lively but easy, straight eighths, D major
 namespace game
 {
-const char* const A1_CHORDS = "I | V/7 | vi | IV | I | V/7 | IV | V";
-const char* const A1 = "1' - 5 - 3 5 1' - | 2' - 7 - 5 7 2' - | 3' - 2' 1' 6 - 1' - | 6 - 1' - 4' - 3' 2' | "
-                       "1' - 5 - 3 5 1' - | 2' - 7 - 5 7 2' - | 4' - 3' 2' 1' - 6 - | 7 - 1' 2' 5 - . .";
-const char* const A2_CHORDS = "I | V/7 | vi | IV | ii | V | I | I";
-const char* const A2 = "1' - 5 - 3 5 1' - | 2' - 7 - 5 7 2' - | 3' - 2' 1' 6 - 1' - | 6 - 1' - 4' - 3' 2' | "
-                       "1' - 2' - 4' - 2' - | 1' - 7 - 2' - 5 - | 3' - 2' 1' 2' - 5 - | 1' - - - - - . .";
-const char* const B1_CHORDS = "vi | IV | I | V | vi | IV | ii | V";
-const char* const B1 = "3 - - 3 - - 2 1 | 4 - - 4 - - 3 2 | 3 - - 3 - - 5 - | 2 - - - - - . . | "
-                       "3 - - 3 - - 2 1 | 4 - - 4 - - 6 - | 6 - - 4 - - 2 - | 5 - - - 7 - 2' -";
-const char* const B2_CHORDS = "IV | V | iii | vi | ii | V | IV | Vsus V";
-const char* const B2 = "6 - - 6 - - 5 4 | 7 - - 7 - - 6 5 | 7 - - 7 - - 5 3 | 6 - - - - - . . | "
-                       "4 - - 6 - - 2' - | 1' - - 7 - - 5 - | 6 - - 1' - - 4' - | 1' - - - 7 - 2' -";
+const LeadSheet SHEET{
+    .a1Chords = "I | V/7 | vi | IV | I | V/7 | IV | V",
+    .a1 = "1' - 5 - 3 5 1' - | 2' - 7 - 5 7 2' - | 3' - 2' 1' 6 - 1' - | 6 - 1' - 4' - 3' 2' | "
+          "1' - 5 - 3 5 1' - | 2' - 7 - 5 7 2' - | 4' - 3' 2' 1' - 6 - | 7 - 1' 2' 5 - . .",
+    .a2Chords = "I | V/7 | vi | IV | ii | V | I | I",
+    .a2 = "1' - 5 - 3 5 1' - | 2' - 7 - 5 7 2' - | 3' - 2' 1' 6 - 1' - | 6 - 1' - 4' - 3' 2' | "
+          "1' - 2' - 4' - 2' - | 1' - 7 - 2' - 5 - | 3' - 2' 1' 2' - 5 - | 1' - - - - - . .",
+    .b1Chords = "vi | IV | I | V | vi | IV | ii | V",
+    .b1 = "3 - - 3 - - 2 1 | 4 - - 4 - - 3 2 | 3 - - 3 - - 5 - | 2 - - - - - . . | "
+          "3 - - 3 - - 2 1 | 4 - - 4 - - 6 - | 6 - - 4 - - 2 - | 5 - - - 7 - 2' -",
+    .b2Chords = "IV | V | iii | vi | ii | V | IV | Vsus V",
+    .b2 = "6 - - 6 - - 5 4 | 7 - - 7 - - 6 5 | 7 - - 7 - - 5 3 | 6 - - - - - . . | "
+          "4 - - 6 - - 2' - | 1' - - 7 - - 5 - | 6 - - 1' - - 4' - | 1' - - - 7 - 2' -",
+};
 const char* const BREAK_CHORDS = "IV | I/3 | ii | I | IV | I/3 | ii7 | Vsus V";
 const char* const BREAK = "5 - 1' - 3' - 2' - | 1' - - - - - . . | 6 - 1' - 4' - 3' - | 3' - - - - - . . | "
                           "5 - 1' - 3' - 2' - | 1' - - - 5' - - - | 4' - 3' - 2' - 1' - | 1' - - - 7 - - -";
@@ -226,9 +273,7 @@ void Render(Synth& s)
     };
     auto turn = [&](double at) {
         const Chords chords = C("Vsus V");
-        a.Pad(at, chords, pad, 57, 101);
-        a.Arpeggio(at, 1, chords, PICK, guitar, 50, 102, 1.5);
-        a.Bass(at, 1, chords, "1 . . 1 . . 5 . 8 . . 5 . . 8 .", bass, 38, 103);
+        PlayBed(a, at, 1, chords, {pad, PICK, guitar, 50, 1.5, "1 . . 1 . . 5 . 8 . . 5 . . 8 .", bass, 38}, 100);
         a.Melody(at, ". . . . . 5 6 7", marimba, 0, 104);
         a.Drum(at, 1, SHAKE16, shaker, 105);
         a.Drum(at, 1, "X . . . . . . . X . . . X . X .", kick, 106);
@@ -238,9 +283,7 @@ void Render(Synth& s)
     // The first theme: marimba with a glockenspiel shadow over guitar and bass.
     auto themeA = [&](double at, const char* chordText, const char* melody, int fullness, uint32_t seed) {
         const Chords chords = C(chordText);
-        a.Pad(at, chords, pad, 57, seed + 1);
-        a.Arpeggio(at, 8, chords, PICK, guitar, 50, seed + 2, 1.5);
-        a.Bass(at, 8, chords, BOUNCE, bass, 38, seed + 3);
+        PlayBed(a, at, 8, chords, {pad, PICK, guitar, 50, 1.5, BOUNCE, bass, 38}, seed);
         const std::vector<Tone> tune = a.Melody(at, melody, marimba, 0, seed + 4);
         a.Melody(at, melody, glockDouble, 2, seed + 5);
         a.Drum(at, 8, KICKS, kick, seed + 6);
@@ -254,9 +297,7 @@ void Render(Synth& s)
     // The second theme: the flute takes over, syncopated, with a marimba answer.
     auto themeB = [&](double at, const char* chordText, const char* melody, bool counter, uint32_t seed) {
         const Chords chords = C(chordText);
-        a.Pad(at, chords, pad, 57, seed + 1);
-        a.Arpeggio(at, 8, chords, PICK_B, harp, 50, seed + 2, 2.0);
-        a.Bass(at, 8, chords, "1 . . 1 . . 1 . 5 . . 5 . . 8 .", bass, 38, seed + 3);
+        PlayBed(a, at, 8, chords, {pad, PICK_B, harp, 50, 2.0, "1 . . 1 . . 1 . 5 . . 5 . . 8 .", bass, 38}, seed);
         const std::vector<Tone> tune = a.Melody(at, melody, flute, 1, seed + 4);
         a.Drum(at, 8, "X . . . . . . x X . . . . . . .", kick, seed + 5);
         a.Drum(at, 8, BACKBEAT, rim, seed + 6);
@@ -267,18 +308,17 @@ void Render(Synth& s)
     // The breakdown: drums out, the glockenspiel plays the call over the pad.
     auto breakdown = [&](double at, uint32_t seed) {
         const Chords chords = C(BREAK_CHORDS);
-        a.Pad(at, chords, pad, 57, seed + 1);
-        a.Arpeggio(at, 8, chords, "1 . 5 . 8 . 3' . 5' . 3' . 8 . 5 .", marimbaCounter, 50, seed + 2, 2.0);
-        a.Bass(at, 8, chords, "1 - - - - - - - - - - - 5 - - -", bass, 38, seed + 3);
+        PlayBed(a, at, 8, chords,
+                {pad, "1 . 5 . 8 . 3' . 5' . 3' . 8 . 5 .", marimbaCounter, 50, 2.0, "1 - - - - - - - - - - - 5 - - -",
+                 bass, 38},
+                seed);
         a.Melody(at, BREAK, glock, 1, seed + 4);
         a.Drum(at + 4, 4, SHAKE, shaker, seed + 5);
     };
     // The build: the drums come back bar by bar and a sparkle runs up into the return.
     auto build = [&](double at, uint32_t seed) {
         const Chords chords = C("ii | iii | IV | V");
-        a.Pad(at, chords, pad, 57, seed + 1);
-        a.Arpeggio(at, 4, chords, PICK, guitar, 50, seed + 2, 1.5);
-        a.Bass(at, 4, chords, BOUNCE, bass, 38, seed + 3);
+        PlayBed(a, at, 4, chords, {pad, PICK, guitar, 50, 1.5, BOUNCE, bass, 38}, seed);
         a.Drum(at, 4, "X . . . X . . . X . . . X . . . ", kick, seed + 4);
         a.Drum(at, 4, "o . . . o . . . o . . . o . . . | o . o . o . o . o . o . o . o . | "
                       "x . x . x . x . x x x x x x x x | x x x x x x x x X X X X X X X X",
@@ -287,16 +327,11 @@ void Render(Synth& s)
         a.Sparkle(at + 3, glock, 62 + 14, 12, 1.0 / 16, false, seed + 7);
     };
 
-    intro(0);
-    turn(3);
-    themeA(4, A1_CHORDS, A1, 0, 200);
-    themeA(12, A2_CHORDS, A2, 1, 210);
-    themeB(20, B1_CHORDS, B1, false, 300);
-    themeB(28, B2_CHORDS, B2, true, 310);
+    PlayOpening(SHEET, intro, turn, themeA, themeB);
     breakdown(36, 400);
     build(44, 450);
-    themeA(48, A1_CHORDS, A1, 2, 500);
-    themeA(56, A2_CHORDS, A2, 2, 510);
+    themeA(48, SHEET.a1Chords, SHEET.a1, 2, 500);
+    themeA(56, SHEET.a2Chords, SHEET.a2, 2, 510);
     turn(64);
 }
 } // namespace game
@@ -304,18 +339,20 @@ void Render(Synth& s)
 // [SECTION] Bonus: faster and sparkling, sixteenths, A major
 namespace bonus
 {
-const char* const A1_CHORDS = "I | V | vi | IV | I | V | IV | V";
-const char* const A1 = "5 3 5 1' - 5 3 5 | 7 5 7 2' - 7 5 7 | 1' 6 1' 3' - 1' 6 1' | 6 4 6 1' - 2' 1' 6 | "
-                       "5 3 5 1' - 5 3 5 | 7 5 7 2' - 7 5 7 | 1' - 6 - 4' - 3' - | 2' - - - 7 - 5 -";
-const char* const A2_CHORDS = "I | V | vi | IV | ii | V7 | I | I";
-const char* const A2 = "5 3 5 1' - 5 3 5 | 7 5 7 2' - 7 5 7 | 1' 6 1' 3' - 1' 6 1' | 6 4 6 1' - 2' 3' 4' | "
-                       "4' - 2' - 6 - 4 - | 5 - 7 - 2' - 4' - | 3' - 1' - 5 - 3 - | 1 - - - . . . .";
-const char* const B1_CHORDS = "IV | I/3 | ii | V | IV | I/3 | ii | V";
-const char* const B1 = "1' - - 6 - - 4 - | 3 - - 5 - - 1' - | 2' - - 1' - - 6 - | 7 - - - 5 - - - | "
-                       "1' - - 6 - - 1' 2' | 3' - - 2' - - 1' - | 6 - - 4 - - 2 - | 5 - - - - - . .";
-const char* const B2_CHORDS = "vi | iii | IV | I | ii | iii | IV | Vsus V";
-const char* const B2 = "6 - - 1' - - 3' - | 5 - - 7 - - 3' - | 4' - - 3' - - 1' - | 3' - - - - - . . | "
-                       "2' - - 1' - - 6 - | 7 - - 5 - - 3 - | 4 - 6 - 1' - 4' - | 1' - - - 7 - 2' -";
+const LeadSheet SHEET{
+    .a1Chords = "I | V | vi | IV | I | V | IV | V",
+    .a1 = "5 3 5 1' - 5 3 5 | 7 5 7 2' - 7 5 7 | 1' 6 1' 3' - 1' 6 1' | 6 4 6 1' - 2' 1' 6 | "
+          "5 3 5 1' - 5 3 5 | 7 5 7 2' - 7 5 7 | 1' - 6 - 4' - 3' - | 2' - - - 7 - 5 -",
+    .a2Chords = "I | V | vi | IV | ii | V7 | I | I",
+    .a2 = "5 3 5 1' - 5 3 5 | 7 5 7 2' - 7 5 7 | 1' 6 1' 3' - 1' 6 1' | 6 4 6 1' - 2' 3' 4' | "
+          "4' - 2' - 6 - 4 - | 5 - 7 - 2' - 4' - | 3' - 1' - 5 - 3 - | 1 - - - . . . .",
+    .b1Chords = "IV | I/3 | ii | V | IV | I/3 | ii | V",
+    .b1 = "1' - - 6 - - 4 - | 3 - - 5 - - 1' - | 2' - - 1' - - 6 - | 7 - - - 5 - - - | "
+          "1' - - 6 - - 1' 2' | 3' - - 2' - - 1' - | 6 - - 4 - - 2 - | 5 - - - - - . .",
+    .b2Chords = "vi | iii | IV | I | ii | iii | IV | Vsus V",
+    .b2 = "6 - - 1' - - 3' - | 5 - - 7 - - 3' - | 4' - - 3' - - 1' - | 3' - - - - - . . | "
+          "2' - - 1' - - 6 - | 7 - - 5 - - 3 - | 4 - 6 - 1' - 4' - | 1' - - - 7 - 2' -",
+};
 const char* const BREAK_CHORDS = "vi | IV | I | V | vi | IV | I | V";
 const char* const BREAK = "3' - - - 1' - - - | 6 - - - 1' - 4' - | 3' - 1' - 5 - 3' - | 2' - - - 7 - - - | "
                           "3' - - - 1' - - - | 6 - - - 1' - 4' - | 5' - 3' - 1' - 3' - | 2' - - - 5' - - -";
@@ -360,9 +397,7 @@ void Render(Synth& s)
     };
     auto turn = [&](double at) {
         const Chords chords = C("Vsus V");
-        a.Pad(at, chords, pad, 57, 101);
-        a.Arpeggio(at, 1, chords, RIPPLE, harp, 57, 102, 2.0);
-        a.Bass(at, 1, chords, "1 . 1 . 8 . 1 . 1 . 1 . 5 . 8 .", bass, 45, 103);
+        PlayBed(a, at, 1, chords, {pad, RIPPLE, harp, 57, 2.0, "1 . 1 . 8 . 1 . 1 . 1 . 5 . 8 .", bass, 45}, 100);
         a.Melody(at, ". . . . . 2 3 4", flute, 1, 104);
         a.Drum(at, 1, JINGLE, tambourine, 105);
         a.Drum(at, 1, "X . . . X . . . X . . . X . X .", kick, 106);
@@ -391,9 +426,8 @@ void Render(Synth& s)
     // The second theme: a singing flute, the marimba answering, lighter drums.
     auto themeB = [&](double at, const char* chordText, const char* melody, bool counter, uint32_t seed) {
         const Chords chords = C(chordText);
-        a.Pad(at, chords, pad, 57, seed + 1);
-        a.Arpeggio(at, 8, chords, "1 5 8 5 3' 5 8 5", harp, 57, seed + 2, 2.0);
-        a.Bass(at, 8, chords, "1 . . 1 . . 5 . 8 . . 5 . . > .", bass, 45, seed + 3);
+        PlayBed(a, at, 8, chords, {pad, "1 5 8 5 3' 5 8 5", harp, 57, 2.0, "1 . . 1 . . 5 . 8 . . 5 . . > .", bass, 45},
+                seed);
         const std::vector<Tone> tune = a.Melody(at, melody, flute, 1, seed + 4);
         a.Drum(at, 8, "X . . . . . . x X . . . . . . .", kick, seed + 5);
         a.Drum(at, 8, CLAPS, clap, seed + 6);
@@ -406,9 +440,9 @@ void Render(Synth& s)
     // The bridge: a quiet breakdown with the celesta, then a build back to the top.
     auto bridge = [&](double at, uint32_t seed) {
         const Chords down = C(BREAK_CHORDS);
-        a.Pad(at, down, pad, 57, seed + 1);
-        a.Arpeggio(at, 8, down, "1 . 5 . 8 . 3' . 5' . 3' . 8 . 5 .", harp, 57, seed + 2, 3.0);
-        a.Bass(at, 8, down, "1 - - - - - - - - - - - 5 - - -", bass, 45, seed + 3);
+        PlayBed(a, at, 8, down,
+                {pad, "1 . 5 . 8 . 3' . 5' . 3' . 8 . 5 .", harp, 57, 3.0, "1 - - - - - - - - - - - 5 - - -", bass, 45},
+                seed);
         const std::vector<Tone> tune = a.Melody(at, BREAK, celestaDouble, 1, seed + 4);
         a.Counter(at, down, tune, vibesCounter, 57, 74, 1.0, seed + 5);
         a.Drum(at, 8, "X . . . . . . . . . . . . . . . | . | . | . ", triangle, seed + 6, 2800);
@@ -425,16 +459,11 @@ void Render(Synth& s)
         a.Sparkle(up + 7, glock, 57 + 19, 12, 1.0 / 16, false, seed + 15);
     };
 
-    intro(0);
-    turn(3);
-    themeA(4, A1_CHORDS, A1, 0, 200);
-    themeA(12, A2_CHORDS, A2, 1, 210);
-    themeB(20, B1_CHORDS, B1, false, 300);
-    themeB(28, B2_CHORDS, B2, true, 310);
+    PlayOpening(SHEET, intro, turn, themeA, themeB);
     bridge(36, 400);
-    themeA(52, A1_CHORDS, A1, 2, 500);
-    themeA(60, A2_CHORDS, A2, 2, 510);
-    themeB(68, B1_CHORDS, B1, true, 600);
+    themeA(52, SHEET.a1Chords, SHEET.a1, 2, 500);
+    themeA(60, SHEET.a2Chords, SHEET.a2, 2, 510);
+    themeB(68, SHEET.b1Chords, SHEET.b1, true, 600);
     turn(76);
 }
 } // namespace bonus
