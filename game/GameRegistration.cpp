@@ -8,6 +8,10 @@
 #include "app/GameApp.h"
 #include "app/cCreators.h"
 #include "core/cAssetFactory.h"
+#include "dialogs/wHelpDialog.h"
+#include "dialogs/wHighscoresDialog.h"
+#include "dialogs/wLevelChoiceDialog.h"
+#include "dialogs/wSettingsDialog.h"
 #include "objects/cMover.h"
 #include "objects/gBall.h"
 #include "objects/wSprite.h"
@@ -41,6 +45,20 @@ void RegisterGameClasses()
             theApp->SetTooltipWidget(tooltip);
             theApp->mWidgetManager->Add(tooltip);
         });
+    cCreators::SetDialog(DIALOG_SETTINGS, [](GameApp* theApp, const cDialogRequest& theRequest) -> Dialog* {
+        return new wSettingsDialog(theApp, theRequest.mAcceptSignal, theRequest.mDiscardSignal);
+    });
+    cCreators::SetDialog(DIALOG_HIGHSCORES,
+                         [](GameApp* theApp, const cDialogRequest&) -> Dialog* { return new wHighscoresDialog(theApp); });
+    cCreators::SetDialog(DIALOG_HELP, [](GameApp* theApp, const cDialogRequest& theRequest) -> Dialog* {
+        return new wHelpDialog(theApp, theRequest.mSection, theRequest.mPage, theRequest.mAcceptSignal,
+                               theRequest.mListener);
+    });
+    cCreators::SetDialog(DIALOG_LEVEL_CHOICE, [](GameApp* theApp, const cDialogRequest& theRequest) -> Dialog* {
+        return new wLevelChoiceDialog(theApp, theRequest.mCurrentLevel, theRequest.mHighestLevel,
+                                      theRequest.mHeaderKey.Text(), theRequest.mBodyKey.Text(),
+                                      theRequest.mAcceptSignal, theRequest.mDiscardSignal, theRequest.mListener);
+    });
     // Screens, dialogs and controllers whose own classes have not arrived yet.
     RegisterPlaceholders();
 }

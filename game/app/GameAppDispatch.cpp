@@ -274,6 +274,12 @@ void GameApp::ApplySettings(cSettingsAnswer* theAnswer, bool theReadTheme)
     if (theAnswer == nullptr)
         return;
     SetScreenMode(!theAnswer->FullScreenChosen(), theAnswer->Hardware3DChosen());
+    // A choice made in the settings is kept at once (and needs no question at the end of the run).
+    if (!mRegistryKey.IsEmpty() && !Playback())
+    {
+        mSettings.WriteInt("Is3D", mHardware3D ? 1 : 0);
+        mSettings.Save();
+    }
     if (!theReadTheme || !theAnswer->HasWinterChoice())
         return;
     int32_t theme = theAnswer->WinterChosen() ? THEME_WINTER : THEME_SUMMER;

@@ -1,0 +1,20 @@
+// wBonusLevelStatsDialog: the statistics after a bonus level: the same rows
+// and counting as after a level (wLevelStatsDialog), with the bonus level's
+// own texts, one message, and Continue back to the game.
+#pragma once
+
+#include "dialogs/wLevelStatsDialog.h"
+
+namespace Rada
+{
+
+class wBonusLevelStatsDialog : public wLevelStatsDialog
+{
+public:
+    static constexpr int32_t DIALOG_ID = 23;
+
+    // Logs the "BonusLevelStats" event.
+    wBonusLevelStatsDialog(GameApp* theApp, const cLevelStats& theStats, cSignalListener* theScreen);
+};
+
+} // namespace Rada

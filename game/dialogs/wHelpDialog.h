@@ -1,0 +1,68 @@
+// wHelpDialog: the help viewer: a dialog as large as the window with the
+// section's title at the top and Back a page, Done and Next page at the
+// bottom. It reads help.xml for the section's title; the pages themselves
+// are laid out by the help pages (prev and next show only where there is a
+// page to go to). A help.xml that cannot be read leaves the viewer without
+// pages, and the session log says why: it never takes the game down.
+//
+//     app->ShowDialog(new wHelpDialog(app, "general", 1, SIGNAL_HELP_CLOSED, app));
+#pragma once
+
+#include "dialogs/wDialog.h"
+#include "vpwXMLDocument.h"
+
+namespace Rada
+{
+
+class wDialogButton;
+class wTextBox;
+
+class wHelpDialog : public wDialog
+{
+public:
+    static constexpr int32_t DIALOG_ID = 8;
+    static constexpr int32_t PREV_ID = 120;
+    static constexpr int32_t NEXT_ID = 121;
+    static constexpr int32_t BACK_ID = 122;
+
+    // theFirstPage counts from 1. Done raises theCloseSignal (when not 0) to
+    // theListener (when given) with the dialog as data. Logs the "Help" event.
+    wHelpDialog(GameApp* theApp, const vpwString& theSection, int32_t theFirstPage, int32_t theCloseSignal,
+                cSignalListener* theListener);
+
+    // The number of pages of the section, and the current one (from 1; 0 for none).
+    int32_t PageCount() const { return mPageCount; }
+    int32_t CurrentPage() const { return mCurrentPage; }
+    // Makes page theNumber current and shows prev and next where they lead somewhere.
+    void ShowPage(int32_t theNumber);
+
+    int32_t HeaderWidth() override;
+    int32_t HeaderHeight() override;
+    int32_t ButtonRowWidth() override;
+    int32_t ButtonRowHeight() override;
+    int32_t ContentPreferredWidth() override;
+    int32_t ContentHeight(int32_t theWidth) override;
+    void SetBounds(int32_t theX, int32_t theY, int32_t theWidth, int32_t theHeight) override;
+    using Widget::SetBounds;
+    void AddChildWidgets() override;
+    void OnButtonClicked(int32_t theId) override;
+
+    wTextBox* HeaderText;
+    wDialogButton* PrevButton;
+    wDialogButton* BackButton;
+    wDialogButton* NextButton;
+
+private:
+    void LayoutChildren();
+    void ShowArrows();
+
+    vpwString mSection;
+    int32_t mFirstPage;
+    int32_t mCloseSignal;
+    cSignalListener* mListener;
+    vpwXMLDocument mHelp;
+    int32_t mPageCount = 0;
+    int32_t mCurrentPage = 0;
+};
+
+} // namespace Rada
