@@ -14,6 +14,13 @@
 #include "dialogs/wSettingsDialog.h"
 #include "objects/cMover.h"
 #include "objects/gBall.h"
+#include "objects/gBee.h"
+#include "objects/gBonusFlyer.h"
+#include "objects/gKeyFlyer.h"
+#include "objects/gLaserBolt.h"
+#include "objects/gLetterFlyer.h"
+#include "objects/gScoreFlyer.h"
+#include "objects/gWordLetter.h"
 #include "objects/wSprite.h"
 #include "objects/wTextBox.h"
 #include "objects/wTooltip.h"
@@ -36,6 +43,34 @@ void RegisterGameClasses()
         &F::CastTo<cMover>);
     // Flowers are re-created by their trains; saved swaps refer to them.
     F::Register(ASSET_BALL, nullptr, &F::CastTo<gBall>);
+    // The game's flyers and bees, saved with a game in mid-flight.
+    F::Register(
+        ASSET_BEE, [](GameApp* theApp, gGame* theGame) -> cAsset* { return new gBee(theApp, theGame); },
+        &F::CastTo<gBee>);
+    F::Register(
+        ASSET_LASER_BOLT,
+        [](GameApp* theApp, gGame* theGame) -> cAsset* { return new gLaserBolt(theApp, theGame); },
+        &F::CastTo<gLaserBolt>);
+    F::Register(
+        ASSET_SCORE_FLYER,
+        [](GameApp* theApp, gGame* theGame) -> cAsset* { return new gScoreFlyer(theApp, theGame); },
+        &F::CastTo<gScoreFlyer>);
+    F::Register(
+        ASSET_BONUS_FLYER,
+        [](GameApp* theApp, gGame* theGame) -> cAsset* { return new gBonusFlyer(theApp, theGame); },
+        &F::CastTo<gBonusFlyer>);
+    F::Register(
+        ASSET_LETTER_FLYER,
+        [](GameApp* theApp, gGame* theGame) -> cAsset* { return new gLetterFlyer(theApp, theGame); },
+        &F::CastTo<gLetterFlyer>);
+    F::Register(
+        ASSET_WORD_LETTER,
+        [](GameApp* theApp, gGame* theGame) -> cAsset* { return new gWordLetter(theApp, theGame); },
+        &F::CastTo<gWordLetter>);
+    F::Register(
+        ASSET_KEY_FLYER,
+        [](GameApp* theApp, gGame* theGame) -> cAsset* { return new gKeyFlyer(theApp, theGame); },
+        &F::CastTo<gKeyFlyer>);
 
     // The tooltip is made once the resources it draws with are loaded.
     cCreators::SetLoadingFinished(

@@ -1,0 +1,152 @@
+#include "gBonusFlyer.h"
+
+#include "GameApp.h"
+#include "cRampFunction.h"
+#include "gEffect.h"
+#include "gGame.h"
+#include "vpwMath.h"
+#include "vpwXMLEntity.h"
+#include "wGameScreenInterface.h"
+#include "wSprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Rada
+{
+
+gBonusFlyer::gBonusFlyer(GameApp* theApp, gGame* theGame) : wAssetWidget<cContainer>(theApp), mGame(theGame)
+{
+    AssetId = ASSET_BONUS_FLYER;
+    HasAlpha = true;
+    MouseVisible = false;
+}
+
+gBonusFlyer::gBonusFlyer(gGame* theGame, double theDistance, const char* theImageId, const char* theSoundId)
+    : gBonusFlyer(theGame->mApp, theGame)
+{
+    StartX = theDistance;
+    StartY = 0.0;
+    EndY = 0.75 * theGame->RadiusInFlowers();
+    SoundId = theSoundId;
+    Sprite = new wSprite(App, App->GetImageResource(theImageId));
+    Sprite->Container = this;
+    SetBounds(X, Y, Sprite->Width, Sprite->Height);
+    MoveFunction = new cRampFunction(App, false, MOVE_TICKS, cRampFunction::RAMP_UP);
+    MoveFunction->Play();
+    FadeFunction = new cRampFunction(App, false, FADE_TICKS, cRampFunction::RAMP_DOWN);
+    Place();
+}
+
+gBonusFlyer::~gBonusFlyer()
+{
+    DropSprite();
+}
+
+void gBonusFlyer::DropSprite()
+{
+    if (Sprite == nullptr)
+        return;
+    Sprite->Container = nullptr;
+    delete Sprite;
+    Sprite = nullptr;
+}
+
+void gBonusFlyer::Place()
+{
+    if (mGame == nullptr)
+        return;
+    const double along = MoveFunction ? MoveFunction->Value() : 1.0;
+    int32_t x = 0;
+    int32_t y = 0;
+    mGame->TrackPoint(StartX, StartY + along * (EndY - StartY), x, y);
+    if (x - Width / 2 != X || y - Height / 2 != Y)
+        MoveTo(x - Width / 2, y - Height / 2);
+}
+
+void gBonusFlyer::Update()
+{
+    Widget::Update();
+    if (mGame == nullptr || mGame->mPaused || IsBehindDialog())
+        return;
+    if (MoveFunction && !MoveFunction->IsAtEnd())
+    {
+        MoveFunction->Play();
+        MoveFunction->Advance();
+        Place();
+        if (MoveFunction->IsAtEnd())
+        {
+            mGame->PlaySound(SoundId.Text());
+            gEffect::PlayOnce(App, mGame->mScreen, "IMAGE_GAME_BONUS_POOF", X + Width / 2, Y + Height / 2);
+            if (FadeFunction)
+                FadeFunction->Play();
+        }
+        return;
+    }
+    if (FadeFunction && !FadeFunction->IsAtEnd())
+    {
+        FadeFunction->Play();
+        FadeFunction->Advance();
+        ColorizeColor.mAlpha = std::clamp(static_cast<int32_t>(Round(255.0 * FadeFunction->Value())), 0, 255);
+        MarkDirty();
+        if (!FadeFunction->IsAtEnd())
+            return;
+    }
+    gGame* game = mGame;
+    mGame = nullptr;
+    if (game->mScreen != nullptr)
+        game->mScreen->RemovePlayfieldObject(this);
+}
+
+void gBonusFlyer::Draw(Graphics* theGraphics)
+{
+    if (Sprite == nullptr)
+        return;
+    Sprite->ColorizeColor.mAlpha = ColorizeColor.mAlpha;
+    Sprite->DrawAsWidget(theGraphics);
+}
+
+int32_t gBonusFlyer::OnSignal(int32_t theSignal, intptr_t theData)
+{
+    if (theSignal == SIGNAL_ASSET_DESTROYED && reinterpret_cast<cAsset*>(theData) == Sprite)
+        Sprite = nullptr;
+    else if (theSignal == SIGNAL_ASSET_MOVED || theSignal == SIGNAL_ASSET_CHANGED)
+        MarkDirty();
+    return 0;
+}
+
+vpwXMLEntity* gBonusFlyer::Save(vpwXMLEntity* theParent, const char* theName) const
+{
+    vpwXMLEntity* element = cContainer::Save(theParent, theName);
+    element->SetAttribute("StartX", StartX);
+    element->SetAttribute("StartY", StartY);
+    element->SetAttribute("EndY", EndY);
+    element->SetAttribute("SoundId", SoundId);
+    if (Sprite != nullptr)
+        Sprite->Save(element, "Sprite");
+    if (MoveFunction)
+        MoveFunction->Save(element, "MoveFunction");
+    if (FadeFunction)
+        FadeFunction->Save(element, "FadeFunction");
+    return element;
+}
+
+void gBonusFlyer::Load(vpwXMLEntity* theElement)
+{
+    cAsset::Load(theElement);
+    AssetId = ASSET_BONUS_FLYER;
+    theElement->GetAttribute("StartX", StartX);
+    theElement->GetAttribute("StartY", StartY);
+    theElement->GetAttribute("EndY", EndY);
+    for (double* value : {&StartX, &StartY, &EndY})
+        *value = std::isfinite(*value) ? std::clamp(*value, -1000.0, 1000.0) : 0.0;
+    theElement->GetAttribute("SoundId", SoundId);
+    DropSprite();
+    Sprite = wSprite::CreateSprite(App, theElement->FirstChild("Sprite"));
+    if (Sprite != nullptr)
+        Sprite->Container = this;
+    MoveFunction = cFunction::CreateFunction(App, theElement->FirstChild("MoveFunction"));
+    FadeFunction = cFunction::CreateFunction(App, theElement->FirstChild("FadeFunction"));
+}
+
+} // namespace Rada

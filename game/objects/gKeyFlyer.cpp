@@ -1,0 +1,146 @@
+#include "gKeyFlyer.h"
+
+#include "GameApp.h"
+#include "cRampFunction.h"
+#include "gEffect.h"
+#include "gGame.h"
+#include "vpwMath.h"
+#include "vpwXMLEntity.h"
+#include "wGameScreenInterface.h"
+#include "wSprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Rada
+{
+
+gKeyFlyer::gKeyFlyer(GameApp* theApp, gGame* theGame)
+    : wAssetWidget<cContainer>(theApp), mGame(theGame),
+      mScreen(theGame != nullptr ? theGame->mScreen : nullptr)
+{
+    AssetId = ASSET_KEY_FLYER;
+    HasAlpha = true;
+    MouseVisible = false;
+}
+
+gKeyFlyer::gKeyFlyer(gGame* theGame, wGameScreenInterface* theScreen, int32_t theStartX, int32_t theStartY,
+                     int32_t theEndX, int32_t theEndY, int32_t theCount)
+    : gKeyFlyer(theGame->mApp, theGame)
+{
+    mScreen = theScreen;
+    StartX = theStartX;
+    StartY = theStartY;
+    EndX = theEndX;
+    EndY = theEndY;
+    Count = theCount;
+    Sprite = new wSprite(App, App->GetImageResource("IMAGE_GAME_KEY_FLY"));
+    Sprite->Container = this;
+    SetBounds(X, Y, Sprite->Width, Sprite->Height);
+    MoveFunction = new cRampFunction(App, false, MOVE_TICKS, cRampFunction::RAMP_EASE_UP);
+    MoveFunction->Play();
+    Place();
+}
+
+gKeyFlyer::~gKeyFlyer()
+{
+    DropSprite();
+}
+
+void gKeyFlyer::DropSprite()
+{
+    if (Sprite == nullptr)
+        return;
+    Sprite->Container = nullptr;
+    delete Sprite;
+    Sprite = nullptr;
+}
+
+void gKeyFlyer::Place()
+{
+    const double f = MoveFunction ? MoveFunction->Value() : 1.0;
+    const double x = StartX + (EndX - StartX) * f;
+    const double y = StartY + (EndY - StartY) * f;
+    const int32_t left = static_cast<int32_t>(Round(x - Width * 0.5));
+    const int32_t top = static_cast<int32_t>(Round(y - Height * 0.5));
+    if (left != X || top != Y)
+        MoveTo(left, top);
+}
+
+void gKeyFlyer::Update()
+{
+    Widget::Update();
+    if (mScreen == nullptr || (mGame != nullptr && mGame->mPaused) || IsBehindDialog())
+        return;
+    if (MoveFunction && !MoveFunction->IsAtEnd())
+    {
+        MoveFunction->Play();
+        MoveFunction->Advance();
+        Place();
+        if (!MoveFunction->IsAtEnd())
+            return;
+    }
+    wGameScreenInterface* screen = mScreen;
+    mScreen = nullptr;
+    screen->AddEscapes(Count, true, true);
+    for (int32_t i = 0; i < SPARKLES; ++i)
+    {
+        const double angle = DegToRad(App->RandomInt(360));
+        gEffect::PlayOnce(App, screen, "IMAGE_GAME_LASER_GLITTER",
+                          static_cast<int32_t>(Round(X + Width * 0.5 + std::cos(angle) * Width)),
+                          static_cast<int32_t>(Round(Y + Height * 0.5 - std::sin(angle) * Height)));
+    }
+    screen->RemovePlayfieldObject(this);
+}
+
+void gKeyFlyer::Draw(Graphics* theGraphics)
+{
+    if (Sprite != nullptr)
+        Sprite->DrawAsWidget(theGraphics);
+}
+
+int32_t gKeyFlyer::OnSignal(int32_t theSignal, intptr_t theData)
+{
+    if (theSignal == SIGNAL_ASSET_DESTROYED && reinterpret_cast<cAsset*>(theData) == Sprite)
+        Sprite = nullptr;
+    else if (theSignal == SIGNAL_ASSET_MOVED || theSignal == SIGNAL_ASSET_CHANGED)
+        MarkDirty();
+    return 0;
+}
+
+vpwXMLEntity* gKeyFlyer::Save(vpwXMLEntity* theParent, const char* theName) const
+{
+    vpwXMLEntity* element = cContainer::Save(theParent, theName);
+    if (Sprite != nullptr)
+        Sprite->Save(element, "Sprite");
+    if (MoveFunction)
+        MoveFunction->Save(element, "MoveFunction");
+    // The path and the escapes it carries, so that a restored key lands where it was going.
+    element->SetAttribute("StartX", StartX);
+    element->SetAttribute("StartY", StartY);
+    element->SetAttribute("EndX", EndX);
+    element->SetAttribute("EndY", EndY);
+    element->SetAttribute("Count", Count);
+    return element;
+}
+
+void gKeyFlyer::Load(vpwXMLEntity* theElement)
+{
+    cAsset::Load(theElement);
+    AssetId = ASSET_KEY_FLYER;
+    DropSprite();
+    Sprite = wSprite::CreateSprite(App, theElement->FirstChild("Sprite"));
+    if (Sprite != nullptr)
+        Sprite->Container = this;
+    MoveFunction = cFunction::CreateFunction(App, theElement->FirstChild("MoveFunction"));
+    theElement->GetAttribute("StartX", StartX);
+    theElement->GetAttribute("StartY", StartY);
+    theElement->GetAttribute("EndX", EndX);
+    theElement->GetAttribute("EndY", EndY);
+    theElement->GetAttribute("Count", Count);
+    Count = std::clamp(Count, 0, 5);
+    for (int32_t* value : {&StartX, &StartY, &EndX, &EndY})
+        *value = std::clamp(*value, -2000, 2000);
+}
+
+} // namespace Rada

@@ -1,0 +1,46 @@
+#include "gLaserShot.h"
+
+#include "gBall.h"
+#include "gGame.h"
+#include "vpwXMLEntity.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Rada
+{
+
+gLaserShot::gLaserShot(gGame* theGame) : cAction(theGame->mApp), mGame(theGame) {}
+
+gLaserShot::gLaserShot(gGame* theGame, double theX, double theY, int32_t theDirection)
+    : cAction(theGame->mApp), mGame(theGame), mX(theX), mY(theY), mDirection(theDirection)
+{
+}
+
+void gLaserShot::Update(tList<cAction>*)
+{
+    mGame->FireLaserBolt(mX, mY, mDirection);
+    mFired = true;
+}
+
+vpwXMLEntity* gLaserShot::Save(vpwXMLEntity* theParent) const
+{
+    vpwXMLEntity* element = cAction::Save(theParent);
+    element->SetAttribute("ActionType", "LaserShot");
+    element->SetAttribute("X", mX);
+    element->SetAttribute("Y", mY);
+    element->SetAttribute("Direction", mDirection);
+    return element;
+}
+
+void gLaserShot::Load(vpwXMLEntity* theElement)
+{
+    theElement->GetAttribute("X", mX);
+    theElement->GetAttribute("Y", mY);
+    theElement->GetAttribute("Direction", mDirection);
+    mX = std::isfinite(mX) ? std::clamp(mX, -1000.0, 1000.0) : 0.0;
+    mY = std::isfinite(mY) ? std::clamp(mY, -1000.0, 1000.0) : 0.0;
+    mDirection = std::clamp(mDirection, 0, static_cast<int32_t>(gBall::DIRECTION_FORWARD));
+}
+
+} // namespace Rada
