@@ -64,8 +64,7 @@ void gCreditsGame::StartLevel()
         else
             train->PlaceAtEnd();
     }
-    mLaserBolt = nullptr;
-    mPlaying = true;
+    ResetLevelState();
     mStuck = false;
 }
 

@@ -166,7 +166,10 @@ int32_t gLevelData::PuzzleRowLength() const
 {
     if (mNumberOfColors == 2)
         return 7;
-    return (mNumberOfColors - 1) * mInitialFlowersPerColor + 3 + 2 * PuzzleBombs();
+    // With doubles each further colour's first flower is the double shared
+    // with the colour before, so it brings one flower fewer.
+    const int32_t perColour = mDoubles ? mInitialFlowersPerColor - 1 : mInitialFlowersPerColor;
+    return (mNumberOfColors - 1) * perColour + 3 + 2 * PuzzleBombs();
 }
 
 int32_t gLevelData::StartRowLength() const

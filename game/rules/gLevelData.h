@@ -62,7 +62,8 @@ public:
     // A row of fewer than three colours has room for none, of three for one.
     int32_t PuzzleBombs() const;
     // Flowers of a puzzle row: three of the first colour, initialFlowersPerColor
-    // of each other one (a double included), and a bomb with a companion
+    // of each other one (one fewer with doubles, whose first flower is the
+    // double it shares with the colour before), and a bomb with a companion
     // flower per bomb.
     int32_t PuzzleRowLength() const;
     // Flowers of the start row of a classic, action or bonus level.

@@ -28,7 +28,9 @@ class Rig
 {
 public:
     // theLevels: the "level" elements of a level file.
-    Rig(int32_t theMode, const std::string& theLevels, uint32_t theSeed = 4711)
+    // theHelpFunction: the kind of a help game.
+    Rig(int32_t theMode, const std::string& theLevels, uint32_t theSeed = 4711,
+        const char* theHelpFunction = "drag")
         : mApp(std::string(TOMOMA_SOURCE_PROPERTIES_DIR) + "/"), mGenerator(theSeed)
     {
         mApp.SeedRandom(theSeed);
@@ -45,7 +47,7 @@ public:
             mGame = std::make_unique<gCreditsGame>(&mApp, &mLevels);
             break;
         case gBoard::GAME_HELP:
-            mGame = std::make_unique<gHelpGame>(&mApp, &mLevels, "drag");
+            mGame = std::make_unique<gHelpGame>(&mApp, &mLevels, theHelpFunction);
             break;
         default:
             mGame = std::make_unique<gGame>(&mApp, theMode, &mLevels);

@@ -131,6 +131,9 @@ TEST(LevelFiles, EveryLevelKeepsTheRulesOfItsMode)
             {
                 // The joker stands for a flower of the first colour; the double after it supplies the third.
                 EXPECT_TRUE(!level.mJokers || level.mDoubles) << where;
+                // With doubles the last colour keeps initialFlowersPerColor - 1 flowers; a colour of
+                // fewer than three could never vanish.
+                EXPECT_TRUE(!level.mDoubles || level.mInitialFlowersPerColor >= 4) << where;
                 // A force that faded would free the row it is meant to hold.
                 EXPECT_TRUE(!level.mForces || level.mBonusTimeout == 0) << where;
                 // Every bomb the level asks for is placed.

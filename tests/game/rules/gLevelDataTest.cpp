@@ -205,6 +205,7 @@ TEST(LevelData, PuzzleRowsAndTheirBombs)
         {"numberOfColors=\"4\" bombs=\"1\" bombPercentage=\"2\"", 2, 19},
         {"numberOfColors=\"4\" bombs=\"1\" bombPercentage=\"8\"", 1, 17},
         {"numberOfColors=\"1\" bombs=\"1\"", 0, 3},
+        {"numberOfColors=\"4\" initialFlowersPerColor=\"4\" doubles=\"1\"", 0, 12},
     };
     for (const Case& c : cases)
     {
