@@ -14,6 +14,7 @@
 #include "gLetterFlyer.h"
 #include "gScoreFlyer.h"
 #include "gSwap.h"
+#include "cFeatureInfo.h"
 #include "gTrain.h"
 #include "sSoundOutput.h"
 #include "vpwXMLDocument.h"
@@ -787,11 +788,17 @@ gLockTimes gGame::LevelLockTimes() const
 
 // [SECTION] Application services
 
-void gGame::LogEvent(const char*, const char*, int32_t) {}
-
-bool gGame::WantsFeature(const char*)
+void gGame::LogEvent(const char* theEvent, const char* theName, int32_t theValue)
 {
-    return true;
+    vpwXMLEntity* xEvent = mApp->LogEvent(theEvent);
+    if (theName != nullptr)
+        xEvent->SetAttribute(theName, theValue);
+}
+
+bool gGame::WantsFeature(const char* theFeature)
+{
+    const cFeatureInfo* feature = mApp->FindFeature(theFeature);
+    return feature != nullptr && !feature->mShown && !feature->mNoShow;
 }
 
 } // namespace Rada

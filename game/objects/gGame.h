@@ -169,6 +169,10 @@ public:
     // Restores from an element written by SaveState into an empty board; the
     // caller resolves the references the screen collected afterwards.
     void LoadState(vpwXMLEntity* theElement);
+    // After the references are fixed up: drops queued swaps whose flowers are
+    // missing or no neighbours, and frees flowers marked swapping that no
+    // swap turns, so that a damaged save cannot leave a flower busy for ever.
+    void FinishRestore();
     vpwXMLEntity* FindSavedState(vpwXMLEntity* theParent) const;
     bool HasSavedState(vpwXMLEntity* theParent) const { return FindSavedState(theParent) != nullptr; }
     void DeleteSavedState(vpwXMLEntity* theParent) const;
@@ -223,11 +227,10 @@ public:
     vpwString mLaserBoltLabel = "%s";
 
 protected:
-    // The application's session log and feature introductions, reached
-    // through these so that a game runs headless without them.
-    virtual void LogEvent(const char* theEvent, const char* theName, int32_t theValue);
-    // True when the player still wants the introduction of theFeature.
-    virtual bool WantsFeature(const char* theFeature);
+    // An event of the session log with one number (theName may be null).
+    void LogEvent(const char* theEvent, const char* theName, int32_t theValue);
+    // True when the player has neither seen nor switched off the introduction of theFeature.
+    bool WantsFeature(const char* theFeature);
     // Shows the introductions of the level's new things (classic: every
     // switch; action: letters only).
     void IntroduceFeatures();

@@ -222,6 +222,42 @@ void gGame::LoadState(vpwXMLEntity* theElement)
     theElement->GetAttribute("FirstBonusLevel", mFirstBonusLevel);
 }
 
+void gGame::FinishRestore()
+{
+    std::vector<gBall*> turning;
+    for (cAction* action = mGameActions.First(); action != nullptr;)
+    {
+        cAction* next = mGameActions.Next(action);
+        if (auto* swap = dynamic_cast<gSwap*>(action))
+        {
+            gBall* first = swap->FirstBall;
+            gBall* second = swap->SecondBall;
+            const bool neighbours = first != nullptr && second != nullptr && first->Train != nullptr &&
+                                    first->Train == second->Train && first->Train->Balls.Prev(first) == second;
+            if (!neighbours || !swap->Function)
+                delete swap;
+            else
+            {
+                turning.push_back(first);
+                turning.push_back(second);
+            }
+        }
+        action = next;
+    }
+    for (gTrain* train = mTrains.First(); train != nullptr; train = mTrains.Next(train))
+        for (gBall* ball = train->Balls.First(); ball != nullptr; ball = train->Balls.Next(ball))
+        {
+            const bool turned = std::find(turning.begin(), turning.end(), ball) != turning.end();
+            if (ball->Swapping && !turned)
+            {
+                ball->Swapping = false;
+                ball->SetOffset(0.0, 0.0);
+            }
+            else if (turned)
+                ball->Swapping = true;
+        }
+}
+
 std::vector<cAsset*> gGame::ResolutionRoots() const
 {
     std::vector<cAsset*> roots;

@@ -92,6 +92,8 @@ gHeadlessApp::gHeadlessApp(const std::string& thePropertiesFolder)
 {
     mClientWidth = 800;
     mClientHeight = 600;
+    // A headless game never writes the player's file or session log.
+    mNoPlayerFile = true;
     AddGameResources();
     if (thePropertiesFolder.empty())
         return;

@@ -2,7 +2,10 @@
 // tool and the tests). Its images are blank stand-ins with the sizes, cel
 // grids and animations of the resource table, so flowers, poofs, bees and
 // flyers take exactly as many ticks as in the game; its fonts are fixed-width
-// stand-ins. Configuration and texts are read from a properties folder.
+// stand-ins. Configuration and texts are read from a properties folder. It
+// never writes players.xml or the session log (the caller should still point
+// the user folders somewhere harmless: the application reads players.xml when
+// it is made).
 //
 //     gHeadlessApp app("properties/");
 //     gGame game(&app, gBoard::GAME_CLASSIC, &levels);

@@ -3,6 +3,7 @@
 #include "GameApp.h"
 #include "WidgetManager.h"
 #include "cConfiguration.h"
+#include "cFeatureInfo.h"
 #include "gGame.h"
 #include "gKeyFlyer.h"
 #include "gWordLetter.h"
@@ -196,6 +197,13 @@ void gHeadlessScreen::AddEscapes(int32_t theCount, bool, bool theDirect)
                                    config.mKeyRingX, config.mKeyRingY, theCount));
 }
 
+void gHeadlessScreen::ShowFeature(const char* theFeature)
+{
+    mFeatures.emplace_back(theFeature);
+    if (cFeatureInfo* feature = mApp->FindFeature(theFeature))
+        feature->mShown = true;
+}
+
 // [SECTION] The bonus word
 
 bool gHeadlessScreen::HasUncollectedLetter()
@@ -281,6 +289,7 @@ void gHeadlessScreen::RestoreGame(vpwXMLEntity* theElement)
     }
     mGame->LoadState(theElement);
     ResolveReferences();
+    mGame->FinishRestore();
 }
 
 void gHeadlessScreen::ResolveReferences()

@@ -82,7 +82,8 @@ public:
     void SetEscapeCount(int32_t theCount) override;
     void AddEscapes(int32_t theCount, bool theWithEffect, bool theDirect) override;
     void SetStuckViewDelay(int32_t theTicks) override { mStuckViewDelay = theTicks; }
-    void ShowFeature(const char* theFeature) override { mFeatures.emplace_back(theFeature); }
+    // Recorded and marked shown, as the feature dialog would.
+    void ShowFeature(const char* theFeature) override;
     bool HasUncollectedLetter() override;
     void CollectLetter(gWordLetter* theLetter) override;
     vpwString RandomLetter() override;

@@ -299,3 +299,31 @@ TEST(StartLevel, AChosenLevelBeforeAScreenExistsKeepsItsKeysForTheScreen)
     }
     app.ProcessDeferredDeletions();
 }
+
+TEST(StartLevel, NewThingsAreIntroducedOnce)
+{
+    struct Case
+    {
+        int32_t mode;
+        const char* level;
+        std::vector<std::string> features;
+    };
+    const std::string both = R"(<level nr="1" doubles="1" locks="1" letterBonus="1" shuffleBonus="1"/>)";
+    const Case cases[] = {
+        // Shuffles have no introduction; the action game introduces letters only.
+        {gBoard::GAME_CLASSIC, both.c_str(), {"doubles", "locks", "letterBonus"}},
+        {gBoard::GAME_ACTION, both.c_str(), {"letterBonus"}},
+        {gBoard::GAME_PUZZLE, R"(<level nr="1" forces="1" doubles="1" initialFlowersPerColor="4"/>)",
+         {"puzzleLevel", "forces"}},
+        {gBoard::GAME_BONUS, R"(<level nr="1" coinBonus="1"/>)", {"bonusLevel"}},
+    };
+    for (const Case& c : cases)
+    {
+        Rig rig(c.mode, c.level);
+        rig.Tick();
+        EXPECT_EQ(rig.mScreen->mFeatures, c.features) << c.level;
+        rig.mGame->ClearBoard();
+        rig.mGame->StartLevel();
+        EXPECT_EQ(rig.mScreen->mFeatures, c.features) << "not again: " << c.level;
+    }
+}

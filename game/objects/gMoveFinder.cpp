@@ -1,0 +1,191 @@
+#include "gMoveFinder.h"
+
+#include "gBall.h"
+#include "gBoard.h"
+#include "gTrain.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Rada
+{
+
+namespace
+{
+// What a swap is worth to a good player: what vanishes, a chain far more, a combo more.
+int32_t Worth(const gRowModel::Outcome& theOutcome)
+{
+    if (theOutcome.Vanished == 0 && theOutcome.Poofs == 0)
+        return 0;
+    return theOutcome.Poofs + 40 * (theOutcome.Waves - 1) + 25 * theOutcome.Combos;
+}
+
+bool SameFlowers(const gRowModel::Flower& theA, const gRowModel::Flower& theB)
+{
+    return theA.Colours == theB.Colours && theA.Joker == theB.Joker && theA.Bomb == theB.Bomb &&
+           theA.Bonus == theB.Bonus;
+}
+
+// Whether some sequence of at most theDepth swaps from theRow makes a run.
+bool CanPrepare(const gRowModel& theRow, int32_t theDepth)
+{
+    const int32_t count = static_cast<int32_t>(theRow.Flowers.size());
+    for (int32_t i = 0; i + 1 < count; ++i)
+    {
+        if (!theRow.CanSwap(i) || SameFlowers(theRow.Flowers[static_cast<size_t>(i)],
+                                               theRow.Flowers[static_cast<size_t>(i) + 1]))
+            continue;
+        gRowModel next = theRow;
+        if (Worth(next.Swap(i)) > 0)
+            return true;
+        if (theDepth > 1 && CanPrepare(next, theDepth - 1))
+            return true;
+    }
+    return false;
+}
+
+// Depth-first search for swaps that clear the row without stranding a
+// colour; remembers how deep each position was already searched.
+class PuzzleSearch
+{
+public:
+    bool Solve(const gRowModel& theRow, int32_t theDepth, int32_t& theFirst)
+    {
+        if (theRow.IsEmpty())
+            return true;
+        if (theDepth == 0 || mPositions > gMoveFinder::PUZZLE_POSITIONS)
+            return false;
+        struct Candidate
+        {
+            int32_t Rear;
+            int32_t Worth;
+            gRowModel Row;
+        };
+        std::vector<Candidate> candidates;
+        const int32_t count = static_cast<int32_t>(theRow.Flowers.size());
+        for (int32_t i = 0; i + 1 < count; ++i)
+        {
+            if (!theRow.CanSwap(i) || SameFlowers(theRow.Flowers[static_cast<size_t>(i)],
+                                                   theRow.Flowers[static_cast<size_t>(i) + 1]))
+                continue;
+            gRowModel next = theRow;
+            const int32_t worth = Worth(next.Swap(i));
+            if (!next.IsEmpty() && next.HasStrandedColour())
+                continue;
+            candidates.push_back({i, worth, std::move(next)});
+        }
+        // Runs first: most puzzles are cleared by making runs in a good order.
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.Worth > b.Worth; });
+        for (Candidate& candidate : candidates)
+        {
+            // A position already searched at least this deep holds no solution.
+            auto [seen, fresh] = mSearched.try_emplace(candidate.Row.Key(), theDepth - 1);
+            if (!fresh && seen->second >= theDepth - 1)
+                continue;
+            seen->second = theDepth - 1;
+            ++mPositions;
+            int32_t ignored = 0;
+            if (Solve(candidate.Row, theDepth - 1, ignored))
+            {
+                theFirst = candidate.Rear;
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::unordered_map<std::string, int32_t> mSearched;
+    int32_t mPositions = 0;
+};
+} // namespace
+
+gRowModel gMoveFinder::RowOf(const gTrain& theTrain)
+{
+    gRowModel row;
+    for (gBall* ball = theTrain.Balls.First(); ball != nullptr; ball = theTrain.Balls.Next(ball))
+    {
+        gRowModel::Flower flower;
+        flower.Colours = ball->GetColors();
+        flower.Joker = ball->IsJoker();
+        flower.Bomb = ball->IsBomb();
+        flower.Locked = ball->IsLocked();
+        flower.Bonus = ball->Bonus;
+        row.Flowers.push_back(flower);
+    }
+    return row;
+}
+
+int32_t gMoveFinder::BestSwap(const gRowModel& theRow, bool thePuzzle)
+{
+    const int32_t count = static_cast<int32_t>(theRow.Flowers.size());
+    if (thePuzzle)
+    {
+        PuzzleSearch search;
+        int32_t first = -1;
+        return search.Solve(theRow, PUZZLE_DEPTH, first) ? first : -1;
+    }
+    int32_t best = -1;
+    int32_t bestWorth = 0;
+    for (int32_t i = 0; i + 1 < count; ++i)
+    {
+        if (!theRow.CanSwap(i))
+            continue;
+        gRowModel next = theRow;
+        const int32_t worth = Worth(next.Swap(i));
+        if (worth > bestWorth)
+        {
+            best = i;
+            bestWorth = worth;
+        }
+    }
+    if (best >= 0)
+        return best;
+    // No swap makes a run at once: the first that prepares one.
+    for (int32_t i = 0; i + 1 < count; ++i)
+    {
+        if (!theRow.CanSwap(i) || SameFlowers(theRow.Flowers[static_cast<size_t>(i)],
+                                               theRow.Flowers[static_cast<size_t>(i) + 1]))
+            continue;
+        gRowModel next = theRow;
+        next.Swap(i);
+        if (CanPrepare(next, PREPARE_DEPTH - 1))
+            return i;
+    }
+    return -1;
+}
+
+bool gMoveFinder::FindMove(const gBoard& theBoard, gBall*& theFrom, gBall*& theTo)
+{
+    theFrom = nullptr;
+    theTo = nullptr;
+    if (!theBoard.mPlaying || theBoard.mStuck)
+        return false;
+    const bool puzzle = theBoard.mGameMode == gBoard::GAME_PUZZLE;
+    for (gTrain* train = theBoard.mTrains.First(); train != nullptr; train = theBoard.mTrains.Next(train))
+    {
+        if (train->AnyBusy())
+            continue;
+        // A puzzle is solved as one row, once its parts have joined.
+        if (puzzle && theBoard.mTrains.Count() != 1)
+            return false;
+        const int32_t rear = BestSwap(RowOf(*train), puzzle);
+        if (rear < 0)
+            continue;
+        gBall* ball = train->Balls.First();
+        for (int32_t i = 0; i < rear; ++i)
+            ball = train->Balls.Next(ball);
+        gBall* next = train->Balls.Next(ball);
+        if (!theBoard.CanSwap(ball, next))
+            continue;
+        theFrom = ball;
+        theTo = next;
+        return true;
+    }
+    return false;
+}
+
+} // namespace Rada

@@ -1,0 +1,45 @@
+// gMoveFinder: the swap a good player would make now. On a train at rest it
+// plays every allowed swap out on a gRowModel and takes the one that clears
+// the most, chains and combos first; when no single swap makes a run it looks
+// a few swaps ahead for one that prepares a run. A puzzle is searched for a
+// way to clear the whole row without stranding a colour. The level tool and
+// the computer player behind the mouse both use it.
+//
+//     gBall* from = nullptr; gBall* to = nullptr;
+//     if (gMoveFinder::FindMove(game, from, to)) drag from onto to;
+//
+// It is deterministic: the same board gives the same move.
+#pragma once
+
+#include "gRowModel.h"
+
+#include <cstdint>
+
+namespace Rada
+{
+
+class gBall;
+class gBoard;
+class gTrain;
+
+class gMoveFinder
+{
+public:
+    // Swaps looked ahead for a run when no single swap makes one.
+    static constexpr int32_t PREPARE_DEPTH = 3;
+    // The puzzle search's limits: swaps deep, and positions looked at.
+    static constexpr int32_t PUZZLE_DEPTH = 14;
+    static constexpr int32_t PUZZLE_POSITIONS = 40000;
+
+    // The best swap: theFrom is to be dragged onto its neighbour theTo. False
+    // when the game is not being played, every train is busy, or no swap can
+    // lead to a run (or, in a puzzle, to a cleared row).
+    static bool FindMove(const gBoard& theBoard, gBall*& theFrom, gBall*& theTo);
+    // The flowers of a train as the model sees them.
+    static gRowModel RowOf(const gTrain& theTrain);
+    // The model's best swap on a row (its rear place), or -1; thePuzzle asks
+    // for a whole cleared row.
+    static int32_t BestSwap(const gRowModel& theRow, bool thePuzzle);
+};
+
+} // namespace Rada
