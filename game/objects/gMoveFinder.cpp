@@ -46,11 +46,14 @@ bool CanPrepare(const gRowModel& theRow, int32_t theDepth)
     return false;
 }
 
-// Depth-first search for swaps that clear the row without stranding a
-// colour; remembers how deep each position was already searched.
+// Depth-first search for swaps that clear the row within a number of swaps
+// without stranding a colour; remembers how deep each position was already
+// searched. The position budget is shared by the searches of one move.
 class PuzzleSearch
 {
 public:
+    explicit PuzzleSearch(int32_t& thePositions) : mPositions(thePositions) {}
+
     bool Solve(const gRowModel& theRow, int32_t theDepth, int32_t& theFirst)
     {
         if (theRow.IsEmpty())
@@ -99,7 +102,7 @@ public:
 
 private:
     std::unordered_map<std::string, int32_t> mSearched;
-    int32_t mPositions = 0;
+    int32_t& mPositions;
 };
 } // namespace
 
@@ -124,9 +127,17 @@ int32_t gMoveFinder::BestSwap(const gRowModel& theRow, bool thePuzzle)
     const int32_t count = static_cast<int32_t>(theRow.Flowers.size());
     if (thePuzzle)
     {
-        PuzzleSearch search;
-        int32_t first = -1;
-        return search.Solve(theRow, PUZZLE_DEPTH, first) ? first : -1;
+        // The shortest way first: every move then brings the row one swap
+        // nearer to cleared, so playing move after move cannot go in circles.
+        int32_t positions = 0;
+        for (int32_t depth = 1; depth <= PUZZLE_DEPTH && positions <= PUZZLE_POSITIONS; ++depth)
+        {
+            PuzzleSearch search(positions);
+            int32_t first = -1;
+            if (search.Solve(theRow, depth, first))
+                return first;
+        }
+        return -1;
     }
     int32_t best = -1;
     int32_t bestWorth = 0;
