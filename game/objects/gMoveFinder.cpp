@@ -155,17 +155,20 @@ int32_t gMoveFinder::BestSwap(const gRowModel& theRow, bool thePuzzle)
     }
     if (best >= 0)
         return best;
-    // No swap makes a run at once: the first that prepares one.
-    for (int32_t i = 0; i + 1 < count; ++i)
-    {
-        if (!theRow.CanSwap(i) || SameFlowers(theRow.Flowers[static_cast<size_t>(i)],
-                                               theRow.Flowers[static_cast<size_t>(i) + 1]))
-            continue;
-        gRowModel next = theRow;
-        next.Swap(i);
-        if (CanPrepare(next, PREPARE_DEPTH - 1))
-            return i;
-    }
+    // No swap makes a run at once: the first swap on a shortest way to one.
+    // Shortest, so that each move brings the run nearer and the player never
+    // swaps a pair back and forth.
+    for (int32_t depth = 1; depth < PREPARE_DEPTH; ++depth)
+        for (int32_t i = 0; i + 1 < count; ++i)
+        {
+            if (!theRow.CanSwap(i) || SameFlowers(theRow.Flowers[static_cast<size_t>(i)],
+                                                   theRow.Flowers[static_cast<size_t>(i) + 1]))
+                continue;
+            gRowModel next = theRow;
+            next.Swap(i);
+            if (CanPrepare(next, depth))
+                return i;
+        }
     return -1;
 }
 

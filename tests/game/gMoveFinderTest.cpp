@@ -126,6 +126,26 @@ TEST(MoveFinder, TakesTheSwapAGoodPlayerWould)
         EXPECT_EQ(gMoveFinder::BestSwap(Row(c.row), c.puzzle), c.rear) << c.row;
 }
 
+TEST(MoveFinder, PreparingMovesReachARun)
+{
+    // Rows where no single swap makes a run: each preparing move must bring
+    // the run nearer, not swap a pair back and forth.
+    for (const char* start : {"rggbbgrbbgrr", "bgrgrgrbb", "rgbrr"})
+    {
+        gRowModel row = Row(start);
+        int32_t moves = 0;
+        int32_t vanished = 0;
+        while (vanished == 0 && moves < gMoveFinder::PREPARE_DEPTH)
+        {
+            const int32_t rear = gMoveFinder::BestSwap(row, false);
+            ASSERT_GE(rear, 0) << start << " at " << row.Key();
+            vanished = row.Swap(rear).Vanished;
+            ++moves;
+        }
+        EXPECT_GT(vanished, 0) << start << " ends at " << row.Key();
+    }
+}
+
 TEST(MoveFinder, PuzzleRowsAreClearedByItsMoves)
 {
     // The two-colour row and the generator's row of seed 7.

@@ -9,7 +9,8 @@
 //
 // The player thinks --think ticks (default 80, 0.8 s) before each swap, as a
 // person would; the lock timer keeps running meanwhile. A run that lasts
-// longer than --minutes of game time counts as lost. The program reads
+// longer than --minutes of game time counts as lost; --verbose tells how each
+// lost run ended. The program reads
 // players.xml as the game does but never writes it.
 #include "ProgramFolders.h"
 #include "WidgetManager.h"
@@ -48,6 +49,7 @@ struct Options
     int32_t minutes = 20;
     uint32_t seed = 1;
     int32_t onlyLevel = 0;
+    bool verbose = false;
 };
 
 enum class Result
@@ -151,6 +153,10 @@ Run PlayLevel(gHeadlessApp& theApp, vpwXMLDocument& theLevels, const Options& th
         else if (game->mTrains.Count() == 1 && ++idleWithoutMove > 1000)
             break; // the player sees no way on: counted as lost
     }
+    if (theOptions.verbose && run.result == Result::Lost)
+        std::fprintf(stderr, "level %d seed %u lost after %d s, %d flowers gone, completion %.0f%%, stuck %d, row %s\n",
+                     theLevel, theSeed, game->mLevelTime / 100, game->mTotalNumberOfPoofs, game->mLevelCompletion,
+                     game->mStuck, game->mTrains.IsEmpty() ? "-" : gMoveFinder::RowOf(*game->mTrains.First()).Key().c_str());
     run.score = game->mLevelScore;
     game->ClearBoard();
     screen.reset();
@@ -190,6 +196,8 @@ bool ReadOptions(int theCount, char** theArguments, Options& theOptions)
             theOptions.seed = static_cast<uint32_t>(std::strtoul(theArguments[++i], nullptr, 10));
         else if (argument == "--properties" && i + 1 < theCount)
             theOptions.properties = theArguments[++i];
+        else if (argument == "--verbose")
+            theOptions.verbose = true;
         else if (argument.rfind("--", 0) == 0)
             return false;
         else
@@ -206,7 +214,7 @@ int main(int theCount, char** theArguments)
     if (!ReadOptions(theCount, theArguments, options))
     {
         std::fprintf(stderr, "usage: leveltool LEVELFILE.xml [--runs N] [--think TICKS] [--minutes M] [--seed S]\n"
-                             "                 [--level N] [--properties FOLDER]\n");
+                             "                 [--level N] [--properties FOLDER] [--verbose]\n");
         return 2;
     }
     options.mode = ModeOf(options.file);
