@@ -1,15 +1,15 @@
-#include "gBee.h"
+#include "objects/gBee.h"
 
-#include "GameApp.h"
-#include "Graphics.h"
-#include "cConfiguration.h"
-#include "cTimerFunction.h"
-#include "gBall.h"
-#include "gEffect.h"
-#include "gGame.h"
+#include "app/GameApp.h"
+#include "app/cConfiguration.h"
+#include "core/cTimerFunction.h"
+#include "graphics/Graphics.h"
+#include "objects/gBall.h"
+#include "objects/gEffect.h"
+#include "objects/gGame.h"
+#include "objects/wSprite.h"
 #include "vpwMath.h"
 #include "vpwXMLEntity.h"
-#include "wSprite.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,10 +6,10 @@
 // It stands still while the game is not playing, is paused, or a dialog is open.
 #pragma once
 
-#include "cContainer.h"
-#include "cFunction.h"
+#include "core/cContainer.h"
+#include "core/cFunction.h"
+#include "objects/wAssetWidget.h"
 #include "tPtr.h"
-#include "wAssetWidget.h"
 
 #include <cstdint>
 

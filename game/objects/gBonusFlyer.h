@@ -3,11 +3,11 @@
 // It stands still while the game is paused or a dialog is open.
 #pragma once
 
-#include "cContainer.h"
-#include "cFunction.h"
+#include "core/cContainer.h"
+#include "core/cFunction.h"
+#include "objects/wAssetWidget.h"
 #include "tPtr.h"
 #include "vpwString.h"
-#include "wAssetWidget.h"
 
 namespace Rada
 {

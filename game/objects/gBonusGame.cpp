@@ -1,10 +1,10 @@
-#include "gBonusGame.h"
+#include "objects/gBonusGame.h"
 
-#include "GameApp.h"
-#include "Res.h"
-#include "gTrain.h"
-#include "sSoundOutput.h"
-#include "wGameScreenInterface.h"
+#include "app/GameApp.h"
+#include "app/Res.h"
+#include "objects/gTrain.h"
+#include "objects/wGameScreenInterface.h"
+#include "sound/sSoundOutput.h"
 
 #include <algorithm>
 

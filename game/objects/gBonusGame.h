@@ -5,7 +5,7 @@
 // the level factor of the game the bonus level belongs to (mParentGame).
 #pragma once
 
-#include "gGame.h"
+#include "objects/gGame.h"
 
 namespace Rada
 {

@@ -1,15 +1,15 @@
-#include "gCreditsGame.h"
+#include "objects/gCreditsGame.h"
 
-#include "Font.h"
-#include "GameApp.h"
-#include "gBall.h"
-#include "gColorMask.h"
-#include "gScoreFlyer.h"
-#include "gTrain.h"
+#include "app/GameApp.h"
+#include "graphics/Font.h"
+#include "objects/gBall.h"
+#include "objects/gScoreFlyer.h"
+#include "objects/gTrain.h"
+#include "objects/wGameScreenInterface.h"
+#include "objects/wTextBox.h"
+#include "rules/gColorMask.h"
 #include "vpwError.h"
 #include "vpwXMLEntity.h"
-#include "wGameScreenInterface.h"
-#include "wTextBox.h"
 
 #include <cmath>
 

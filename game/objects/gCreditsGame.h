@@ -6,7 +6,7 @@
 // The flowers take no mouse; there is no music, timer or heads-up text.
 #pragma once
 
-#include "gGame.h"
+#include "objects/gGame.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
-#include "gEffect.h"
+#include "objects/gEffect.h"
 
-#include "GameApp.h"
-#include "Image.h"
-#include "wGameScreenInterface.h"
-#include "wSprite.h"
+#include "app/GameApp.h"
+#include "graphics/Image.h"
+#include "objects/wGameScreenInterface.h"
+#include "objects/wSprite.h"
 
 namespace Rada
 {

@@ -1,26 +1,25 @@
-#include "gGame.h"
+#include "objects/gGame.h"
 
-#include "GameApp.h"
-#include "Res.h"
-#include "WidgetManager.h"
-#include "cSignalAction.h"
-#include "cTimerFunction.h"
-#include "gBall.h"
-#include "gBee.h"
-#include "gBonusFlyer.h"
-#include "gColorMask.h"
-#include "gLaserBolt.h"
-#include "gLaserShot.h"
-#include "gLetterFlyer.h"
-#include "gScoreFlyer.h"
-#include "gSwap.h"
-#include "cFeatureInfo.h"
-#include "gTrain.h"
-#include "sSoundOutput.h"
+#include "app/GameApp.h"
+#include "app/Res.h"
+#include "core/cSignalAction.h"
+#include "core/cTimerFunction.h"
+#include "objects/gBall.h"
+#include "objects/gBee.h"
+#include "objects/gBonusFlyer.h"
+#include "objects/gLaserBolt.h"
+#include "objects/gLaserShot.h"
+#include "objects/gLetterFlyer.h"
+#include "objects/gScoreFlyer.h"
+#include "objects/gSwap.h"
+#include "objects/gTrain.h"
+#include "objects/wGameScreenInterface.h"
+#include "objects/wSprite.h"
+#include "objects/wTextBox.h"
+#include "rules/gColorMask.h"
+#include "sound/sSoundOutput.h"
 #include "vpwXMLDocument.h"
-#include "wGameScreenInterface.h"
-#include "wSprite.h"
-#include "wTextBox.h"
+#include "widgets/WidgetManager.h"
 
 #include <algorithm>
 #include <string>
@@ -790,15 +789,9 @@ gLockTimes gGame::LevelLockTimes() const
 
 void gGame::LogEvent(const char* theEvent, const char* theName, int32_t theValue)
 {
-    vpwXMLEntity* xEvent = mApp->LogEvent(theEvent);
-    if (theName != nullptr)
-        xEvent->SetAttribute(theName, theValue);
+    mApp->LogGameEvent(theEvent, theName, theValue);
 }
 
-bool gGame::WantsFeature(const char* theFeature)
-{
-    const cFeatureInfo* feature = mApp->FindFeature(theFeature);
-    return feature != nullptr && !feature->mShown && !feature->mNoShow;
-}
+bool gGame::WantsFeature(const char* theFeature) { return mApp->WantsFeature(theFeature); }
 
 } // namespace Rada

@@ -15,9 +15,9 @@
 // (refill and the stuck test) and gGameSave.cpp (the saved form).
 #pragma once
 
-#include "cFunction.h"
-#include "gBoard.h"
-#include "gLevelList.h"
+#include "core/cFunction.h"
+#include "objects/gBoard.h"
+#include "rules/gLevelList.h"
 #include "tList.h"
 #include "tPtr.h"
 #include "vpwString.h"

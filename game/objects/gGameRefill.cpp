@@ -1,10 +1,10 @@
 // gGame's refill of new flowers and its stuck test.
-#include "gBall.h"
-#include "gColorMask.h"
-#include "gGame.h"
-#include "gTrain.h"
+#include "objects/gBall.h"
+#include "objects/gGame.h"
+#include "objects/gTrain.h"
+#include "objects/wGameScreenInterface.h"
+#include "rules/gColorMask.h"
 #include "vpwMath.h"
-#include "wGameScreenInterface.h"
 
 #include <algorithm>
 #include <climits>

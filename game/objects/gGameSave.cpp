@@ -2,17 +2,18 @@
 // element, then the trains with their flowers, the bees, the bee timer and
 // the queued actions. A saved game is outside input: what is read back is
 // held within the ranges the rules rely on.
-#include "cSignalAction.h"
-#include "gBall.h"
-#include "gBee.h"
-#include "gGame.h"
-#include "gLaserBolt.h"
-#include "gLaserShot.h"
-#include "gSwap.h"
-#include "gTrain.h"
+#include "app/GameApp.h"
+#include "core/cSignalAction.h"
+#include "objects/gBall.h"
+#include "objects/gBee.h"
+#include "objects/gGame.h"
+#include "objects/gLaserBolt.h"
+#include "objects/gLaserShot.h"
+#include "objects/gSwap.h"
+#include "objects/gTrain.h"
+#include "objects/wGameScreenInterface.h"
+#include "objects/wSprite.h"
 #include "vpwXMLEntity.h"
-#include "wGameScreenInterface.h"
-#include "wSprite.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "gHeadlessApp.h"
+#include "objects/gHeadlessApp.h"
 
-#include "AnimInfo.h"
-#include "DDImage.h"
-#include "Font.h"
-#include "Graphics.h"
-#include "MemoryImage.h"
-#include "ProgramFolders.h"
-#include "ResourceManager.h"
+#include "app/ProgramFolders.h"
+#include "graphics/AnimInfo.h"
+#include "graphics/DDImage.h"
+#include "graphics/Font.h"
+#include "graphics/Graphics.h"
+#include "graphics/MemoryImage.h"
+#include "resources/ResourceManager.h"
 
 #include <cstring>
 #include <memory>
@@ -92,8 +92,6 @@ gHeadlessApp::gHeadlessApp(const std::string& thePropertiesFolder)
 {
     mClientWidth = 800;
     mClientHeight = 600;
-    // A headless game never writes the player's file or session log.
-    mNoPlayerFile = true;
     AddGameResources();
     if (thePropertiesFolder.empty())
         return;
@@ -133,6 +131,14 @@ void gHeadlessApp::AddGameResources()
         }
         mResourceManager->SetProgramImage(entry.Id, std::move(image));
     }
+}
+
+void gHeadlessApp::LogGameEvent(const char* theEvent, const char* theName, int32_t theValue)
+{
+    std::string event = theEvent;
+    if (theName != nullptr)
+        event += std::string(" ") + theName + "=" + std::to_string(theValue);
+    mEvents.push_back(event);
 }
 
 void gHeadlessApp::SeedRandom(uint32_t theSeed)

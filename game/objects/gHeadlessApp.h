@@ -2,19 +2,20 @@
 // tool and the tests). Its images are blank stand-ins with the sizes, cel
 // grids and animations of the resource table, so flowers, poofs, bees and
 // flyers take exactly as many ticks as in the game; its fonts are fixed-width
-// stand-ins. Configuration and texts are read from a properties folder. It
-// never writes players.xml or the session log (the caller should still point
-// the user folders somewhere harmless: the application reads players.xml when
-// it is made).
+// stand-ins. Configuration and texts are read from a properties folder. The
+// session log and the feature introductions stay in memory: events are kept
+// in mEvents, and each introduction is wanted until it has been shown.
 //
 //     gHeadlessApp app("properties/");
 //     gGame game(&app, gBoard::GAME_CLASSIC, &levels);
 //     gHeadlessScreen screen(&app, &game, app.mWidgetManager.get());
 #pragma once
 
-#include "GameApp.h"
+#include "app/GameApp.h"
 
+#include <set>
 #include <string>
+#include <vector>
 
 namespace Rada
 {
@@ -29,6 +30,14 @@ public:
     void AddGameResources();
     // Seeds the application's random generator (clock-seeded otherwise).
     void SeedRandom(uint32_t theSeed);
+
+    void LogGameEvent(const char* theEvent, const char* theName, int32_t theValue) override;
+    bool WantsFeature(const char* theFeature) const override { return mShownFeatures.count(theFeature) == 0; }
+    void FeatureShown(const char* theFeature) override { mShownFeatures.insert(theFeature); }
+
+    // The session log's events, each as "Event" or "Event Name=Value".
+    std::vector<std::string> mEvents;
+    std::set<std::string> mShownFeatures;
 };
 
 } // namespace Rada

@@ -1,14 +1,13 @@
-#include "gHeadlessScreen.h"
+#include "objects/gHeadlessScreen.h"
 
-#include "GameApp.h"
-#include "WidgetManager.h"
-#include "cConfiguration.h"
-#include "cFeatureInfo.h"
-#include "gGame.h"
-#include "gKeyFlyer.h"
-#include "gWordLetter.h"
+#include "app/GameApp.h"
+#include "app/cConfiguration.h"
+#include "objects/gGame.h"
+#include "objects/gKeyFlyer.h"
+#include "objects/gWordLetter.h"
 #include "vpwError.h"
 #include "vpwXMLEntity.h"
+#include "widgets/WidgetManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -200,8 +199,7 @@ void gHeadlessScreen::AddEscapes(int32_t theCount, bool, bool theDirect)
 void gHeadlessScreen::ShowFeature(const char* theFeature)
 {
     mFeatures.emplace_back(theFeature);
-    if (cFeatureInfo* feature = mApp->FindFeature(theFeature))
-        feature->mShown = true;
+    mApp->FeatureShown(theFeature);
 }
 
 // [SECTION] The bonus word

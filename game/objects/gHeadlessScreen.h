@@ -12,10 +12,10 @@
 // that the game's rules run before the flowers update, as on the game screen.
 #pragma once
 
-#include "Widget.h"
-#include "cContainer.h"
-#include "cResolver.h"
-#include "wGameScreenInterface.h"
+#include "core/cContainer.h"
+#include "core/cResolver.h"
+#include "objects/wGameScreenInterface.h"
+#include "widgets/Widget.h"
 
 #include <cstdint>
 #include <string>

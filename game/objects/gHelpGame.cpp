@@ -1,9 +1,9 @@
-#include "gHelpGame.h"
+#include "objects/gHelpGame.h"
 
-#include "gBall.h"
-#include "gTrain.h"
+#include "objects/gBall.h"
+#include "objects/gTrain.h"
+#include "objects/wGameScreenInterface.h"
 #include "vpwError.h"
-#include "wGameScreenInterface.h"
 
 namespace Rada
 {

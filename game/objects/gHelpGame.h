@@ -6,7 +6,7 @@
 // middle and end reach the help screen as signals.
 #pragma once
 
-#include "gGame.h"
+#include "objects/gGame.h"
 
 #include <vector>
 

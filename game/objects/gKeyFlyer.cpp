@@ -1,13 +1,13 @@
-#include "gKeyFlyer.h"
+#include "objects/gKeyFlyer.h"
 
-#include "GameApp.h"
-#include "cRampFunction.h"
-#include "gEffect.h"
-#include "gGame.h"
+#include "app/GameApp.h"
+#include "core/cRampFunction.h"
+#include "objects/gEffect.h"
+#include "objects/gGame.h"
+#include "objects/wGameScreenInterface.h"
+#include "objects/wSprite.h"
 #include "vpwMath.h"
 #include "vpwXMLEntity.h"
-#include "wGameScreenInterface.h"
-#include "wSprite.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,10 +3,10 @@
 // sparkles. It stands still while the game is paused or a dialog is open.
 #pragma once
 
-#include "cContainer.h"
-#include "cFunction.h"
+#include "core/cContainer.h"
+#include "core/cFunction.h"
+#include "objects/wAssetWidget.h"
 #include "tPtr.h"
-#include "wAssetWidget.h"
 
 #include <cstdint>
 

@@ -1,15 +1,15 @@
-#include "gLaserBolt.h"
+#include "objects/gLaserBolt.h"
 
-#include "GameApp.h"
-#include "cRampFunction.h"
-#include "gBall.h"
-#include "gEffect.h"
-#include "gGame.h"
-#include "gScoreFlyer.h"
+#include "app/GameApp.h"
+#include "core/cRampFunction.h"
+#include "objects/gBall.h"
+#include "objects/gEffect.h"
+#include "objects/gGame.h"
+#include "objects/gScoreFlyer.h"
+#include "objects/wGameScreenInterface.h"
+#include "objects/wSprite.h"
 #include "vpwMath.h"
 #include "vpwXMLEntity.h"
-#include "wGameScreenInterface.h"
-#include "wSprite.h"
 
 #include <algorithm>
 #include <cmath>

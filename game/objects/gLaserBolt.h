@@ -6,10 +6,10 @@
 // while its flyer still fades it stays, hidden, until the flyer lets it go.
 #pragma once
 
-#include "cContainer.h"
-#include "cFunction.h"
+#include "core/cContainer.h"
+#include "core/cFunction.h"
+#include "objects/wAssetWidget.h"
 #include "tPtr.h"
-#include "wAssetWidget.h"
 
 #include <cstdint>
 

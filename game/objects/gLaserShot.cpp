@@ -1,7 +1,7 @@
-#include "gLaserShot.h"
+#include "objects/gLaserShot.h"
 
-#include "gBall.h"
-#include "gGame.h"
+#include "objects/gBall.h"
+#include "objects/gGame.h"
 #include "vpwXMLEntity.h"
 
 #include <algorithm>

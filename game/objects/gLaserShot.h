@@ -6,7 +6,7 @@
 // that is gone and a saved game keeps it.
 #pragma once
 
-#include "cAction.h"
+#include "core/cAction.h"
 
 #include <cstdint>
 

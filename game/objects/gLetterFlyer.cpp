@@ -1,16 +1,16 @@
-#include "gLetterFlyer.h"
+#include "objects/gLetterFlyer.h"
 
-#include "GameApp.h"
-#include "Image.h"
-#include "cRampFunction.h"
-#include "gBall.h"
-#include "gEffect.h"
-#include "gGame.h"
-#include "gWordLetter.h"
+#include "app/GameApp.h"
+#include "core/cRampFunction.h"
+#include "graphics/Image.h"
+#include "objects/gBall.h"
+#include "objects/gEffect.h"
+#include "objects/gGame.h"
+#include "objects/gWordLetter.h"
+#include "objects/wGameScreenInterface.h"
+#include "objects/wSprite.h"
 #include "vpwMath.h"
 #include "vpwXMLEntity.h"
-#include "wGameScreenInterface.h"
-#include "wSprite.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,10 +4,10 @@
 // off a sparkle now and then on its way.
 #pragma once
 
-#include "cContainer.h"
-#include "cFunction.h"
+#include "core/cContainer.h"
+#include "core/cFunction.h"
+#include "objects/wAssetWidget.h"
 #include "tPtr.h"
-#include "wAssetWidget.h"
 
 #include <cstdint>
 

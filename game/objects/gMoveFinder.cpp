@@ -1,8 +1,8 @@
-#include "gMoveFinder.h"
+#include "objects/gMoveFinder.h"
 
-#include "gBall.h"
-#include "gBoard.h"
-#include "gTrain.h"
+#include "objects/gBall.h"
+#include "objects/gBoard.h"
+#include "objects/gTrain.h"
 
 #include <algorithm>
 #include <string>

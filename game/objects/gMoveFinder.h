@@ -11,7 +11,7 @@
 // It is deterministic: the same board gives the same move.
 #pragma once
 
-#include "gRowModel.h"
+#include "rules/gRowModel.h"
 
 #include <cstdint>
 

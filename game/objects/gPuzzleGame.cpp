@@ -1,10 +1,10 @@
-#include "gPuzzleGame.h"
+#include "objects/gPuzzleGame.h"
 
-#include "gBall.h"
-#include "gBee.h"
-#include "gColorMask.h"
-#include "gTrain.h"
-#include "wGameScreenInterface.h"
+#include "objects/gBall.h"
+#include "objects/gBee.h"
+#include "objects/gTrain.h"
+#include "objects/wGameScreenInterface.h"
+#include "rules/gColorMask.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 // and clearing the row ends the level. Puzzles score nothing.
 #pragma once
 
-#include "gGame.h"
+#include "objects/gGame.h"
 
 #include <vector>
 

@@ -1,14 +1,14 @@
-#include "gScoreFlyer.h"
+#include "objects/gScoreFlyer.h"
 
-#include "GameApp.h"
-#include "cRampFunction.h"
-#include "cTimerFunction.h"
-#include "gGame.h"
-#include "gLaserBolt.h"
+#include "app/GameApp.h"
+#include "core/cRampFunction.h"
+#include "core/cTimerFunction.h"
+#include "objects/gGame.h"
+#include "objects/gLaserBolt.h"
+#include "objects/wGameScreenInterface.h"
+#include "objects/wTextBox.h"
 #include "vpwMath.h"
 #include "vpwXMLEntity.h"
-#include "wGameScreenInterface.h"
-#include "wTextBox.h"
 
 #include <algorithm>
 #include <cmath>

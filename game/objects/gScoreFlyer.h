@@ -8,11 +8,11 @@
 // every tick (the mother sets WorldX, WorldY), SIGNAL_FLYER_ENDS at the end.
 #pragma once
 
-#include "cContainer.h"
-#include "cFunction.h"
-#include "gBoard.h"
+#include "core/cContainer.h"
+#include "core/cFunction.h"
+#include "objects/gBoard.h"
+#include "objects/wAssetWidget.h"
 #include "tPtr.h"
-#include "wAssetWidget.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "gWordLetter.h"
+#include "objects/gWordLetter.h"
 
-#include "GameApp.h"
+#include "app/GameApp.h"
+#include "objects/wSprite.h"
 #include "vpwXMLEntity.h"
-#include "wSprite.h"
 
 #include <algorithm>
 

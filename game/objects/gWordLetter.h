@@ -3,9 +3,9 @@
 // flies to it, and is shown in full once the screen has collected it.
 #pragma once
 
-#include "cContainer.h"
+#include "core/cContainer.h"
+#include "objects/wAssetWidget.h"
 #include "vpwString.h"
-#include "wAssetWidget.h"
 
 #include <cstdint>
 

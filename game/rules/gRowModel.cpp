@@ -1,4 +1,4 @@
-#include "gRowModel.h"
+#include "rules/gRowModel.h"
 
 #include <algorithm>
 #include <utility>

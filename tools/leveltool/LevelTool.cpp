@@ -12,18 +12,19 @@
 // longer than --minutes of game time counts as lost; --verbose tells how each
 // lost run ended. The program reads
 // players.xml as the game does but never writes it.
-#include "ProgramFolders.h"
-#include "WidgetManager.h"
-#include "gBall.h"
-#include "gBonusGame.h"
-#include "gGame.h"
-#include "gHeadlessApp.h"
-#include "gHeadlessScreen.h"
-#include "gMoveFinder.h"
-#include "gPuzzleGame.h"
-#include "gTrain.h"
+#include "GameRegistration.h"
+#include "app/ProgramFolders.h"
+#include "objects/gBall.h"
+#include "objects/gBonusGame.h"
+#include "objects/gGame.h"
+#include "objects/gHeadlessApp.h"
+#include "objects/gHeadlessScreen.h"
+#include "objects/gMoveFinder.h"
+#include "objects/gPuzzleGame.h"
+#include "objects/gTrain.h"
 #include "vpwError.h"
 #include "vpwXMLDocument.h"
+#include "widgets/WidgetManager.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -222,6 +223,7 @@ int main(int theCount, char** theArguments)
         options.properties = std::filesystem::path(options.file).parent_path().string();
     try
     {
+        RegisterGameClasses();
         gHeadlessApp app(options.properties + "/");
         vpwXMLDocument levels;
         GameApp::LoadDocument(levels, options.file);

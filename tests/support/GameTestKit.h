@@ -5,16 +5,17 @@
 // the level flow. Boards use the notation of BoardTestKit.h.
 #pragma once
 
-#include "BoardTestKit.h"
-#include "WidgetManager.h"
-#include "gBonusGame.h"
-#include "gCreditsGame.h"
-#include "gGame.h"
-#include "gHeadlessApp.h"
-#include "gHeadlessScreen.h"
-#include "gHelpGame.h"
-#include "gPuzzleGame.h"
+#include "GameRegistration.h"
+#include "objects/gBonusGame.h"
+#include "objects/gCreditsGame.h"
+#include "objects/gGame.h"
+#include "objects/gHeadlessApp.h"
+#include "objects/gHeadlessScreen.h"
+#include "objects/gHelpGame.h"
+#include "objects/gPuzzleGame.h"
+#include "support/BoardTestKit.h"
 #include "vpwXMLDocument.h"
+#include "widgets/WidgetManager.h"
 
 #include <memory>
 #include <string>
@@ -33,6 +34,7 @@ public:
         const char* theHelpFunction = "drag")
         : mApp(std::string(TOMOMA_SOURCE_PROPERTIES_DIR) + "/"), mGenerator(theSeed)
     {
+        RegisterGameClasses();
         mApp.SeedRandom(theSeed);
         mLevels.Parse(("<?xml version=\"1.0\"?><levels>" + theLevels + "</levels>").c_str());
         switch (theMode)

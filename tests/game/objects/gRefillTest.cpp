@@ -1,9 +1,9 @@
 // The refill by random type and the stuck test by mode, headless, with boards
 // in the notation of BoardTestKit.h (r g b y p o: colours 0 to 5).
-#include "GameTestKit.h"
-#include "gBall.h"
-#include "gColorMask.h"
-#include "gTrain.h"
+#include "objects/gBall.h"
+#include "objects/gTrain.h"
+#include "rules/gColorMask.h"
+#include "support/GameTestKit.h"
 
 #include <gtest/gtest.h>
 

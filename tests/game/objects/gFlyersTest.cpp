@@ -1,16 +1,16 @@
 // Bees, the laser bolt and the flyers, headless: steering and pollinating,
 // the bolt's run and its scores, rising and fading scores, coins and letters
 // on their way, and everything standing still while the game is paused.
-#include "GameTestKit.h"
-#include "gBall.h"
-#include "gBee.h"
-#include "gBonusFlyer.h"
-#include "gLaserBolt.h"
-#include "gLetterFlyer.h"
-#include "gScoreFlyer.h"
-#include "gTrain.h"
-#include "gWordLetter.h"
-#include "wTextBox.h"
+#include "objects/gBall.h"
+#include "objects/gBee.h"
+#include "objects/gBonusFlyer.h"
+#include "objects/gLaserBolt.h"
+#include "objects/gLetterFlyer.h"
+#include "objects/gScoreFlyer.h"
+#include "objects/gTrain.h"
+#include "objects/gWordLetter.h"
+#include "objects/wTextBox.h"
+#include "support/GameTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The move finder and the row model it thinks with: what a swap clears, which
 // swap a good player takes, preparing moves, locks and forces, puzzles.
-#include "GameTestKit.h"
-#include "gMoveFinder.h"
-#include "gRowModel.h"
+#include "objects/gMoveFinder.h"
+#include "rules/gRowModel.h"
+#include "support/GameTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The game modes headless: the puzzle generator and a puzzle played to its
 // end, the bonus level's countdown and its end, the credits' cycle, and the
 // help boards.
-#include "GameTestKit.h"
-#include "gBall.h"
-#include "gTrain.h"
+#include "objects/gBall.h"
+#include "objects/gTrain.h"
+#include "objects/wTextBox.h"
+#include "support/GameTestKit.h"
 #include "vpwError.h"
-#include "wTextBox.h"
 
 #include <gtest/gtest.h>
 

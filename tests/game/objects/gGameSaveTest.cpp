@@ -1,13 +1,13 @@
 // A game saved in the middle of each kind of activity, restored into a fresh
 // game and played on, reaches the same saved state as the game that was not
 // interrupted; and a damaged save loads into a game that can still be played.
-#include "../fuzz/XmlRoundTrip.h"
-#include "GameTestKit.h"
-#include "cAsset.h"
-#include "gBall.h"
-#include "gBee.h"
-#include "gLaserBolt.h"
-#include "gTrain.h"
+#include "core/cAsset.h"
+#include "fuzz/XmlRoundTrip.h"
+#include "objects/gBall.h"
+#include "objects/gBee.h"
+#include "objects/gLaserBolt.h"
+#include "objects/gTrain.h"
+#include "support/GameTestKit.h"
 #include "vpwError.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The game controller's own rules, headless: level start, completion and the
 // switch of the refill rule, the lock timer, the random bonus draw, the bee
 // timer, escapes and giving up, and the start level chosen before a screen.
-#include "GameTestKit.h"
-#include "gBall.h"
-#include "gBee.h"
-#include "gTrain.h"
+#include "objects/gBall.h"
+#include "objects/gBee.h"
+#include "objects/gTrain.h"
+#include "support/GameTestKit.h"
 
 #include <gtest/gtest.h>
 
