@@ -10,6 +10,7 @@
 #include "objects/gTrain.h"
 #include "objects/gWordLetter.h"
 #include "objects/wTextBox.h"
+#include "rules/gColorMask.h"
 #include "support/GameTestKit.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +184,27 @@ TEST(LaserBolt, BurnsFlowersForRisingPointsAndRunsItsDirection)
     rig.Ticks(600);
     EXPECT_EQ(game.mLaserBolt, nullptr);
     EXPECT_FALSE(rig.mScreen->FlyersAlive());
+}
+
+TEST(LaserBolt, AFlowerThatLeavesAtOnceStillFiresFromItsPlace)
+{
+    // The collected laser bonus queues a signal naming its flower. A poof
+    // without animation takes the flower off the board at once (and the
+    // application deletes it after the tick), before the signal's turn: the
+    // bolt must come from where the flower was, never from the freed flower.
+    Rig rig(gBoard::GAME_CLASSIC, R"(<level nr="1" laserBonus="1"/>)");
+    rig.Tick();
+    gGame& game = *rig.mGame;
+    rig.Board("rgbyp4ogbryp");
+    gBall* carrier = rig.Ball(0, 4);
+    const double x = carrier->PosX;
+    const int32_t direction = carrier->Direction;
+    carrier->Poof(gColorMask::COLOR_ALL, false, false);
+    EXPECT_EQ(rig.Describe(), "rgby | ogbryp");
+    rig.Ticks(2);
+    ASSERT_NE(game.mLaserBolt, nullptr);
+    EXPECT_DOUBLE_EQ(game.mLaserBolt->StartX, x);
+    EXPECT_EQ(game.mLaserBolt->Direction, direction);
 }
 
 TEST(ScoreFlyer, RisesByItsLinesThenFades)

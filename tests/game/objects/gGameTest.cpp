@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 
 using namespace GameTest;
@@ -232,6 +234,8 @@ TEST(GameFlow, AnEmptiedBoardEndsTheLevelWithAKeyBeforeTheSunIsFull)
         EXPECT_FALSE(game.mStuck);
         EXPECT_EQ(rig.mScreen->mStuckViewDelay, gGame::STUCK_VIEW_DELAY);
         EXPECT_EQ(rig.mScreen->mExtraEscapeCount, c.keysFlying) << c.mode << " " << c.completion;
+        EXPECT_EQ(std::count(rig.mApp.mEvents.begin(), rig.mApp.mEvents.end(), "AddEscape"), c.keysFlying)
+            << "the session log records each key given";
         // The key flies to the ring and is counted there.
         rig.Ticks(200);
         EXPECT_EQ(rig.mScreen->mEscapeCount, c.keysFlying);
@@ -307,21 +311,25 @@ TEST(StartLevel, NewThingsAreIntroducedOnce)
         int32_t mode;
         const char* level;
         std::vector<std::string> features;
+        std::string logEvent;
     };
     const std::string both = R"(<level nr="1" doubles="1" locks="1" letterBonus="1" shuffleBonus="1"/>)";
     const Case cases[] = {
         // Shuffles have no introduction; the action game introduces letters only.
-        {gBoard::GAME_CLASSIC, both.c_str(), {"doubles", "locks", "letterBonus"}},
-        {gBoard::GAME_ACTION, both.c_str(), {"letterBonus"}},
+        {gBoard::GAME_CLASSIC, both.c_str(), {"doubles", "locks", "letterBonus"}, "Level Nr=1"},
+        {gBoard::GAME_ACTION, both.c_str(), {"letterBonus"}, "Level Nr=1"},
         {gBoard::GAME_PUZZLE, R"(<level nr="1" forces="1" doubles="1" initialFlowersPerColor="4"/>)",
-         {"puzzleLevel", "forces"}},
-        {gBoard::GAME_BONUS, R"(<level nr="1" coinBonus="1"/>)", {"bonusLevel"}},
+         {"puzzleLevel", "forces"},
+         "PuzzleLevel Nr=1"},
+        {gBoard::GAME_BONUS, R"(<level nr="1" coinBonus="1"/>)", {"bonusLevel"}, "BonusLevel Nr=1"},
     };
     for (const Case& c : cases)
     {
         Rig rig(c.mode, c.level);
         rig.Tick();
         EXPECT_EQ(rig.mScreen->mFeatures, c.features) << c.level;
+        ASSERT_FALSE(rig.mApp.mEvents.empty());
+        EXPECT_EQ(rig.mApp.mEvents.back(), c.logEvent) << "the session log opens the level's entry";
         rig.mGame->ClearBoard();
         rig.mGame->StartLevel();
         EXPECT_EQ(rig.mScreen->mFeatures, c.features) << "not again: " << c.level;
