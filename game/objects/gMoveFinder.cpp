@@ -155,9 +155,9 @@ int32_t gMoveFinder::BestSwap(const gRowModel& theRow, bool thePuzzle)
     }
     if (best >= 0)
         return best;
-    // No swap makes a run at once: the first swap on a shortest way to one.
-    // Shortest, so that each move brings the run nearer and the player never
-    // swaps a pair back and forth.
+    // No swap makes a run at once: the first swap on a shortest way to one
+    // within the look-ahead. Shortest, so that each move brings the run
+    // nearer and the player never swaps a pair back and forth.
     for (int32_t depth = 1; depth < PREPARE_DEPTH; ++depth)
         for (int32_t i = 0; i + 1 < count; ++i)
         {
@@ -169,6 +169,48 @@ int32_t gMoveFinder::BestSwap(const gRowModel& theRow, bool thePuzzle)
             if (CanPrepare(next, depth))
                 return i;
         }
+    return GatherSwap(theRow);
+}
+
+int32_t gMoveFinder::GatherSwap(const gRowModel& theRow)
+{
+    // Three flowers of one colour that stand next to each other among that
+    // colour's flowers, with the fewest others between them; the outer one
+    // that may move steps towards the others. Every such step shortens the
+    // gap, so moves made this way end in a run.
+    struct Gather
+    {
+        int32_t Cost; // other flowers between the three
+        int32_t First, Second, Last;
+    };
+    std::vector<Gather> gathers;
+    const int32_t count = static_cast<int32_t>(theRow.Flowers.size());
+    for (int32_t bit = 0; bit < 6; ++bit)
+    {
+        std::vector<int32_t> places;
+        for (int32_t i = 0; i < count; ++i)
+        {
+            const gRowModel::Flower& flower = theRow.Flowers[static_cast<size_t>(i)];
+            if (!flower.Bomb && (flower.Joker || (flower.Colours & (1 << bit)) != 0))
+                places.push_back(i);
+        }
+        for (size_t k = 0; k + 2 < places.size(); ++k)
+        {
+            const int32_t a = places[k], b = places[k + 1], c = places[k + 2];
+            gathers.push_back({(b - a - 1) + (c - b - 1), a, b, c});
+        }
+    }
+    std::stable_sort(gathers.begin(), gathers.end(),
+                     [](const Gather& x, const Gather& y) { return x.Cost < y.Cost; });
+    for (const Gather& gather : gathers)
+    {
+        if (gather.Cost == 0)
+            continue; // already together: a run that the board has not taken
+        if (gather.First + 1 < gather.Second && theRow.CanSwap(gather.First))
+            return gather.First;
+        if (gather.Last - 1 > gather.Second && theRow.CanSwap(gather.Last - 1))
+            return gather.Last - 1;
+    }
     return -1;
 }
 

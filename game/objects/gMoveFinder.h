@@ -1,7 +1,8 @@
 // gMoveFinder: the swap a good player would make now. On a train at rest it
 // plays every allowed swap out on a gRowModel and takes the one that clears
 // the most, chains and combos first; when no single swap makes a run it looks
-// a few swaps ahead for one that prepares a run. A puzzle is searched for a
+// a swap ahead for one that prepares a run, and otherwise moves three flowers
+// of a colour together step by step. A puzzle is searched for a
 // way to clear the whole row without stranding a colour. The level tool and
 // the computer player behind the mouse both use it.
 //
@@ -25,8 +26,9 @@ class gTrain;
 class gMoveFinder
 {
 public:
-    // Swaps looked ahead for a run when no single swap makes one.
-    static constexpr int32_t PREPARE_DEPTH = 3;
+    // Swaps looked ahead for a run when no single swap makes one; beyond
+    // that the finder gathers three flowers of a colour step by step.
+    static constexpr int32_t PREPARE_DEPTH = 2;
     // The puzzle search's limits: swaps deep, and positions looked at.
     static constexpr int32_t PUZZLE_DEPTH = 14;
     static constexpr int32_t PUZZLE_POSITIONS = 40000;
@@ -40,6 +42,9 @@ public:
     // The model's best swap on a row (its rear place), or -1; thePuzzle asks
     // for a whole cleared row.
     static int32_t BestSwap(const gRowModel& theRow, bool thePuzzle);
+    // A step that brings three flowers of a colour nearer together (the
+    // outer one of the closest three moves in), or -1 when none can move.
+    static int32_t GatherSwap(const gRowModel& theRow);
 };
 
 } // namespace Rada

@@ -130,12 +130,15 @@ TEST(MoveFinder, PreparingMovesReachARun)
 {
     // Rows where no single swap makes a run: each preparing move must bring
     // the run nearer, not swap a pair back and forth.
-    for (const char* start : {"rggbbgrbbgrr", "bgrgrgrbb", "rgbrr"})
+    // The last two need more swaps than the finder looks ahead: it gathers
+    // three of a colour step by step.
+    for (const char* start : {"rggbbgrbbgrr", "bgrgrgrbb", "rgbrr", "grbgybgrryybbrg", "rgbyrgbyrgby"})
     {
         gRowModel row = Row(start);
+        const int32_t limit = static_cast<int32_t>(row.Flowers.size());
         int32_t moves = 0;
         int32_t vanished = 0;
-        while (vanished == 0 && moves < gMoveFinder::PREPARE_DEPTH)
+        while (vanished == 0 && moves < limit)
         {
             const int32_t rear = gMoveFinder::BestSwap(row, false);
             ASSERT_GE(rear, 0) << start << " at " << row.Key();
