@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/cFeatureInfo.h"
 #include "app/cGameControl.h"
 #include "app/wScreenInterface.h"
 #include "core/cTooltipRegistry.h"
@@ -7,6 +8,7 @@
 #include "graphics/Font.h"
 #include "resources/ResourceManager.h"
 #include "sound/sSoundOutput.h"
+#include "vpwXMLEntity.h"
 #include "widgets/WidgetManager.h"
 
 namespace Rada
@@ -67,6 +69,25 @@ GameApp::~GameApp()
     mSoundOutput = nullptr;
     mResourceManager->SetSoundLoader(nullptr);
     mSound.reset();
+}
+
+void GameApp::LogGameEvent(const char* theEvent, const char* theName, int32_t theValue)
+{
+    vpwXMLEntity* xEvent = LogEvent(theEvent);
+    if (theName != nullptr && xEvent != nullptr)
+        xEvent->SetAttribute(theName, theValue);
+}
+
+bool GameApp::WantsFeature(const char* theFeature)
+{
+    const cFeatureInfo* feature = FindFeature(theFeature);
+    return feature != nullptr && !feature->mShown && !feature->mNoShow;
+}
+
+void GameApp::FeatureShown(const char* theFeature)
+{
+    if (cFeatureInfo* feature = FindFeature(theFeature))
+        feature->mShown = true;
 }
 
 void GameApp::InitSoundManager()

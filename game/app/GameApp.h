@@ -147,6 +147,11 @@ public:
     // the texts are loaded).
     void ShowPlayerFileNotice();
     vpwXMLEntity* LogEvent(const char* theEvent) { return mSessionLog.LogEvent(theEvent); }
+    // The game services' view of the session log and the current player's
+    // feature introductions (the game controllers use these).
+    void LogGameEvent(const char* theEvent, const char* theName, int32_t theValue) override;
+    bool WantsFeature(const char* theFeature) override;
+    void FeatureShown(const char* theFeature) override;
 
     // Loaded resources by id; null when there is none (saved games may name
     // resources that no longer exist).

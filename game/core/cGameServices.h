@@ -29,7 +29,7 @@ public:
     virtual void LogGameEvent(const char* /*theEvent*/, const char* /*theName*/, int32_t /*theValue*/) {}
     // Whether the current player still wants the introduction of theFeature
     // (neither shown yet nor switched off). False where there are no players.
-    virtual bool WantsFeature(const char* /*theFeature*/) const { return false; }
+    virtual bool WantsFeature(const char* /*theFeature*/) { return false; }
     // The introduction of theFeature has been shown to the current player.
     virtual void FeatureShown(const char* /*theFeature*/) {}
     // The one tooltip; null until it is created. Not virtual, so that assets

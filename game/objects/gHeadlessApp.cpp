@@ -92,6 +92,8 @@ gHeadlessApp::gHeadlessApp(const std::string& thePropertiesFolder)
 {
     mClientWidth = 800;
     mClientHeight = 600;
+    // Nothing is written at the end: no player file, no session log.
+    mNoPlayerFile = true;
     AddGameResources();
     if (thePropertiesFolder.empty())
         return;

@@ -2,9 +2,11 @@
 // tool and the tests). Its images are blank stand-ins with the sizes, cel
 // grids and animations of the resource table, so flowers, poofs, bees and
 // flyers take exactly as many ticks as in the game; its fonts are fixed-width
-// stand-ins. Configuration and texts are read from a properties folder. The
-// session log and the feature introductions stay in memory: events are kept
-// in mEvents, and each introduction is wanted until it has been shown.
+// stand-ins. Configuration and texts are read from a properties folder. It
+// never writes players.xml or the session log: events are kept in mEvents,
+// and each feature introduction is wanted until it has been shown. (It reads
+// players.xml when it is made, as every application does: the caller points
+// the user folders somewhere harmless.)
 //
 //     gHeadlessApp app("properties/");
 //     gGame game(&app, gBoard::GAME_CLASSIC, &levels);
@@ -32,7 +34,7 @@ public:
     void SeedRandom(uint32_t theSeed);
 
     void LogGameEvent(const char* theEvent, const char* theName, int32_t theValue) override;
-    bool WantsFeature(const char* theFeature) const override { return mShownFeatures.count(theFeature) == 0; }
+    bool WantsFeature(const char* theFeature) override { return mShownFeatures.count(theFeature) == 0; }
     void FeatureShown(const char* theFeature) override { mShownFeatures.insert(theFeature); }
 
     // The session log's events, each as "Event" or "Event Name=Value".

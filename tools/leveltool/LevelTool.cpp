@@ -10,10 +10,9 @@
 // The player thinks --think ticks (default 80, 0.8 s) before each swap, as a
 // person would; the lock timer keeps running meanwhile. A run that lasts
 // longer than --minutes of game time counts as lost; --verbose tells how each
-// lost run ended. The program reads
-// players.xml as the game does but never writes it.
+// lost run ended. It runs in user folders of its own (removed at the end), so
+// the player's own players.xml is never read, moved or written.
 #include "GameRegistration.h"
-#include "app/ProgramFolders.h"
 #include "objects/gBall.h"
 #include "objects/gBonusGame.h"
 #include "objects/gGame.h"
@@ -34,6 +33,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace Rada;
 
@@ -167,6 +168,30 @@ Run PlayLevel(gHeadlessApp& theApp, vpwXMLDocument& theLevels, const Options& th
     return run;
 }
 
+// Points the user's data, settings and runtime folders into a scratch
+// folder of this process for as long as it lives.
+class ScratchUserFolders
+{
+public:
+    ScratchUserFolders()
+    {
+        mRoot = std::filesystem::temp_directory_path() / ("tomoma-leveltool-" + std::to_string(::getpid()));
+        for (const char* name : {"data", "config", "run"})
+            std::filesystem::create_directories(mRoot / name);
+        ::setenv("XDG_DATA_HOME", (mRoot / "data").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (mRoot / "config").c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", (mRoot / "run").c_str(), 1);
+    }
+    ~ScratchUserFolders()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(mRoot, error);
+    }
+
+private:
+    std::filesystem::path mRoot;
+};
+
 double Median(std::vector<int32_t> theValues)
 {
     if (theValues.empty())
@@ -223,6 +248,7 @@ int main(int theCount, char** theArguments)
         options.properties = std::filesystem::path(options.file).parent_path().string();
     try
     {
+        const ScratchUserFolders folders;
         RegisterGameClasses();
         gHeadlessApp app(options.properties + "/");
         vpwXMLDocument levels;
