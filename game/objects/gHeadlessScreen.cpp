@@ -47,6 +47,7 @@ gHeadlessScreen::~gHeadlessScreen()
         mGame->SetScreen(nullptr);
     while (cAsset* child = Children.First())
         delete child;
+    DeleteEffects();
     if (Manager != nullptr)
         Manager->Remove(this);
 }
@@ -123,6 +124,27 @@ void gHeadlessScreen::RemovePlayfieldWidget(Widget* theWidget)
     if (theWidget->Manager != nullptr)
         theWidget->Manager->Remove(theWidget);
     mApp->SafeDeleteWidget(theWidget);
+}
+
+void gHeadlessScreen::AddOverlayWidget(Widget* theWidget)
+{
+    cAsset* asset = dynamic_cast<cAsset*>(theWidget);
+    if (asset != nullptr && asset->Container == nullptr && !asset->IsLinked())
+        mEffects.AddTail(asset);
+    AddPlayfieldWidget(theWidget);
+}
+
+void gHeadlessScreen::DeleteEffects()
+{
+    while (cAsset* effect = mEffects.First())
+    {
+        // One out of the manager has ended and waits for the application's
+        // deferred deletion; the others are still playing and go now.
+        if (dynamic_cast<Widget*>(effect)->Manager == nullptr)
+            mEffects.Remove(effect);
+        else
+            delete effect;
+    }
 }
 
 void gHeadlessScreen::AddPlayfieldObject(cAsset* theObject)

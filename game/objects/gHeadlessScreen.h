@@ -15,6 +15,7 @@
 #include "core/cContainer.h"
 #include "core/cResolver.h"
 #include "objects/wGameScreenInterface.h"
+#include "tList.h"
 #include "widgets/Widget.h"
 
 #include <cstdint>
@@ -64,7 +65,9 @@ public:
     void RemovePlayfieldWidget(Widget* theWidget) override;
     void AddPlayfieldObject(cAsset* theObject) override;
     void RemovePlayfieldObject(cAsset* theObject) override;
-    void AddOverlayWidget(Widget* theWidget) override { AddPlayfieldWidget(theWidget); }
+    // A widget that is an asset nobody owns (an effect that plays once) is
+    // kept in the screen's effects until it deletes itself or the screen goes.
+    void AddOverlayWidget(Widget* theWidget) override;
     void AddOverlayObject(cAsset* theObject) override { AddPlayfieldObject(theObject); }
     void RemoveObjectsOfKind(int32_t theKind) override;
     wTextBox* GetLevelText() override { return nullptr; }
@@ -114,6 +117,10 @@ public:
 
 private:
     void CreateWordLetters();
+    void DeleteEffects();
+
+    // Effects still playing; one that ends deletes itself and leaves the list.
+    tList<cAsset> mEffects;
 };
 
 } // namespace Rada

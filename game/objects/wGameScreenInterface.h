@@ -38,7 +38,10 @@ public:
     // As a child of the screen (saved with it); widgets also as above.
     virtual void AddPlayfieldObject(cAsset* theObject) = 0;
     virtual void RemovePlayfieldObject(cAsset* theObject) = 0;
-    // Directly in front of the emitter.
+    // Directly in front of the emitter. A widget that is an asset without a
+    // container (an effect that plays once and deletes itself) belongs to the
+    // screen from then on: the screen deletes it when it goes, unless it has
+    // ended and deleted itself before.
     virtual void AddOverlayWidget(Widget* theWidget) = 0;
     virtual void AddOverlayObject(cAsset* theObject) = 0;
     virtual void RemoveObjectsOfKind(int32_t theKind) = 0;
