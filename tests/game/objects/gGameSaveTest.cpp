@@ -16,6 +16,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <random>
+#include <regex>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 using namespace GameTest;
@@ -216,4 +220,53 @@ TEST(SaveGame, DamagedSavesLoadIntoAPlayableGame)
         EXPECT_NO_THROW(rig.Ticks(700)) << save;
         EXPECT_EQ(rig.mGame->mLaserBolt, nullptr);
     }
+}
+
+TEST(SaveGame, MutatedSavesNeverCrash)
+{
+    // A save taken with everything in flight at once (a swap, a poof with a
+    // score flyer, a bee, a laser bolt and a queued laser shot), then changed
+    // the way a damaged or edited players.xml could be: values replaced by
+    // empty, huge, negative or non-numbers, and elements dropped. Each variant
+    // must load and play on; the sanitizer build catches what a crash would not.
+    Rig rig(gBoard::GAME_CLASSIC, LEVEL);
+    rig.Tick();
+    rig.Board("rgbyprgbyprrgbr4rrypgbyp");
+    rig.mGame->RequestSwap(rig.Ball(0, 0), rig.Ball(0, 1));
+    rig.mGame->SpawnBee();
+    rig.mGame->FireLaserBolt(rig.Ball(0, 5)->PosX, 0.0, gBall::DIRECTION_FORWARD);
+    rig.Ball(0, 12)->CheckNext = true;
+    rig.Ticks(3);
+    const std::string original = Saved(rig);
+    ASSERT_NE(original.find("<Bee"), std::string::npos);
+    ASSERT_NE(original.find("<LaserBolt"), std::string::npos);
+
+    const std::regex value(R"re(="[^"]*")re");
+    const std::regex element(R"re(<\w+[^<>]*/>)re");
+    const char* evil[] = {"", "-1", "0", "2147483647", "-2147483648", "nan", "inf", "1e308", "-99999", "x"};
+    std::mt19937 random(20261214);
+    for (int32_t variant = 0; variant < 150; ++variant)
+    {
+        std::string text = original;
+        const int32_t changes = 1 + static_cast<int32_t>(random() % 4);
+        for (int32_t change = 0; change < changes; ++change)
+        {
+            const std::regex& pattern = random() % 4 == 0 ? element : value;
+            std::vector<std::pair<size_t, size_t>> spots;
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+                spots.emplace_back(static_cast<size_t>(it->position()), static_cast<size_t>(it->length()));
+            if (spots.empty())
+                continue;
+            const auto [at, length] = spots[random() % spots.size()];
+            const std::string replacement =
+                &pattern == &element ? "" : std::string("=\"") + evil[random() % std::size(evil)] + "\"";
+            text.replace(at, length, replacement);
+        }
+        SCOPED_TRACE(text);
+        ASSERT_NO_THROW(Restore(rig, text));
+        ASSERT_NO_THROW(rig.Ticks(60));
+        EXPECT_GE(rig.mGame->mLevelCompletion, 0.0);
+        EXPECT_LE(rig.mGame->mLevelCompletion, 100.0);
+    }
+    std::filesystem::remove(Scratch());
 }
