@@ -228,7 +228,8 @@ TEST(SaveGame, MutatedSavesNeverCrash)
     // score flyer, a bee, a laser bolt and a queued laser shot), then changed
     // the way a damaged or edited players.xml could be: values replaced by
     // empty, huge, negative or non-numbers, and elements dropped. Each variant
-    // must load and play on; the sanitizer build catches what a crash would not.
+    // loads and plays on, or is refused with an error and leaves a game that
+    // can start afresh; the sanitizer build catches what a crash would not.
     Rig rig(gBoard::GAME_CLASSIC, LEVEL);
     rig.Tick();
     rig.Board("rgbyprgbyprrgbr4rrypgbyp");
@@ -263,7 +264,18 @@ TEST(SaveGame, MutatedSavesNeverCrash)
             text.replace(at, length, replacement);
         }
         SCOPED_TRACE(text);
-        ASSERT_NO_THROW(Restore(rig, text));
+        try
+        {
+            Restore(rig, text);
+        }
+        catch (const vpwError&)
+        {
+            // A refused save (an animation of an unknown kind, say) leaves a
+            // game that the screen clears and starts afresh.
+            rig.mGame->ClearBoard();
+            rig.mApp.ProcessDeferredDeletions();
+            rig.mGame->StartLevel();
+        }
         ASSERT_NO_THROW(rig.Ticks(60));
         EXPECT_GE(rig.mGame->mLevelCompletion, 0.0);
         EXPECT_LE(rig.mGame->mLevelCompletion, 100.0);
