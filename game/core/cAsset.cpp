@@ -12,6 +12,7 @@
 #include "vpwXMLEntity.h"
 #include "widgets/ButtonWidget.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -23,6 +24,8 @@ namespace
 {
 std::mutex gUniqueIdLock;
 uint32_t gUniqueIdCounter = 0;
+// Far beyond any screen, far below where int sums overflow.
+constexpr int32_t GEOMETRY_LIMIT = 1 << 16;
 } // namespace
 
 uint32_t cAsset::NextUniqueId()
@@ -140,8 +143,16 @@ void cAsset::Load(vpwXMLEntity* theElement)
         theElement->GetAttribute("wDisabled", widget->Disabled);
         theElement->GetAttribute("wHasTransparencies", widget->HasTransparencies);
         theElement->GetAttribute("wHasAlpha", widget->HasAlpha);
+        // A saved game is outside input: geometry stays far inside int range,
+        // so that no sum of place and size overflows.
+        widget->X = std::clamp(widget->X, -GEOMETRY_LIMIT, GEOMETRY_LIMIT);
+        widget->Y = std::clamp(widget->Y, -GEOMETRY_LIMIT, GEOMETRY_LIMIT);
+        widget->Width = std::clamp(widget->Width, 0, GEOMETRY_LIMIT);
+        widget->Height = std::clamp(widget->Height, 0, GEOMETRY_LIMIT);
         int32_t insets[4] = {0, 0, 0, 0};
         IntListAttribute::Get(theElement, "wMouseInsets", insets, 4);
+        for (int32_t& inset : insets)
+            inset = std::clamp(inset, -GEOMETRY_LIMIT, GEOMETRY_LIMIT);
         widget->MouseInsets = Insets{insets[0], insets[1], insets[2], insets[3]};
         theElement->GetAttribute("wDoFinger", widget->DoFinger);
     }

@@ -277,7 +277,40 @@ vpwXMLEntity* gHeadlessScreen::SaveGame(vpwXMLEntity* theParent) const
     return element;
 }
 
-void gHeadlessScreen::RestoreGame(vpwXMLEntity* theElement)
+bool gHeadlessScreen::RestoreGame(vpwXMLEntity* theElement)
+{
+    try
+    {
+        RestoreOrThrow(theElement);
+        return true;
+    }
+    catch (const vpwError&)
+    {
+        StartAfresh();
+        return false;
+    }
+}
+
+void gHeadlessScreen::StartAfresh()
+{
+    for (cResolver* resolver : mReferences)
+        delete resolver;
+    mReferences.clear();
+    while (cAsset* child = Children.First())
+        RemovePlayfieldObject(child);
+    mWordLetters.clear();
+    mGame->ClearBoard();
+    mGame->Reset();
+    mEscapeCount = 0;
+    mExtraEscapeCount = 0;
+    mCompletionStep = 0;
+    mStuckViewDelay = 0;
+    mBonusLevelNext = false;
+    if (mGame->mGameMode == gGame::GAME_ACTION)
+        CreateWordLetters();
+}
+
+void gHeadlessScreen::RestoreOrThrow(vpwXMLEntity* theElement)
 {
     while (cAsset* child = Children.First())
         RemovePlayfieldObject(child);

@@ -51,8 +51,11 @@ public:
     // The game with this screen's children, as the game screen saves them.
     vpwXMLEntity* SaveGame(vpwXMLEntity* theParent) const;
     // Restores what SaveGame wrote into an empty board, then fixes references;
-    // a reference that names nothing stays empty.
-    void RestoreGame(vpwXMLEntity* theElement);
+    // a reference that names nothing stays empty. A save that cannot be
+    // restored (an object or animation of no known kind, a reference to an
+    // object of the wrong kind) is refused: false, and the game is set up to
+    // start afresh, as the game screen does.
+    bool RestoreGame(vpwXMLEntity* theElement);
     // Offers every pending reference to the children and the game's objects.
     void ResolveReferences();
 
@@ -118,6 +121,9 @@ public:
 private:
     void CreateWordLetters();
     void DeleteEffects();
+    void RestoreOrThrow(vpwXMLEntity* theElement);
+    // Everything a refused restore left behind goes; the game starts afresh.
+    void StartAfresh();
 
     // Effects still playing; one that ends deletes itself and leaves the list.
     tList<cAsset> mEffects;

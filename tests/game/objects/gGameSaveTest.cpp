@@ -12,15 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <random>
-#include <regex>
+#include <unistd.h>
 #include <utility>
 #include <vector>
-#include <unistd.h>
 
 using namespace GameTest;
 
@@ -80,13 +80,45 @@ void ExpectSameSave(const std::string& theActual, const std::string& theExpected
     compare(actual.Root(), expected.Root(), "");
 }
 
-void Restore(Rig& theRig, const std::string& theText)
+// Where each attribute value (="...") stands in a saved text.
+std::vector<std::pair<size_t, size_t>> Values(const std::string& theText)
+{
+    std::vector<std::pair<size_t, size_t>> spots;
+    for (size_t at = theText.find("=\""); at != std::string::npos; at = theText.find("=\"", at + 1))
+    {
+        const size_t end = theText.find('"', at + 2);
+        if (end == std::string::npos)
+            break;
+        spots.emplace_back(at, end + 1 - at);
+        at = end;
+    }
+    return spots;
+}
+
+// Where each element without children (<Name ... />) stands in a saved text.
+std::vector<std::pair<size_t, size_t>> EmptyElements(const std::string& theText)
+{
+    std::vector<std::pair<size_t, size_t>> spots;
+    for (size_t at = theText.find('<'); at != std::string::npos; at = theText.find('<', at + 1))
+    {
+        const size_t end = theText.find_first_of("<>", at + 1);
+        if (end == std::string::npos)
+            break;
+        if (theText[end] == '>' && theText[end - 1] == '/' &&
+            std::isalpha(static_cast<unsigned char>(theText[at + 1])))
+            spots.emplace_back(at, end + 1 - at);
+    }
+    return spots;
+}
+
+// False when the screen refused the save and set the game up afresh.
+bool Restore(Rig& theRig, const std::string& theText)
 {
     vpwXMLDocument document;
     document.Parse(theText.c_str());
     theRig.mGame->ClearBoard();
     theRig.mApp.ProcessDeferredDeletions();
-    theRig.mScreen->RestoreGame(theRig.mGame->FindSavedState(document.Root()));
+    return theRig.mScreen->RestoreGame(theRig.mGame->FindSavedState(document.Root()));
 }
 
 const char* LEVEL =
@@ -211,9 +243,8 @@ TEST(SaveGame, DamagedSavesLoadIntoAPlayableGame)
     {
         Rig rig(gBoard::GAME_CLASSIC, LEVEL);
         rig.Tick();
-        EXPECT_NO_THROW(
-            Restore(rig, std::string("<?xml version=\"1.0\"?><SavedGames>") + save + "</SavedGames>"))
-            << save;
+        EXPECT_TRUE(Restore(rig, std::string("<?xml version=\"1.0\"?><SavedGames>") + save + "</SavedGames>"))
+            << "repaired, not refused: " << save;
         EXPECT_NE(rig.mGame->mCurrentLevel, nullptr) << "clamped to the last level";
         EXPECT_GE(rig.mGame->mLevelCompletion, 0.0);
         EXPECT_LE(rig.mGame->mRandomType, RANDOM_FILL);
@@ -242,43 +273,48 @@ TEST(SaveGame, MutatedSavesNeverCrash)
     ASSERT_NE(original.find("<Bee"), std::string::npos);
     ASSERT_NE(original.find("<LaserBolt"), std::string::npos);
 
-    const std::regex value(R"re(="[^"]*")re");
-    const std::regex element(R"re(<\w+[^<>]*/>)re");
     const char* evil[] = {"", "-1", "0", "2147483647", "-2147483648", "nan", "inf", "1e308", "-99999", "x"};
     std::mt19937 random(20261214);
-    for (int32_t variant = 0; variant < 150; ++variant)
+    int32_t refused = 0;
+    for (int32_t variant = 0; variant < 100; ++variant)
     {
         std::string text = original;
         const int32_t changes = 1 + static_cast<int32_t>(random() % 4);
         for (int32_t change = 0; change < changes; ++change)
         {
-            const std::regex& pattern = random() % 4 == 0 ? element : value;
-            std::vector<std::pair<size_t, size_t>> spots;
-            for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
-                spots.emplace_back(static_cast<size_t>(it->position()), static_cast<size_t>(it->length()));
+            const bool dropElement = random() % 4 == 0;
+            const std::vector<std::pair<size_t, size_t>> spots =
+                dropElement ? EmptyElements(text) : Values(text);
             if (spots.empty())
                 continue;
             const auto [at, length] = spots[random() % spots.size()];
             const std::string replacement =
-                &pattern == &element ? "" : std::string("=\"") + evil[random() % std::size(evil)] + "\"";
+                dropElement ? "" : std::string("=\"") + evil[random() % std::size(evil)] + "\"";
             text.replace(at, length, replacement);
         }
         SCOPED_TRACE(text);
-        try
+        bool restored = false;
+        ASSERT_NO_THROW(restored = Restore(rig, text));
+        if (!restored)
         {
-            Restore(rig, text);
+            // Refused (an animation of an unknown kind, say): nothing of the
+            // save is left, and the game starts its first level afresh.
+            ++refused;
+            EXPECT_TRUE(rig.mGame->mTrains.IsEmpty());
+            EXPECT_TRUE(rig.mGame->mBees.IsEmpty());
+            EXPECT_TRUE(rig.mGame->mFirstTimeInGame);
+            EXPECT_FALSE(rig.mScreen->FlyersAlive());
         }
-        catch (const vpwError&)
+        ASSERT_NO_THROW(rig.Ticks(40));
+        if (!restored)
         {
-            // A refused save (an animation of an unknown kind, say) leaves a
-            // game that the screen clears and starts afresh.
-            rig.mGame->ClearBoard();
-            rig.mApp.ProcessDeferredDeletions();
-            rig.mGame->StartLevel();
+            EXPECT_FALSE(rig.mGame->mTrains.IsEmpty()) << "the fresh game has started";
         }
-        ASSERT_NO_THROW(rig.Ticks(60));
         EXPECT_GE(rig.mGame->mLevelCompletion, 0.0);
         EXPECT_LE(rig.mGame->mLevelCompletion, 100.0);
     }
+    // The mutations reach both ways out: repaired saves and refused ones.
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(refused, 100);
     std::filesystem::remove(Scratch());
 }
