@@ -171,8 +171,9 @@ cAsset* cAsset::CreateAsset(cAppHandle theApp, gGame* theGame, vpwXMLEntity* the
     int32_t assetId = 0;
     theElement->GetAttribute("AssetId", assetId);
     cAssetFactory::Creator create = cAssetFactory::FindCreator(assetId);
+    // A saved form is outside input: an object of no known kind refuses it.
     if (create == nullptr)
-        VPW_ASSERT(false);
+        throw vpwError(__FILE__, __LINE__, ERR_XML_BAD_XML_VALUE_STRING, "AssetId");
     std::unique_ptr<cAsset> asset(create(theApp.App, theGame)); // deleted if Load throws
     asset->Load(theElement);
     return asset.release();

@@ -131,8 +131,9 @@ cFunction* cFunction::CreateFunction(cAppHandle theApp, vpwXMLEntity* theElement
         function = new cThrobFunction(theApp);
     else if (type.SameAs("Timer"))
         function = new cTimerFunction(theApp);
+    // A saved form is outside input: a type of no known kind refuses it.
     if (function == nullptr)
-        VPW_ASSERT(false);
+        throw vpwError(__FILE__, __LINE__, ERR_XML_BAD_XML_VALUE_STRING, "FunctionType");
     std::unique_ptr<cFunction> loading(function); // deleted if Load throws
     function->Load(theElement);
     return loading.release();

@@ -193,7 +193,17 @@ TEST_F(Assets, CreateAssetByType)
 {
     EXPECT_EQ(cAsset::CreateAsset(&mApp, nullptr, nullptr), nullptr);
     mDocument.Parse("<?xml?><r><Asset AssetId=\"0\"/><Sprite AssetId=\"7\" ImageId=\"IMAGE_CELS\" CelNumber=\"2\"/></r>");
-    ExpectAssert([&] { cAsset::CreateAsset(&mApp, nullptr, mDocument.Root()->FirstChild("Asset")); }, "false");
+    // An unknown kind is bad saved data, refused with an error that names the attribute.
+    try
+    {
+        cAsset::CreateAsset(&mApp, nullptr, mDocument.Root()->FirstChild("Asset"));
+        ADD_FAILURE() << "an unknown kind was accepted";
+    }
+    catch (const vpwError& error)
+    {
+        EXPECT_EQ(error.Code, ERR_XML_BAD_XML_VALUE_STRING);
+        EXPECT_STREQ(error.Message.Text(), "AssetId");
+    }
     std::unique_ptr<cAsset> sprite(cAsset::CreateAsset(&mApp, nullptr, mDocument.Root()->FirstChild("Sprite")));
     wSprite* asSprite = dynamic_cast<wSprite*>(sprite.get());
     ASSERT_NE(asSprite, nullptr);

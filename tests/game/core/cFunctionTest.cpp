@@ -284,11 +284,12 @@ TEST_F(Functions, CreateFunctionByType)
     try
     {
         cFunction::CreateFunction(&mApp, document.Root()->FirstChild("b"));
-        FAIL() << "no assertion";
+        FAIL() << "an unknown type was accepted";
     }
     catch (const vpwError& error)
     {
-        EXPECT_STREQ(error.Message.Text(), "false");
+        EXPECT_EQ(error.Code, ERR_XML_BAD_XML_VALUE_STRING);
+        EXPECT_STREQ(error.Message.Text(), "FunctionType");
     }
 }
 
