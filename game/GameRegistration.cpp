@@ -16,9 +16,12 @@
 #include "objects/gBall.h"
 #include "objects/gBee.h"
 #include "objects/gBonusFlyer.h"
+#include "objects/gBonusGame.h"
+#include "objects/gGame.h"
 #include "objects/gKeyFlyer.h"
 #include "objects/gLaserBolt.h"
 #include "objects/gLetterFlyer.h"
+#include "objects/gPuzzleGame.h"
 #include "objects/gScoreFlyer.h"
 #include "objects/gWordLetter.h"
 #include "objects/wSprite.h"
@@ -72,6 +75,24 @@ void RegisterGameClasses()
         [](GameApp* theApp, gGame* theGame) -> cAsset* { return new gKeyFlyer(theApp, theGame); },
         &F::CastTo<gKeyFlyer>);
 
+    // The four game controllers, made on the loading thread.
+    cCreators::SetGame(
+        [](GameApp* theApp, int32_t theMode, vpwXMLDocument* theLevels) -> cGameControl*
+        {
+            switch (theMode)
+            {
+            case gBoard::GAME_PUZZLE:
+                return new gPuzzleGame(theApp, theLevels);
+            case gBoard::GAME_BONUS:
+                return new gBonusGame(theApp, theLevels);
+            case gBoard::GAME_CLASSIC:
+            case gBoard::GAME_ACTION:
+                return new gGame(theApp, theMode, theLevels);
+            default:
+                return nullptr;
+            }
+        });
+
     // The tooltip is made once the resources it draws with are loaded.
     cCreators::SetLoadingFinished(
         [](GameApp* theApp)
@@ -94,7 +115,7 @@ void RegisterGameClasses()
                                       theRequest.mHeaderKey.Text(), theRequest.mBodyKey.Text(),
                                       theRequest.mAcceptSignal, theRequest.mDiscardSignal, theRequest.mListener);
     });
-    // Screens, dialogs and controllers whose own classes have not arrived yet.
+    // Screens and dialogs whose own classes have not arrived yet.
     RegisterPlaceholders();
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/GameApp.h"
 #include "app/cCreators.h"
-#include "app/cGameControl.h"
 #include "app/wScreenInterface.h"
 #include "core/cSignalAction.h"
 #include "widgets/Widget.h"
@@ -48,29 +47,6 @@ private:
     bool mBlocked = false;
 };
 
-// A game controller without a board.
-class PlaceholderGame : public cGameControl
-{
-public:
-    explicit PlaceholderGame(int32_t theMode)
-    {
-        std::fprintf(stderr, "tomoma: placeholder game %d\n", theMode);
-    }
-    const char* GameName() override { return mName.Text(); }
-    void SetGameName(const char* theName) override { mName = theName; }
-    void SetParentGame(cGameControl*) override {}
-    void FetchResources() override {}
-    void RemoveEmptyTrains() override {}
-    void ClearBoard() override {}
-    void ClearRestoreRequest() override {}
-    void SetFirstBonusLevel() override {}
-    void ResetStateFlags() override {}
-    int32_t LevelCount() override { return 0; }
-
-private:
-    vpwString mName;
-};
-
 } // namespace
 
 void RegisterPlaceholders()
@@ -78,8 +54,6 @@ void RegisterPlaceholders()
     for (int32_t slot :
          {GameApp::SCREEN_TITLE, GameApp::SCREEN_MENU, GameApp::SCREEN_GAME, GameApp::SCREEN_BONUS_GAME})
         cCreators::SetScreen(slot, [slot](GameApp* theApp) { return new PlaceholderScreen(theApp, slot); });
-    cCreators::SetGame([](GameApp*, int32_t theMode, vpwXMLDocument*)
-                       { return new PlaceholderGame(theMode); });
     // A message box answers at once with its first button, as a headless one does.
     cCreators::SetDialog(DIALOG_MESSAGE_BOX,
                          [](GameApp* theApp, const cDialogRequest& theRequest) -> Dialog*

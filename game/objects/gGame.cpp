@@ -108,6 +108,16 @@ void gGame::AttachScreen(wGameScreenInterface* theScreen)
     gBoard::AttachScreen(theScreen);
     if (theScreen == nullptr)
         return;
+    ReadLabels();
+    if (mPendingEscapes > 0)
+    {
+        theScreen->AddEscapes(mPendingEscapes, false, true);
+        mPendingEscapes = 0;
+    }
+}
+
+void gGame::ReadLabels()
+{
     const struct
     {
         vpwString* Label;
@@ -122,11 +132,43 @@ void gGame::AttachScreen(wGameScreenInterface* theScreen)
         if (!text.IsEmpty())
             *label.Label = text;
     }
-    if (mPendingEscapes > 0)
+}
+
+// [SECTION] The application's view
+
+void gGame::SetParentGame(cGameControl* theParent)
+{
+    mParentGame = dynamic_cast<gGame*>(theParent);
+}
+
+void gGame::FetchResources()
+{
+    ReadLabels();
+    if (mGameMode == GAME_CLASSIC || mGameMode == GAME_ACTION)
+        mBonusLevelGame = dynamic_cast<gGame*>(mApp->Game(GameApp::MODE_BONUS));
+}
+
+void gGame::RemoveEmptyTrains()
+{
+    for (gTrain* train = mTrains.First(); train != nullptr;)
     {
-        theScreen->AddEscapes(mPendingEscapes, false, true);
-        mPendingEscapes = 0;
+        gTrain* next = mTrains.Next(train);
+        if (train->Balls.IsEmpty())
+            delete train;
+        train = next;
     }
+}
+
+void gGame::ResetStateFlags()
+{
+    mPlaying = false;
+    mStuck = false;
+    mGameOver = false;
+    mPaused = false;
+    mPausePending = false;
+    mFirstTimeInGame = true;
+    mFirstTimeInLevel = true;
+    mHighscoreType = 0;
 }
 
 // [SECTION] Game flow

@@ -11,10 +11,15 @@
 // check, then, while no laser bolt flies, the refill, the trains of specials
 // and the stuck test; the heads-up texts; the bees.
 //
+// To the application it is the controller of its mode (cGameControl): made
+// on the loading thread, named after its element in players.xml, and asked
+// for its level count, its restore request and its bonus-level flags.
+//
 // Spread over gGame.cpp (flow, timers, bees, signals), gGameRefill.cpp
 // (refill and the stuck test) and gGameSave.cpp (the saved form).
 #pragma once
 
+#include "app/cGameControl.h"
 #include "core/cFunction.h"
 #include "objects/gBoard.h"
 #include "rules/gLevelList.h"
@@ -35,7 +40,7 @@ class cAsset;
 class gBee;
 class gLaserBolt;
 
-class gGame : public gBoard
+class gGame : public gBoard, public cGameControl
 {
 public:
     // Ticks the screen waits before it handles a stuck or emptied board.
@@ -96,7 +101,7 @@ public:
     void GiveUp();
     void AddScoreBonus();
     // Every flower, bee, queued action and the laser bolt leave; the music stops.
-    void ClearBoard();
+    void ClearBoard() override;
     // The board cleared and the game started again at its start level.
     void ClearAndRestart();
     // The board cleared and the game back at its start, not started.
@@ -108,6 +113,21 @@ public:
     // bonus level belongs to, or for another game its bonus-level game.
     int32_t TotalScore() const;
     int32_t TotalTime() const;
+
+    // [SECTION] The application's view (cGameControl)
+    const char* GameName() override { return mSectionName.Text(); }
+    void SetGameName(const char* theName) override { mSectionName = theName; }
+    // A bonus level's game: the classic or action game it belongs to.
+    void SetParentGame(cGameControl* theParent) override;
+    // The labels, and for the classic and action games the application's
+    // bonus-level game whose score they show with their own.
+    void FetchResources() override;
+    void RemoveEmptyTrains() override;
+    void ClearRestoreRequest() override { mRestoreRequested = false; }
+    void SetFirstBonusLevel() override { mFirstBonusLevel = true; }
+    // Not playing, not stuck, paused or over; the next screen starts the game.
+    void ResetStateFlags() override;
+    int32_t LevelCount() override { return mLevels.Count(); }
 
     // [SECTION] Heads-up display
     virtual vpwString ScoreText() const;
@@ -227,6 +247,8 @@ public:
     vpwString mLaserBoltLabel = "%s";
 
 protected:
+    // The heads-up labels from the strings file (kept when a text is missing).
+    void ReadLabels();
     // An event of the session log with one number (theName may be null).
     void LogEvent(const char* theEvent, const char* theName, int32_t theValue);
     // True when the player has neither seen nor switched off the introduction of theFeature.
