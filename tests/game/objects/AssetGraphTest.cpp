@@ -95,11 +95,12 @@ TEST(AssetGraph, MoverWithAChildOfUnknownTypeFailsCleanly)
     try
     {
         delete cAsset::CreateAsset(&app, nullptr, document.Root()->FirstChild("Mover"));
-        FAIL() << "no assertion";
+        FAIL() << "an unknown kind was accepted";
     }
     catch (const vpwError& error)
     {
-        EXPECT_STREQ(error.Message.Text(), "false") << "type 8 cannot be re-created";
+        EXPECT_EQ(error.Code, ERR_XML_BAD_XML_VALUE_STRING) << "type 8 cannot be re-created";
+        EXPECT_STREQ(error.Message.Text(), "AssetId");
     }
     for (Widget* widget : std::vector<Widget*>(app.mWidgetManager->Widgets()))
         app.mWidgetManager->Remove(widget);
