@@ -11,6 +11,7 @@
 #include "dialogs/wHelpDialog.h"
 #include "dialogs/wHighscoresDialog.h"
 #include "dialogs/wLevelChoiceDialog.h"
+#include "dialogs/wMessageBox.h"
 #include "dialogs/wSettingsDialog.h"
 #include "objects/cMover.h"
 #include "objects/gBall.h"
@@ -27,10 +28,29 @@
 #include "objects/wSprite.h"
 #include "objects/wTextBox.h"
 #include "objects/wTooltip.h"
+#include "screens/wMenuScreen.h"
+#include "screens/wTitleScreen.h"
 #include "widgets/WidgetManager.h"
+#include "widgets/wDialogButton.h"
 
 namespace Rada
 {
+
+namespace
+{
+// The message boxes the application asks for, with their buttons' tooltips.
+Dialog* MakeMessageBox(GameApp* theApp, const cDialogRequest& theRequest)
+{
+    const cDialogRequest::Button* buttons = theRequest.mButtons;
+    auto* box = new wMessageBox(theApp, theRequest.mDialogId, theRequest.mHeader, theRequest.mMessage,
+                                theRequest.mListener, buttons[0].mText, buttons[0].mSignal, buttons[1].mText,
+                                buttons[1].mSignal, buttons[2].mText, buttons[2].mSignal);
+    for (int32_t i = 0; i < wMessageBox::MAX_BUTTONS; ++i)
+        if (box->Button(i) != nullptr && !buttons[i].mTooltip.IsEmpty())
+            box->Button(i)->SetTooltip(buttons[i].mTooltip.Text());
+    return box;
+}
+} // namespace
 
 void RegisterGameClasses()
 {
@@ -115,6 +135,9 @@ void RegisterGameClasses()
                                       theRequest.mHeaderKey.Text(), theRequest.mBodyKey.Text(),
                                       theRequest.mAcceptSignal, theRequest.mDiscardSignal, theRequest.mListener);
     });
+    cCreators::SetScreen(GameApp::SCREEN_TITLE, [](GameApp* theApp) { return new wTitleScreen(theApp); });
+    cCreators::SetScreen(GameApp::SCREEN_MENU, [](GameApp* theApp) { return new wMenuScreen(theApp); });
+    cCreators::SetDialog(DIALOG_MESSAGE_BOX, &MakeMessageBox);
     // Screens and dialogs whose own classes have not arrived yet.
     RegisterPlaceholders();
 }

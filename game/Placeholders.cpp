@@ -3,7 +3,6 @@
 #include "app/GameApp.h"
 #include "app/cCreators.h"
 #include "app/wScreenInterface.h"
-#include "core/cSignalAction.h"
 #include "widgets/Widget.h"
 
 #include <cstdio>
@@ -14,13 +13,11 @@ namespace Rada
 namespace
 {
 
-// A screen that draws nothing: the title, menu or game screen until the real
-// one replaces it. The title goes on to the menu once loading has finished
-// and a player exists.
+// A screen that draws nothing: the game screen until the real one replaces it.
 class PlaceholderScreen : public Widget, public wScreenInterface
 {
 public:
-    PlaceholderScreen(GameApp* theApp, int32_t theSlot) : mApp(theApp), mSlot(theSlot)
+    PlaceholderScreen(GameApp* theApp, int32_t theSlot)
     {
         SetBounds(0, 0, theApp->mClientWidth, theApp->mClientHeight);
         std::fprintf(stderr, "tomoma: placeholder screen %d\n", theSlot);
@@ -34,15 +31,8 @@ public:
     bool IsBlocked() const override { return mBlocked; }
     void SetWindowButtons(bool) override {}
     void SetTheme(int32_t) override {}
-    void LoadingFinished() override
-    {
-        if (mSlot == GameApp::SCREEN_TITLE && !mApp->mNoPlayerFile)
-            mApp->ChangeScreen(GameApp::SCREEN_MENU, mApp->mPlayerTheme);
-    }
 
 private:
-    GameApp* mApp;
-    int32_t mSlot;
     bool mCovered = false;
     bool mBlocked = false;
 };
@@ -51,21 +41,8 @@ private:
 
 void RegisterPlaceholders()
 {
-    for (int32_t slot :
-         {GameApp::SCREEN_TITLE, GameApp::SCREEN_MENU, GameApp::SCREEN_GAME, GameApp::SCREEN_BONUS_GAME})
+    for (int32_t slot : {GameApp::SCREEN_GAME, GameApp::SCREEN_BONUS_GAME})
         cCreators::SetScreen(slot, [slot](GameApp* theApp) { return new PlaceholderScreen(theApp, slot); });
-    // A message box answers at once with its first button, as a headless one does.
-    cCreators::SetDialog(DIALOG_MESSAGE_BOX,
-                         [](GameApp* theApp, const cDialogRequest& theRequest) -> Dialog*
-                         {
-                             std::fprintf(stderr, "tomoma: placeholder message box %d: %s: %s\n",
-                                          theRequest.mDialogId, theRequest.mHeader.Text(),
-                                          theRequest.mMessage.Text());
-                             if (theRequest.mButtons[0].mSignal != 0 && theRequest.mListener != nullptr)
-                                 theApp->QueueAction(new cSignalAction(theApp, theRequest.mButtons[0].mSignal,
-                                                                       0, theRequest.mListener));
-                             return nullptr;
-                         });
 }
 
 } // namespace Rada

@@ -14,6 +14,11 @@ enum SignalId : int32_t
     SIGNAL_ASSET_MOVED = 22,
     SIGNAL_ASSET_CHANGED = 23,
 
+    // The title screen's first-start question: full screen yes or no.
+    SIGNAL_FULLSCREEN_YES = 5,
+    SIGNAL_FULLSCREEN_NO = 6,
+    // The name input's cancel (its OK is SIGNAL_NAME_ENTERED below).
+    SIGNAL_NAME_CANCELLED = 40,
     // A slider's knob to its slider; the data word is the knob.
     SIGNAL_SLIDER_CHANGED = 28,
     // A text-select list to its listener; the data word is the list.

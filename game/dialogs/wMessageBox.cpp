@@ -165,7 +165,7 @@ void wMessageBox::OnButtonClicked(int32_t theId)
     {
         if (mSignalListener == nullptr)
             std::fprintf(stderr, "tomoma: message box %d has no listener for signal %d\n", DialogId, signal);
-        else if (mSignalListener->OnSignal(signal, reinterpret_cast<intptr_t>(this)) != 0)
+        else if (mSignalListener->OnSignal(signal, SignalData()) != 0)
             return;
     }
     App->RemoveDialog(DialogId);

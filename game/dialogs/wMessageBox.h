@@ -72,6 +72,9 @@ public:
     cSignalListener* mSignalListener;
 
 protected:
+    // The data word of the buttons' signals: the box itself; a box that
+    // answers through an interface of its own passes that instead.
+    virtual intptr_t SignalData() { return reinterpret_cast<intptr_t>(this); }
     // Places the header, message and buttons; derived boxes add their own after it.
     virtual void LayoutChildren();
     // The message's wrapping width: at least MIN_MESSAGE_WIDTH, or the button row.
