@@ -81,6 +81,7 @@ bool DemoFile::Parse(const char* theText)
     HasSeed = false;
     Settings.clear();
     End = -1;
+    Loaded = -1;
     Entries.clear();
     mError = "";
     mLineNumber = 0;
@@ -144,6 +145,12 @@ bool DemoFile::ParseLine(const std::string& theLine)
     {
         if (!ReadInt(words, End) || End < 0)
             return Fail("end needs an update count");
+        return true;
+    }
+    if (keyword == "loaded")
+    {
+        if (!ReadInt(words, Loaded) || Loaded < 0)
+            return Fail("loaded needs an update count");
         return true;
     }
     if (keyword != "at")
@@ -310,6 +317,13 @@ void DemoRecorder::WriteEnd(int32_t theUpdate)
 {
     vpwString line;
     line.Format(32, "end %d", theUpdate);
+    WriteLine(line);
+}
+
+void DemoRecorder::WriteLoaded(int32_t theUpdate)
+{
+    vpwString line;
+    line.Format(32, "loaded %d", theUpdate);
     WriteLine(line);
 }
 

@@ -25,6 +25,10 @@
 //                            the rest of the line); playback reads settings
 //                            from these lines only, never from the user's file
 //   end N                    the run lasted N updates; playback stops updating there
+//   loaded N                 the loading thread's end was handled before update
+//                            N + 1; playback waits for loading there (and not
+//                            before), so a run replays exactly however long
+//                            loading takes
 //   at N WHAT                WHAT happens after N updates, before update N + 1
 //                            (one update is 10 ms; several lines may share an N
 //                            and happen in file order)
@@ -95,6 +99,8 @@ public:
     bool HasSeed = false;
     std::vector<std::pair<std::string, std::string>> Settings;
     int32_t End = -1;
+    // The update at which loading finished; -1 when the demo does not say.
+    int32_t Loaded = -1;
     std::vector<Entry> Entries;
 
 private:
@@ -125,6 +131,7 @@ public:
     void WriteSetting(const char* theName, const char* theValue);
     void WriteEvent(int32_t theUpdate, const InputEvent& theEvent);
     void WriteEnd(int32_t theUpdate);
+    void WriteLoaded(int32_t theUpdate);
 
 private:
     void WriteLine(const vpwString& theLine);

@@ -47,6 +47,10 @@ void RadaAppBase::HandleEvent(const InputEvent& theEvent)
     switch (theEvent.Kind)
     {
     case InputKind::Close:
+        // The window's close request is recorded and dispatched like input,
+        // so that playback asks the same question at the same update.
+        if (!mPlayback)
+            break;
         if (MayClose())
             Shutdown();
         return;
@@ -110,6 +114,10 @@ void RadaAppBase::DispatchInput(const InputEvent& theEvent)
     case InputKind::Minimised:
         SetMinimised(theEvent.Code != 0);
         UpdateActiveState();
+        break;
+    case InputKind::Close:
+        if (MayClose())
+            Shutdown();
         break;
     default: break;
     }

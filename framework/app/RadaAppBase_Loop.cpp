@@ -114,9 +114,20 @@ bool RadaAppBase::LoopStep(bool theMaySleep)
 
 bool RadaAppBase::UpdateStep()
 {
-    if (mLoadingFinished && !mLoadingFinishedHandled)
+    // Playback handles the end of loading at the update the demo recorded,
+    // waiting for the loading thread there if need be.
+    bool loadingDue = mLoadingFinished;
+    if (mPlayback && mDemo.Loaded >= 0 && mLoadingStarted && !mLoadingFinishedHandled)
+    {
+        loadingDue = mUpdateCount >= mDemo.Loaded;
+        while (loadingDue && !mLoadingFinished)
+            mClock->SleepMs(1);
+    }
+    if (!mLoadingFinishedHandled && loadingDue)
     {
         mLoadingFinishedHandled = true;
+        if (Recording())
+            mRecorder.WriteLoaded(mUpdateCount);
         LoadingFinished();
     }
     if (mIdlePaused)

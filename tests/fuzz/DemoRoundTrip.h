@@ -1,6 +1,6 @@
 // Shared by the demo fuzz target and the corpus replay test: a demo that
 // parsed, written back in the recorder's canonical form, must parse again to
-// the same seed, settings, end and entries.
+// the same seed, settings, end, loading point and entries.
 #pragma once
 
 #include "app/DemoFile.h"
@@ -19,6 +19,8 @@ inline std::string Canonical(const Rada::DemoFile& theDemo)
         text += "setting " + name + " " + value + "\n";
     if (theDemo.End >= 0)
         text += "end " + std::to_string(theDemo.End) + "\n";
+    if (theDemo.Loaded >= 0)
+        text += "loaded " + std::to_string(theDemo.Loaded) + "\n";
     for (const Rada::DemoFile::Entry& entry : theDemo.Entries)
     {
         switch (entry.Kind)
@@ -48,6 +50,8 @@ inline std::string Check(const Rada::DemoFile& theDemo)
         return "settings differ";
     if (again.End != theDemo.End)
         return "end differs";
+    if (again.Loaded != theDemo.Loaded)
+        return "loaded differs";
     if (again.Entries.size() != theDemo.Entries.size())
         return "entry count differs";
     for (size_t i = 0; i < again.Entries.size(); ++i)

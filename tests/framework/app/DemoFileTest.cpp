@@ -24,6 +24,7 @@ TEST(DemoFile, ReadsEveryLineKind)
                            "setting MusicVolume 40\n"
                            "setting ReportHost a host with spaces\n"
                            "end 300\n"
+                           "loaded 12\n"
                            "at 20 quit\n"
                            "at 5 click 10 20\n"
                            "at 5 key 13\n"
@@ -37,6 +38,7 @@ TEST(DemoFile, ReadsEveryLineKind)
     EXPECT_TRUE(demo.HasSeed);
     EXPECT_EQ(demo.Seed, 4294967295u);
     EXPECT_EQ(demo.End, 300);
+    EXPECT_EQ(demo.Loaded, 12);
     ASSERT_EQ(demo.Settings.size(), 2u);
     EXPECT_EQ(demo.Settings[1].first, "ReportHost");
     EXPECT_EQ(demo.Settings[1].second, "a host with spaces");
@@ -94,6 +96,7 @@ TEST(DemoFile, FaultsNameTheirLine)
         {"tomoma-demo 1\nseed 4294967296\n", "line 2: seed needs a number from 0 to 4294967295"},
         {"tomoma-demo 1\nat 99999999999 quit\n", "line 2: at needs an update count"},
         {"tomoma-demo 1\nbogus\n", "line 2: unknown keyword"},
+        {"tomoma-demo 1\nloaded -3\n", "line 2: loaded needs an update count"},
     };
     for (const Case& c : cases)
     {
@@ -120,12 +123,14 @@ TEST(DemoFile, RecorderOutputReadsBackExactly)
         recorder.WriteSetting("MusicVolume", "40");
         for (size_t i = 0; i < std::size(events); ++i)
             recorder.WriteEvent(static_cast<int32_t>(i * 3), events[i]);
+        recorder.WriteLoaded(7);
         recorder.WriteEnd(100);
     }
     DemoFile demo;
     ASSERT_TRUE(demo.Load(name.c_str())) << demo.Error().Text();
     EXPECT_EQ(demo.Seed, 99u);
     EXPECT_EQ(demo.End, 100);
+    EXPECT_EQ(demo.Loaded, 7);
     ASSERT_EQ(demo.Entries.size(), std::size(events));
     for (size_t i = 0; i < std::size(events); ++i)
     {

@@ -1,0 +1,146 @@
+// Whole-program tests of the way into the game: a first start in an empty
+// data folder asks about full screen and for a name, writes the new player at
+// once and reaches the menu; a later start shows "continue" and goes to the
+// menu on a click (and not before); on the menu both the window's close
+// request and the Quit flower ask first, and "Yes" ends the run normally.
+// The demos click where the generated art puts the buttons.
+#include "program/ProgramFixture.h"
+
+#include "vpwXMLDocument.h"
+#include "vpwXMLEntity.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+
+// Where the buttons of the two-button questions and the Quit flower lie.
+const char* QUESTION_NO = "530 347";
+const char* QUESTION_YES = "281 348";
+const char* QUIT_FLOWER = "400 518";
+
+struct FirstStart : Program
+{
+    void SetUp() override
+    {
+        Program::SetUp();
+        if (!HasGeneratedResources())
+            GTEST_SKIP() << "no generated resources in this build";
+    }
+    void WriteDemo(const std::string& theName, const std::string& theLines)
+    {
+        WriteFile(mFolder / theName, "tomoma-demo 1\nseed 3\nloaded 20\n" + theLines);
+    }
+    // The session log's events in order, as "Name" or "Name Id" for those with an id.
+    std::vector<std::string> SessionEvents()
+    {
+        std::vector<std::string> events;
+        vpwXMLDocument log;
+        std::string text = ReadFile(DataFolder() / "data.xml");
+        EXPECT_NO_THROW(log.Parse(text.c_str())) << text;
+        if (log.Root() == nullptr)
+            return events;
+        for (const vpwXMLEntity* event = log.Root()->FirstChild(); event != nullptr;
+             event = log.Root()->NextChild(event))
+        {
+            std::string line = event->Name.Text();
+            if (const vpwXMLAttribute* id = event->Attributes.Find("Id"))
+                line += std::string(" ") + id->Value.Text();
+            events.push_back(line);
+        }
+        return events;
+    }
+    // The updates the run lasted, from the statistics on standard error.
+    int UpdateCount()
+    {
+        std::string errors = Errors();
+        size_t at = errors.find("Update Count  = ");
+        return at == std::string::npos ? -1 : std::atoi(errors.c_str() + at + 16);
+    }
+    static bool Has(const std::vector<std::string>& theEvents, const std::string& theEvent)
+    {
+        return std::find(theEvents.begin(), theEvents.end(), theEvent) != theEvents.end();
+    }
+};
+
+TEST_F(FirstStart, AsksTheQuestionsWritesThePlayerAtOnceAndAsksBeforeClosing)
+{
+    // The quit marker at 2000 is only the safety net: "Yes" to the close question ends the run.
+    WriteDemo("first.dmo", std::string("at 85 click ") + QUESTION_NO +
+                               "\n"
+                               "at 150 text Anna\n"
+                               "at 160 char 13\n"
+                               "at 500 close\n"
+                               "at 580 click " +
+                               QUESTION_YES + "\nat 2000 quit\n");
+    // Run it in the background to look at players.xml while the menu shows.
+    std::string errors = (mFolder / "stderr.txt").string();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        std::string command = "cd '" + mFolder.string() + "' && exec " + Environment() + " '" +
+                              TOMOMA_EXECUTABLE + "' -play -demofile=first.dmo -verbose 2>'" + errors + "'";
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    for (int i = 0; i < 600 && ReadFile(errors).find("tomoma: menu") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::string written = ReadFile(DataFolder() / "players.xml");
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << Errors();
+    EXPECT_NE(Errors().find("tomoma: menu"), std::string::npos) << Errors();
+    EXPECT_LT(UpdateCount(), 2000) << "\"Yes\" to the close question quits";
+
+    vpwXMLDocument players;
+    ASSERT_NO_THROW(players.Parse(written.c_str())) << "players.xml while the menu shows: " << written;
+    EXPECT_STREQ(ElementValue(players.Root(), "Players/Player/Name").Text(), "Anna");
+
+    // The question (2), the name input (3), the menu, the close question (12) and its "Yes" (button 2).
+    std::vector<std::string> events = SessionEvents();
+    std::vector<std::string> expected = {"TitleScreen", "Dialog 2",   "Button 3",  "Dialog 3",
+                                         "Button 2",    "MenuScreen", "Dialog 12", "Button 2"};
+    std::vector<std::string> seen;
+    for (const std::string& event : events)
+        if (event != "Message")
+            seen.push_back(event);
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(FirstStart, LaterStartsContinueOnAClickAndTheQuitFlowerAsksFirst)
+{
+    fs::create_directories(DataFolder());
+    WriteFile(DataFolder() / "players.xml",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<PlayerData FileVersion=\"13\" CurrentPlayer=\"p1\" CurrentGameMode=\"1\">\n"
+              "  <Players><Player Id=\"p1\" Theme=\"0\"><Name>Ann</Name></Player></Players>\n"
+              "</PlayerData>\n");
+
+    // Clicks while loading runs and before "continue" shows do nothing.
+    WriteDemo("early.dmo", "at 5 click 400 300\nat 15 click 400 300\nat 300 quit\n");
+    ASSERT_EQ(Run("-play -demofile=early.dmo"), 0) << Errors();
+    std::vector<std::string> events = SessionEvents();
+    EXPECT_FALSE(Has(events, "MenuScreen")) << "no way to the menu before continue shows";
+    EXPECT_EQ(UpdateCount(), 300);
+
+    // "continue", then the menu; the Quit flower asks, and "Yes" ends the run.
+    WriteDemo("later.dmo", std::string("at 60 click 400 300\n"
+                                       "at 300 click ") +
+                               QUIT_FLOWER + "\nat 380 click " + QUESTION_YES + "\nat 2000 quit\n");
+    ASSERT_EQ(Run("-play -demofile=later.dmo -verbose"), 0) << Errors();
+    EXPECT_NE(Errors().find("tomoma: menu"), std::string::npos) << Errors();
+    EXPECT_LT(UpdateCount(), 2000) << "\"Yes\" to the quit question quits";
+    events = SessionEvents();
+    EXPECT_FALSE(Has(events, "Dialog 2")) << "no first-start question";
+    EXPECT_TRUE(Has(events, "Button 100")) << "continue clicked";
+    EXPECT_TRUE(Has(events, "MenuScreen"));
+    EXPECT_TRUE(Has(events, "Button 110")) << "the Quit flower";
+    EXPECT_TRUE(Has(events, "Dialog 12")) << "the quit question";
+}
+
+} // namespace
