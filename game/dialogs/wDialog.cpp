@@ -46,7 +46,9 @@ int32_t wDialog::PreferredWidth()
 
 int32_t wDialog::PreferredHeight(int32_t theWidth)
 {
-    return ContentHeight(theWidth) + Border.mTop + Border.mBottom + 2 * SPACING + ButtonRowHeight() + HeaderHeight();
+    // The buttons keep one spacing clear of the content panel above them.
+    const int32_t buttons = ButtonRowHeight() > 0 ? ButtonRowHeight() + SPACING : 0;
+    return ContentHeight(theWidth) + Border.mTop + Border.mBottom + 2 * SPACING + buttons + HeaderHeight();
 }
 
 int32_t wDialog::ContentLeft() { return Border.mLeft + ContentInsets.mLeft; }

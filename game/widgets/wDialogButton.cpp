@@ -36,6 +36,8 @@ wDialogButton::wDialogButton(GameApp* theApp, bool theWide, int32_t theId, Butto
                                                IMAGE_SUMMER_BUTTON_WIDE_DOWN_ID));
     DownSprite->SetVisible(false);
     LabelBox = ButtonLabel::Make(theApp, FONT_BUTTON, FONT_BUTTON_SHADOW, vpwString());
+    // Dark ink reads on every theme's light button face; white did not.
+    LabelBox->ColorizeColor = LABEL_INK;
     AddChildAsset(NormalSprite);
     AddChildAsset(DownSprite);
     AddChildAsset(LabelBox);

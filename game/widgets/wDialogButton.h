@@ -19,6 +19,9 @@ class wTextBox;
 class wDialogButton : public DialogButton, public cContainer
 {
 public:
+    // The caption's colour on the button face.
+    static constexpr Color LABEL_INK{84, 56, 36, 255};
+
     // With both images given they are used; otherwise the theme's wide or
     // normal button pair. Sized to the normal image.
     wDialogButton(GameApp* theApp, bool theWide, int32_t theId, ButtonListener* theListener,

@@ -208,6 +208,9 @@ TEST_F(Dialogs, ButtonsSitOnTheBottomBorderByTheirNumber)
             }
             ASSERT_NE(button, nullptr) << c.mName << " " << i;
             EXPECT_EQ(button->Y + button->Height, box->Y + box->Height - BORDER) << c.mName << " " << i;
+            // The light panel behind the message ends one spacing above the buttons.
+            const int32_t panelBottom = box->Y + box->ContentTop() + box->ContentHeight(box->Width) + wDialog::SPACING;
+            EXPECT_EQ(button->Y, panelBottom + wDialog::SPACING) << c.mName << " " << i << ": clear of the panel";
             EXPECT_EQ(button->Width, std::strlen(c.mTexts[i]) > 3 ? 170 : 110) << c.mName << ": wide only past 3 letters";
             int32_t expected = c.mLeft[i];
             if (expected == -2)
