@@ -162,8 +162,11 @@ void wTitleScreen::ShowContinue()
     AddChildAsset(ContinueButton);
     if (Manager != nullptr)
     {
+        // In front of everything on the screen, the text included: nothing
+        // see-through lies over it to be redrawn (without what is under it)
+        // each time the pulsing line repaints the whole button's area.
         Manager->Add(ContinueButton);
-        Manager->MoveInFront(ContinueButton, LoadingText);
+        Manager->MoveToFront(ContinueButton);
     }
     Throb->Play();
 }

@@ -184,6 +184,9 @@ TEST_F(Screens, ContinueAppearsAfterLoadingAndOnlyThenAClickGoesOn)
     ASSERT_TRUE(title->IsContinueShown());
     EXPECT_STREQ(title->LoadingText->Text.Text(), "Click to play");
     EXPECT_EQ(title->ContinueButton->Width, 800);
+    // The pulsing line repaints the button's whole area: a see-through text in
+    // front of it would be drawn over itself again and again.
+    EXPECT_GT(mApp.Manager().IndexOf(title->ContinueButton), mApp.Manager().IndexOf(title->VersionText));
     EXPECT_EQ(title->LoadingBar->Width, IMAGE_TITLESCREEN_LOADING_BAR->GetWidth()) << "a full bar";
     // The line pulses between alpha 100 and (almost) 255, once every 150 updates.
     std::vector<int32_t> alphas;
