@@ -1,9 +1,10 @@
 // Whole-program tests of the way into the game: a first start in an empty
 // data folder asks about full screen and for a name, writes the new player at
 // once and reaches the menu; a later start shows "continue" and goes to the
-// menu on a click (and not before); on the menu both the window's close
+// menu on a click (and not before), here in the winter theme; on the menu both the window's close
 // request and the Quit flower ask first, and "Yes" ends the run normally.
-// The demos click where the generated art puts the buttons.
+// The demos click where the generated art puts the buttons, and leave
+// screenshots of each step in the build's screenshots folder to look at.
 #include "program/ProgramFixture.h"
 
 #include "vpwXMLDocument.h"
@@ -29,6 +30,18 @@ struct FirstStart : Program
         Program::SetUp();
         if (!HasGeneratedResources())
             GTEST_SKIP() << "no generated resources in this build";
+    }
+    // A screenshot marker for the build's screenshots folder.
+    static std::string Shot(int theUpdate, const char* theName)
+    {
+        fs::create_directories(TOMOMA_SCREENSHOT_DIR);
+        return "at " + std::to_string(theUpdate) + " screenshot " +
+               (fs::path(TOMOMA_SCREENSHOT_DIR) / theName).string() + "\n";
+    }
+    static void ExpectShots(std::initializer_list<const char*> theNames)
+    {
+        for (const char* name : theNames)
+            EXPECT_TRUE(fs::exists(fs::path(TOMOMA_SCREENSHOT_DIR) / name)) << name;
     }
     void WriteDemo(const std::string& theName, const std::string& theLines)
     {
@@ -75,7 +88,9 @@ TEST_F(FirstStart, AsksTheQuestionsWritesThePlayerAtOnceAndAsksBeforeClosing)
                                "at 160 char 13\n"
                                "at 500 close\n"
                                "at 580 click " +
-                               QUESTION_YES + "\nat 2000 quit\n");
+                               QUESTION_YES + "\nat 2000 quit\n" + Shot(10, "title-loading.png") +
+                               Shot(80, "first-start-question.png") + Shot(155, "name-input.png") +
+                               Shot(490, "menu-summer-welcome.png") + Shot(570, "quit-question.png"));
     // Run it in the background to look at players.xml while the menu shows.
     std::string errors = (mFolder / "stderr.txt").string();
     pid_t child = fork();
@@ -110,6 +125,8 @@ TEST_F(FirstStart, AsksTheQuestionsWritesThePlayerAtOnceAndAsksBeforeClosing)
         if (event != "Message")
             seen.push_back(event);
     EXPECT_EQ(seen, expected);
+    ExpectShots({"title-loading.png", "first-start-question.png", "name-input.png", "menu-summer-welcome.png",
+                 "quit-question.png"});
 }
 
 TEST_F(FirstStart, LaterStartsContinueOnAClickAndTheQuitFlowerAsksFirst)
@@ -118,7 +135,7 @@ TEST_F(FirstStart, LaterStartsContinueOnAClickAndTheQuitFlowerAsksFirst)
     WriteFile(DataFolder() / "players.xml",
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
               "<PlayerData FileVersion=\"13\" CurrentPlayer=\"p1\" CurrentGameMode=\"1\">\n"
-              "  <Players><Player Id=\"p1\" Theme=\"0\"><Name>Ann</Name></Player></Players>\n"
+              "  <Players><Player Id=\"p1\" Theme=\"1\"><Name>Ann</Name></Player></Players>\n"
               "</PlayerData>\n");
 
     // Clicks while loading runs and before "continue" shows do nothing.
@@ -131,7 +148,8 @@ TEST_F(FirstStart, LaterStartsContinueOnAClickAndTheQuitFlowerAsksFirst)
     // "continue", then the menu; the Quit flower asks, and "Yes" ends the run.
     WriteDemo("later.dmo", std::string("at 60 click 400 300\n"
                                        "at 300 click ") +
-                               QUIT_FLOWER + "\nat 380 click " + QUESTION_YES + "\nat 2000 quit\n");
+                               QUIT_FLOWER + "\nat 380 click " + QUESTION_YES + "\nat 2000 quit\n" +
+                               Shot(50, "title-continue.png") + Shot(290, "menu-winter-welcome-back.png"));
     ASSERT_EQ(Run("-play -demofile=later.dmo -verbose"), 0) << Errors();
     EXPECT_NE(Errors().find("tomoma: menu"), std::string::npos) << Errors();
     EXPECT_LT(UpdateCount(), 2000) << "\"Yes\" to the quit question quits";
@@ -141,6 +159,7 @@ TEST_F(FirstStart, LaterStartsContinueOnAClickAndTheQuitFlowerAsksFirst)
     EXPECT_TRUE(Has(events, "MenuScreen"));
     EXPECT_TRUE(Has(events, "Button 110")) << "the Quit flower";
     EXPECT_TRUE(Has(events, "Dialog 12")) << "the quit question";
+    ExpectShots({"title-continue.png", "menu-winter-welcome-back.png"});
 }
 
 } // namespace

@@ -45,9 +45,11 @@ struct Startup : Program
         WriteFile(DataFolder() / "players.xml", PLAYERS);
         // Ends any run that does not fail by itself.
         WriteFile(mFolder / "quit.dmo", "tomoma-demo 1\nseed 3\nat 400 quit\n");
+        // Clicks "continue" on the title screen once loading has finished.
+        WriteFile(mFolder / "continue.dmo", "tomoma-demo 1\nseed 3\nloaded 20\nat 60 click 400 300\n");
     }
     fs::path Executable() const { return mFolder / "game" / "tomoma"; }
-    // Starts the game with -verbose, waits (up to a minute on a busy machine)
+    // Starts the game with -verbose (playing the demo that clicks "continue"), waits (up to a minute on a busy machine)
     // until it reports the menu, sends SIGTERM and returns the wait status.
     int RunUntilMenuThenTerminate()
     {
@@ -58,7 +60,8 @@ struct Startup : Program
         if (child == 0)
         {
             std::string command = "cd '" + mFolder.string() + "' && exec " + Environment() + " '" +
-                                  Executable().string() + "' -verbose 2>'" + errors + "'";
+                                  Executable().string() + "' -verbose -play -demofile=continue.dmo 2>'" + errors +
+                                  "'";
             execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }

@@ -41,11 +41,11 @@ TEST_F(Program, PlaysADemoWritesTheScreenshotAndQuits)
     EXPECT_EQ(image.height, 600u);
     std::vector<uint32_t> pixels(image.width * image.height);
     ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
-    // Nothing draws yet: the picture is the cleared, opaque black back buffer.
-    size_t other = 0;
+    // The title picture covers the whole screen: no pixel of the cleared black back buffer is left.
+    size_t black = 0;
     for (uint32_t pixel : pixels)
-        other += pixel != 0xFF000000u;
-    EXPECT_EQ(other, 0u);
+        black += pixel == 0xFF000000u;
+    EXPECT_EQ(black, 0u);
     EXPECT_NE(Errors().find("Update Count  = 30"), std::string::npos) << Errors();
 }
 
