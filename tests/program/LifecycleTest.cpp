@@ -43,8 +43,10 @@ struct Startup : Program
         }
         fs::create_directories(DataFolder());
         WriteFile(DataFolder() / "players.xml", PLAYERS);
-        // Ends any run that does not fail by itself.
-        WriteFile(mFolder / "quit.dmo", "tomoma-demo 1\nseed 3\nat 400 quit\n");
+        // Ends any run that does not fail by itself. A bad data file ends the
+        // run as soon as loading reaches it; the quit comes late so that a slow,
+        // loaded machine (or the sanitizers) still gets there first.
+        WriteFile(mFolder / "quit.dmo", "tomoma-demo 1\nseed 3\nat 6000 quit\n");
         // Clicks "continue" on the title screen once loading has finished.
         WriteFile(mFolder / "continue.dmo", "tomoma-demo 1\nseed 3\nloaded 20\nat 60 click 400 300\n");
     }
