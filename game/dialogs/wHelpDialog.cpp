@@ -112,7 +112,10 @@ int32_t wHelpDialog::ContentPreferredWidth() { return App->mClientWidth - 2 * SP
 
 int32_t wHelpDialog::ContentHeight(int32_t)
 {
-    return App->mClientHeight - Border.mTop - Border.mBottom - 2 * SPACING - HeaderHeight() - ButtonRowHeight();
+    // The whole window less what the dialog base adds around the content:
+    // borders, header, the spacings above and below, and the button row with
+    // the spacing that keeps it clear of the panel.
+    return App->mClientHeight - Border.mTop - Border.mBottom - 3 * SPACING - HeaderHeight() - ButtonRowHeight();
 }
 
 void wHelpDialog::SetBounds(int32_t theX, int32_t theY, int32_t theWidth, int32_t theHeight)
