@@ -168,7 +168,8 @@ int32_t gLevelData::PuzzleRowLength() const
         return 7;
     // With doubles each further colour's first flower is the double shared
     // with the colour before, so it brings one flower fewer.
-    const int32_t perColour = mDoubles ? mInitialFlowersPerColor - 1 : mInitialFlowersPerColor;
+    // A level of no flowers per colour still has no fewer than none.
+    const int32_t perColour = std::max(0, mDoubles ? mInitialFlowersPerColor - 1 : mInitialFlowersPerColor);
     return (mNumberOfColors - 1) * perColour + 3 + 2 * PuzzleBombs();
 }
 
