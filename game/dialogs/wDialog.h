@@ -36,6 +36,8 @@ public:
     static constexpr double TILES_PER_UPDATE = 0.04;
     // Panel and button row keep this distance from the content.
     static constexpr int32_t SPACING = 10;
+    // Dark ink for text on the light content panel: it reads in every theme.
+    static constexpr Color PANEL_TEXT_COLOR{84, 56, 36, 255};
 
     // Logs the "Dialog" event.
     wDialog(GameApp* theApp, int32_t theDialogId, bool theModal = true);

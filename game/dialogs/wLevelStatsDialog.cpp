@@ -73,6 +73,7 @@ wLevelStatsDialog::~wLevelStatsDialog() = default;
 wTextBox* wLevelStatsDialog::MakeText(const vpwString& theText, int32_t theJustification)
 {
     auto* box = new wTextBox(App, FONT_DIALOG_TEXT, FONT_DIALOG_TEXT_SHADOW);
+    box->ColorizeColor = PANEL_TEXT_COLOR;
     box->SetJustification(theJustification);
     box->SetText(theText);
     box->FitToText();

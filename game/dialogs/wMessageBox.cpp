@@ -24,7 +24,7 @@ wMessageBox::wMessageBox(GameApp* theApp, int32_t theDialogId, const vpwString& 
     // The message sits on the light panel, in dark ink.
     HeaderText->SetJustification(ButtonWidget::JUSTIFY_CENTER);
     MessageText->SetJustification(ButtonWidget::JUSTIFY_CENTER);
-    MessageText->ColorizeColor = MESSAGE_COLOR;
+    MessageText->ColorizeColor = PANEL_TEXT_COLOR;
     AddChildAsset(HeaderText);
     AddChildAsset(MessageText);
     const vpwString* texts[MAX_BUTTONS] = {&theText1, &theText2, &theText3};

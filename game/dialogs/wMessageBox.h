@@ -36,8 +36,6 @@ public:
     static constexpr int32_t NARROW_CAPTION_LENGTH = 3;
     // The message wraps at no less than this width.
     static constexpr int32_t MIN_MESSAGE_WIDTH = 400;
-    // The message's ink on the light panel.
-    static constexpr Color MESSAGE_COLOR{84, 56, 36, 255};
 
     // A button exists for each caption that is given (not empty). Logs the
     // "Message" event.

@@ -89,6 +89,7 @@ wSettingsDialog::wSettingsDialog(GameApp* theApp, int32_t theAcceptSignal, int32
 wTextBox* wSettingsDialog::MakeLabel(const char* theKey)
 {
     auto* label = new wTextBox(App, FONT_DIALOG_TEXT, FONT_DIALOG_TEXT_SHADOW);
+    label->ColorizeColor = PANEL_TEXT_COLOR;
     label->SetText(App->GetText(SECTION, "label", theKey));
     label->FitToText();
     label->BuildCache();
