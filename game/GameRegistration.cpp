@@ -4,7 +4,6 @@
 // dialogs, game controllers, the tooltip). A new class adds its line here.
 #include "GameRegistration.h"
 
-#include "Placeholders.h"
 #include "app/GameApp.h"
 #include "app/cCreators.h"
 #include "core/cAssetFactory.h"
@@ -28,6 +27,8 @@
 #include "objects/wSprite.h"
 #include "objects/wTextBox.h"
 #include "objects/wTooltip.h"
+#include "objects/gGame.h"
+#include "screens/wGameScreen.h"
 #include "screens/wMenuScreen.h"
 #include "screens/wTitleScreen.h"
 #include "widgets/WidgetManager.h"
@@ -49,6 +50,20 @@ Dialog* MakeMessageBox(GameApp* theApp, const cDialogRequest& theRequest)
         if (box->Button(i) != nullptr && !buttons[i].mTooltip.IsEmpty())
             box->Button(i)->SetTooltip(buttons[i].mTooltip.Text());
     return box;
+}
+// The game screen of the mode being played: the bonus-level game when a bonus
+// level is asked for or the player was in one, else the mode's own game.
+wScreenInterface* MakeGameScreen(GameApp* theApp, bool theBonusLevel)
+{
+    int32_t mode = theApp->mGameMode;
+    gGame* game = dynamic_cast<gGame*>(theApp->Game(mode));
+    gGame* bonus = dynamic_cast<gGame*>(theApp->Game(GameApp::MODE_BONUS));
+    if (bonus != nullptr && game != nullptr && mode != cPlayerData::MODE_PUZZLE &&
+        (theBonusLevel ||
+         cPlayerData::ReadBool(theApp->mCurrentPlayer, mode == cPlayerData::MODE_CLASSIC ? "InClassicBonusLevel"
+                                                                                          : "InActionBonusLevel")))
+        game = bonus;
+    return game != nullptr ? new wGameScreen(theApp, game) : nullptr;
 }
 } // namespace
 
@@ -138,8 +153,9 @@ void RegisterGameClasses()
     cCreators::SetScreen(GameApp::SCREEN_TITLE, [](GameApp* theApp) { return new wTitleScreen(theApp); });
     cCreators::SetScreen(GameApp::SCREEN_MENU, [](GameApp* theApp) { return new wMenuScreen(theApp); });
     cCreators::SetDialog(DIALOG_MESSAGE_BOX, &MakeMessageBox);
-    // Screens and dialogs whose own classes have not arrived yet.
-    RegisterPlaceholders();
+    cCreators::SetScreen(GameApp::SCREEN_GAME, [](GameApp* theApp) { return MakeGameScreen(theApp, false); });
+    cCreators::SetScreen(GameApp::SCREEN_BONUS_GAME,
+                         [](GameApp* theApp) { return MakeGameScreen(theApp, true); });
 }
 
 } // namespace Rada

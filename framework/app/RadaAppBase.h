@@ -180,6 +180,10 @@ public:
 
     // [SECTION] Input, used by the event pump, demo playback and tests
     void HandleEvent(const InputEvent& theEvent);
+    // Input the program makes itself (the computer player): handled as a
+    // player's would be, also during demo playback, and never recorded (it
+    // is made again when the demo plays back).
+    void InjectInput(const InputEvent& theEvent);
     void PumpEvents();
     void ProcessDeferredDeletions();
     // Writes the back buffer as PNG; returns an ERR_ code.
@@ -219,6 +223,10 @@ public:
     bool mMuteWhenInactive = true;
     int32_t mUpdateIntervalMs = 10;
     double mSpeedFactor = 1.0;
+    // Updates run back to back, as fast as the machine allows, and one frame
+    // in FAST_DRAW_EVERY is drawn (soak runs of the computer player).
+    bool mFastMode = false;
+    static constexpr int32_t FAST_DRAW_EVERY = 10;
     int32_t mUpdateCount = 0;
     std::atomic<int32_t> mLoadingTotal{0};
     std::atomic<int32_t> mLoadingDone{0};

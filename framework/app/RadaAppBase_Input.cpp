@@ -29,6 +29,13 @@ bool IsUserInput(InputKind theKind)
 
 } // namespace
 
+void RadaAppBase::InjectInput(const InputEvent& theEvent)
+{
+    HandleRawEvent(theEvent);
+    mLastInputTime = Now();
+    DispatchInput(theEvent);
+}
+
 void RadaAppBase::HandleEvent(const InputEvent& theEvent)
 {
     HandleRawEvent(theEvent);

@@ -65,6 +65,17 @@ bool RadaAppBase::LoopStep(bool theMaySleep)
         Shutdown();
     uint32_t stepStart = Now();
     int32_t slept = 0;
+    if (mFastMode && mLoadingFinishedHandled && !mPlaybackPaused && !mShuttingDown)
+    {
+        UpdateStep();
+        if (mUpdateCount % FAST_DRAW_EVERY == 0)
+        {
+            mDrawPending = true;
+            Draw();
+        }
+        ProcessDeferredDeletions();
+        return true;
+    }
     if (!mPlaybackPaused && mSpeedFactor > 0.0 && !mShuttingDown)
     {
         AdvanceUpdateClock();

@@ -27,6 +27,7 @@
 #include "vpwXMLDocument.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -197,6 +198,9 @@ public:
     bool HandleSwitch(const CommandLine::Switch& theSwitch) override;
     // Prints "tomoma: <milestone> <ms> ms" with -verbose.
     void Milestone(const char* theMilestone);
+    // Runs at the start of every update, before the widgets (the computer
+    // player of -autoplay sends its input here).
+    void SetUpdateHook(std::function<void()> theHook) { mUpdateHook = std::move(theHook); }
 
     // [SECTION] Screens, dialogs and the action queue (GameAppScreens.cpp)
     // Queues fade-out, a theme change when theTheme is not loaded, the new
@@ -289,6 +293,10 @@ public:
     double mSavedSfxVolume = 0.0;
     double mSavedMusicVolume = 0.0;
     bool mVerbose = false;
+    // -autoplay=MODE: the mode the computer player plays ("classic", "action", "puzzle").
+    vpwString mAutoplayMode;
+    // -ticks=N: the run ends as a normal quit after N updates (0: no limit).
+    int32_t mTickLimit = 0;
     // Full path of players.xml; empty until the player folder is known.
     std::string mPlayerFileName;
     // mNoPlayerFile as it was at the end of construction.
@@ -332,6 +340,7 @@ private:
     std::string mOldVersionBackup;
     cConfiguration mConfiguration;
     std::unique_ptr<sSoundOutput> mSound;
+    std::function<void()> mUpdateHook;
 };
 
 } // namespace Rada

@@ -1,6 +1,7 @@
 // GameApp, life cycle: start-up, the loading thread and its end, the
 // per-update work, close requests (the window's close box, SIGTERM, SIGINT),
-// focus and screen-mode changes, and the -verbose milestones.
+// focus and screen-mode changes, the -verbose milestones, and the run
+// switches -autoplay, -ticks and -fast.
 #include "app/GameApp.h"
 
 #include "app/ProgramFolders.h"
@@ -15,7 +16,9 @@
 #include "vpwError.h"
 #include "widgets/WidgetManager.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace Rada
 {
@@ -217,6 +220,14 @@ bool GameApp::LoopStep(bool theMaySleep)
 
 void GameApp::UpdateApp()
 {
+    if (mTickLimit > 0 && mUpdateCount >= mTickLimit && !mShuttingDown)
+    {
+        // The run's length is up: end it as a quit does, saving the game.
+        OnSignal(SIGNAL_SAVE_AND_QUIT, 0);
+        return;
+    }
+    if (mUpdateHook && !mMinimised)
+        mUpdateHook();
     RadaAppBase::UpdateApp();
     if (mMinimised)
         return;
@@ -277,6 +288,21 @@ bool GameApp::HandleSwitch(const CommandLine::Switch& theSwitch)
     if (theSwitch.Name.SameAs("-verbose"))
     {
         mVerbose = true;
+        return true;
+    }
+    if (theSwitch.Name.SameAs("-autoplay") && theSwitch.HasValue)
+    {
+        mAutoplayMode = theSwitch.Value;
+        return true;
+    }
+    if (theSwitch.Name.SameAs("-ticks") && theSwitch.HasValue)
+    {
+        mTickLimit = std::max(0, std::atoi(theSwitch.Value.Text()));
+        return true;
+    }
+    if (theSwitch.Name.SameAs("-fast"))
+    {
+        mFastMode = true;
         return true;
     }
     return RadaAppBase::HandleSwitch(theSwitch);

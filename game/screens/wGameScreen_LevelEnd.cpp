@@ -1,0 +1,491 @@
+// wGameScreen: what happens when the game stops playing a level: waiting for
+// flying objects, the stuck sequence with its escape offer, game over, the
+// level end with its dialogs and the highest level reached; the signals of
+// those dialogs (continue, try again, restart, menu); the developer commands.
+// The statistics and game-complete dialogs are message boxes with the same
+// texts and buttons until the game-flow dialogs arrive.
+#include "screens/wGameScreen.h"
+
+#include "app/GameApp.h"
+#include "app/Res.h"
+#include "core/SignalIds.h"
+#include "core/cFunction.h"
+#include "core/cRampFunction.h"
+#include "objects/gGame.h"
+#include "objects/gWordLetter.h"
+#include "rules/gLevelData.h"
+#include "vpwError.h"
+#include "vpwXMLEntity.h"
+
+namespace Rada
+{
+
+namespace
+{
+void LogNumbers(GameApp* theApp, const char* theEvent,
+                std::initializer_list<std::pair<const char*, int32_t>> theValues)
+{
+    vpwXMLEntity* xEvent = theApp->LogEvent(theEvent);
+    if (xEvent == nullptr)
+        return;
+    for (const auto& [name, value] : theValues)
+        xEvent->SetAttribute(name, value);
+}
+} // namespace
+
+void wGameScreen::OpenBox(int32_t theDialogId, const char* theSection, const char* theBody,
+                          std::initializer_list<const char*> theButtonKeys,
+                          std::initializer_list<int32_t> theSignals, std::initializer_list<const char*> theTooltips,
+                          int32_t theSound)
+{
+    cDialogRequest request;
+    request.mDialogId = theDialogId;
+    request.mHeader = App->GetText(theSection, "label", "header");
+    request.mMessage = App->GetText(theSection, "label", theBody);
+    request.mListener = this;
+    int32_t index = 0;
+    for (const char* key : theButtonKeys)
+        if (index < 3)
+            request.mButtons[index++].mText =
+                key != nullptr ? App->GetText(theSection, "button", key) : App->mContinueText;
+    index = 0;
+    for (int32_t signal : theSignals)
+        if (index < 3)
+            request.mButtons[index++].mSignal = signal;
+    index = 0;
+    for (const char* tooltip : theTooltips)
+        if (index < 3)
+            request.mButtons[index++].mTooltip = tooltip != nullptr ? tooltip : "";
+    if (theSound >= 0)
+        PlayResourceSound(theSound);
+    App->OpenDialog(DIALOG_MESSAGE_BOX, request);
+}
+
+// [SECTION] Update, second half
+
+void wGameScreen::UpdateSecondHalf()
+{
+    if (mDisplayingLevelEndDialog)
+        return;
+    if (WaitingForFlyers())
+    {
+        mGame->IdleTrainMovement(false);
+        return;
+    }
+    // A laser bolt still flying finishes its work first (it would be lost with the level).
+    if (mGame->mLaserBolt != nullptr)
+    {
+        mGame->IdleTrainMovement(false);
+        return;
+    }
+    if (mGame->mStuck && mGame->mGameMode != gGame::GAME_BONUS)
+        StuckSequence();
+    else
+        LevelEnd();
+}
+
+bool wGameScreen::WaitingForFlyers() const
+{
+    for (const cAsset* child = Children.First(); child != nullptr; child = Children.Next(child))
+    {
+        switch (child->AssetId)
+        {
+        case ASSET_SCORE_FLYER:
+        case KIND_SCREEN_POOF:
+        case ASSET_BONUS_FLYER:
+        case ASSET_LETTER_FLYER:
+        case ASSET_KEY_FLYER:
+            return true;
+        default:
+            break;
+        }
+    }
+    return mSunGlitterWiper->IsPlaying() || (mWordGlitterWiper != nullptr && mWordGlitterWiper->IsPlaying());
+}
+
+bool wGameScreen::EscapeAvailable() const
+{
+    return !mNoEscapes && mEscapeCount > 0;
+}
+
+gGame* wGameScreen::OuterGame() const
+{
+    return mGame->mGameMode == gGame::GAME_BONUS ? mGame->mParentGame : nullptr;
+}
+
+const char* wGameScreen::HighestLevelAttribute() const
+{
+    switch (mGame->mGameMode)
+    {
+    case gGame::GAME_CLASSIC:
+        return "HighestClassicLevel";
+    case gGame::GAME_ACTION:
+        return "HighestActionLevel";
+    case gGame::GAME_PUZZLE:
+        return "HighestPuzzleLevel";
+    default:
+        return nullptr;
+    }
+}
+
+// [SECTION] Stuck and game over
+
+void wGameScreen::StuckSequence()
+{
+    if (mStuckViewDelay > 0)
+    {
+        mGame->IdleTrainMovement(false);
+        --mStuckViewDelay;
+        return;
+    }
+    if (EscapeAvailable())
+    {
+        if (mStuckState == STUCK_IDLE)
+        {
+            if (App->GetDialog(DIALOG_ESCAPE_OFFER) == nullptr)
+            {
+                App->LogEvent("StuckEscape");
+                OpenBox(DIALOG_ESCAPE_OFFER, "StuckKeyScreen", "body", {nullptr}, {SIGNAL_USE_ESCAPE}, {}, -1);
+                SetBlocked(false);
+            }
+        }
+        else if (mStuckState == STUCK_ESCAPE_CONFIRMED)
+        {
+            UseEscape();
+            mGame->UseEscape();
+            mStuckState = STUCK_IDLE;
+        }
+        return;
+    }
+    GameOver();
+}
+
+void wGameScreen::GameOver()
+{
+    int32_t level = mGame->LevelIndex() + 1;
+    mGame->ClearBoard();
+    mDisplayingLevelEndDialog = true;
+    if (!mGame->mGameOver)
+    {
+        mGame->mGameOver = true;
+        RecordHighestLevel(false);
+        if (mGame->mGameMode != gGame::GAME_PUZZLE)
+        {
+            mGame->mHighscoreType = App->AddHighscore(mGame->TotalScore(), level);
+            LogNumbers(App, "GameOver",
+                       {{"LevelNr", level},
+                        {"Score", mGame->TotalScore()},
+                        {"GameTime", mGame->TotalTime()},
+                        {"HighscoreType", mGame->mHighscoreType},
+                        {"GeneratedBonuses", mGame->mBonusesGiven},
+                        {"ExecutedBonuses", mGame->mBonusesCollected}});
+        }
+        // The ended game leaves nothing to continue; the file keeps the result.
+        mGame->DeleteSavedState(App->mCurrentPlayer);
+        App->SavePlayers();
+    }
+    OpenGameOverBox();
+}
+
+void wGameScreen::OpenGameOverBox()
+{
+    if (mGame->mGameMode == gGame::GAME_PUZZLE)
+    {
+        OpenBox(DIALOG_GAME_OVER, "GameOverScreen", "puzzlestuck", {"menu", "tryagain"},
+                {SIGNAL_TO_MENU, SIGNAL_TRY_AGAIN}, {"menu", "tryagain"}, SOUND_GAME_STUCK_ID);
+        return;
+    }
+    static const char* const BODIES[] = {"stuck", "stucktopper", "stuckhighest"};
+    // A saved game is outside input: an unknown highscore type shows the plain text.
+    int32_t type = mGame->mHighscoreType;
+    const char* body = type >= 0 && type <= 2 ? BODIES[type] : BODIES[0];
+    OpenBox(DIALOG_GAME_OVER, "GameOverScreen", body, {"menu", "highscores", "tryagain"},
+            {SIGNAL_TO_MENU, SIGNAL_SHOW_HIGHSCORES, SIGNAL_TRY_AGAIN}, {"menu", "highscores", "tryagain"},
+            SOUND_GAME_STUCK_ID);
+}
+
+// [SECTION] Level end
+
+void wGameScreen::LevelEnd()
+{
+    bool complete = mCompleteAfterLevel;
+    gGame* outer = OuterGame();
+    gGame* levelGame = outer != nullptr ? outer : mGame;
+    bool checkLast = outer != nullptr || !mBonusLevelNext;
+    if (checkLast && (levelGame->mCurrentLevel == nullptr ||
+                      levelGame->Levels().Next(levelGame->mCurrentLevel) == nullptr))
+        complete = true;
+    RecordHighestLevel(!complete);
+
+    mDisplayingLevelEndDialog = true;
+    mGame->ClearBoard();
+    if (complete)
+    {
+        gGame* record = levelGame;
+        if (!record->mGameOver)
+        {
+            record->mGameOver = true;
+            if (record->mGameMode != gGame::GAME_PUZZLE)
+            {
+                int32_t multiplier = 2 * std::max(0, levelGame->LevelIndex()) + 1;
+                if (levelGame->mGameMode == gGame::GAME_ACTION)
+                    multiplier *= 2;
+                const gLevelData* level = mGame->mCurrentLevel;
+                if (level != nullptr && level->mCoinBonus)
+                    record->mGameScore += mGame->mStatsCoinCount * multiplier * 25;
+                if (level != nullptr && level->mJewelBonus)
+                    record->mGameScore += mGame->mStatsJewelCount * multiplier * 50;
+                // Level -1 marks a completed game in the highscore list.
+                record->mHighscoreType = App->AddHighscore(record->TotalScore(), -1);
+                LogNumbers(App, "GameComplete",
+                           {{"Score", record->TotalScore()},
+                            {"GameTime", record->TotalTime()},
+                            {"HighscoreType", record->mHighscoreType},
+                            {"GeneratedBonuses", record->mBonusesGiven},
+                            {"ExecutedBonuses", record->mBonusesCollected}});
+            }
+            record->DeleteSavedState(App->mCurrentPlayer);
+            mGame->DeleteSavedState(App->mCurrentPlayer);
+        }
+        App->SavePlayers();
+        OpenGameCompleteBox(record);
+        return;
+    }
+
+    if (mGame->mGameMode == gGame::GAME_BONUS)
+    {
+        LogNumbers(App, "BonusLevelComplete", {{"Score", mGame->mLevelScore}, {"GameTime", mGame->mGameTime}});
+        App->SavePlayers();
+        OpenLevelStatsBox(true);
+        return;
+    }
+    LogNumbers(App, "LevelComplete", {{"Score", mGame->mLevelScore}, {"GameTime", mGame->mGameTime}});
+    App->SavePlayers();
+    if (mGame->mGameMode == gGame::GAME_PUZZLE)
+    {
+        OpenBox(DIALOG_LEVEL_COMPLETE, "LevelStatsScreen", "puzzlebody", {"continue", "menu"},
+                {SIGNAL_LEVEL_CONTINUE, SIGNAL_ASK_MENU}, {"gamenext", "gamemenu"}, SOUND_GAME_LEVEL_COMPLETE_ID);
+        return;
+    }
+    OpenLevelStatsBox(false);
+}
+
+void wGameScreen::OpenLevelStatsBox(bool theBonusLevel)
+{
+    if (theBonusLevel)
+    {
+        OpenBox(DIALOG_BONUS_LEVEL_STATS, "BonusLevelStatsScreen", "body", {"continue", "menu"},
+                {SIGNAL_LEVEL_CONTINUE, SIGNAL_ASK_MENU}, {"gamenext", "gamemenu"}, SOUND_GAME_LEVEL_COMPLETE_ID);
+        return;
+    }
+    const char* body = mBonusLevelNext          ? "bonuslevel"
+                       : IsLevelCompletionFull() ? "body"
+                       : mGotAnExtraEscape       ? "keybody"
+                                                 : "keyringfullbody";
+    OpenBox(DIALOG_LEVEL_STATS, "LevelStatsScreen", body, {mBonusLevelNext ? "bonuscontinue" : "continue", "menu"},
+            {SIGNAL_LEVEL_CONTINUE, SIGNAL_ASK_MENU}, {mBonusLevelNext ? "bonusgamenext" : "gamenext", "gamemenu"},
+            SOUND_GAME_LEVEL_COMPLETE_ID);
+}
+
+void wGameScreen::OpenGameCompleteBox(gGame* theRecord)
+{
+    if (theRecord->mGameMode == gGame::GAME_PUZZLE)
+    {
+        OpenBox(DIALOG_GAME_COMPLETE, "GameCompleteScreen", "puzzlebody", {"menu", "again"},
+                {SIGNAL_TO_MENU, SIGNAL_TRY_AGAIN}, {"menu", "tryagain"}, SOUND_GAME_COMPLETE_ID);
+        return;
+    }
+    static const char* const BODIES[] = {"body", "bodytopper", "bodyhighest"};
+    int32_t type = theRecord->mHighscoreType;
+    OpenBox(DIALOG_GAME_COMPLETE, "GameCompleteScreen", type >= 0 && type <= 2 ? BODIES[type] : BODIES[0],
+            {"menu", "highscores", "again"}, {SIGNAL_TO_MENU, SIGNAL_SHOW_HIGHSCORES, SIGNAL_TRY_AGAIN},
+            {"menu", "highscores", "tryagain"}, SOUND_GAME_COMPLETE_ID);
+}
+
+void wGameScreen::RecordHighestLevel(bool theNextLevel)
+{
+    const char* attribute = HighestLevelAttribute();
+    vpwXMLEntity* player = App->mCurrentPlayer;
+    if (attribute == nullptr || player == nullptr)
+        return;
+    int32_t target = mGame->LevelIndex() + 1 + (theNextLevel ? 1 : 0);
+    if (cPlayerData::ReadInt(player, attribute) < target)
+        player->SetAttribute(attribute, target);
+}
+
+// [SECTION] Signals
+
+int32_t wGameScreen::OnSignal(int32_t theSignal, intptr_t theData)
+{
+    switch (theSignal)
+    {
+    case SIGNAL_ASK_MENU:
+        return App->OnSignal(theSignal, theData);
+    case SIGNAL_TO_MENU:
+        LeaveToMenu();
+        return 0;
+    case SIGNAL_ASSET_DESTROYED:
+        if (reinterpret_cast<cAsset*>(theData)->AssetId == KIND_RAINBOW_SPARKLE && mNumberOfGlitters > 0)
+            --mNumberOfGlitters;
+        return wScreen::OnSignal(theSignal, theData);
+    case SIGNAL_LEVEL_CONTINUE:
+        ContinueAfterLevel();
+        return 0;
+    case SIGNAL_LOCK_BAR_GLOW:
+        if (mGame->mCurrentLevel != nullptr && mGame->mCurrentLevel->mLockSoundWarning)
+            PlayResourceSound(SOUND_GAME_LOCK_WARNING_ID);
+        return 0;
+    case SIGNAL_SHOW_HIGHSCORES:
+        App->OpenDialog(DIALOG_HIGHSCORES, cDialogRequest());
+        return 0;
+    case SIGNAL_TRY_AGAIN:
+        TryAgain();
+        return 0;
+    case SIGNAL_RESTART:
+        Restart();
+        return 0;
+    case SIGNAL_USE_ESCAPE:
+        mStuckState = STUCK_ESCAPE_CONFIRMED;
+        return 0;
+    default:
+        return wScreen::OnSignal(theSignal, theData);
+    }
+}
+
+void wGameScreen::LeaveToMenu()
+{
+    mGame->DeleteSavedState(App->mCurrentPlayer);
+    App->SavePlayers();
+    App->OnSignal(SIGNAL_TO_MENU, reinterpret_cast<intptr_t>(this));
+}
+
+void wGameScreen::ContinueAfterLevel()
+{
+    mGotAnExtraEscape = false;
+    mDisplayingLevelEndDialog = false;
+    if (mGame->mGameMode == gGame::GAME_BONUS)
+    {
+        // Back to the game the bonus level came from, restored from its save.
+        SaveInto(App->mCurrentPlayer);
+        if (gGame* outer = OuterGame())
+            outer->mRestoreRequested = true;
+        App->mCurrentPlayer->SetAttribute(App->mGameMode == cPlayerData::MODE_CLASSIC ? "InClassicBonusLevel"
+                                                                                      : "InActionBonusLevel",
+                                          false);
+        App->SavePlayers();
+        App->ChangeScreen(GameApp::SCREEN_GAME, App->mGameTheme);
+        return;
+    }
+    if (mBonusLevelNext)
+    {
+        mBonusLevelNext = false;
+        if (mGame->mSkipRestore)
+            mGame->mSkipRestore = false;
+        else
+            mGame->mRestoreRequested = true;
+        for (gWordLetter* letter : mWordLetters)
+            letter->SetState(gWordLetter::STATE_EMPTY);
+        // The game goes on at its next level when it comes back.
+        mGame->NextLevel();
+        SaveInto(App->mCurrentPlayer);
+        App->SavePlayers();
+        App->ChangeScreen(GameApp::SCREEN_BONUS_GAME, THEME_BONUS);
+        return;
+    }
+    mGame->NextLevel();
+}
+
+void wGameScreen::TryAgain()
+{
+    const char* attribute = HighestLevelAttribute();
+    VPW_ASSERT_TEXT(attribute != nullptr, "false");
+    int32_t level = mGame->LevelIndex() + 1;
+    int32_t highest = App->HighestLevel(mGame->mGameMode, mGame->Levels().Count());
+    mDisplayingLevelEndDialog = false;
+    if (highest > 1)
+    {
+        cDialogRequest request;
+        request.mCurrentLevel = std::max(1, level);
+        request.mHighestLevel = highest;
+        request.mHeaderKey = "againheader";
+        request.mBodyKey = "againbody";
+        request.mAcceptSignal = SIGNAL_RESTART;
+        request.mDiscardSignal = SIGNAL_TO_MENU;
+        request.mListener = this;
+        if (App->OpenDialog(DIALOG_LEVEL_CHOICE, request) != nullptr)
+            return;
+    }
+    App->mStartLevel = 1;
+    OnSignal(SIGNAL_RESTART, 0);
+}
+
+void wGameScreen::Restart()
+{
+    mLevelCompletionStep = 0;
+    SetEscapeCount(0);
+    mGame->mChosenStartLevel = std::max(1, App->mStartLevel);
+    vpwXMLEntity* player = App->mCurrentPlayer;
+    if (mGame->mGameMode == gGame::GAME_BONUS)
+    {
+        gGame* outer = OuterGame();
+        mGame->ClearAndRestart();
+        if (outer != nullptr)
+        {
+            outer->ClearAndReset();
+            outer->mSkipRestore = true;
+            outer->DeleteSavedState(player);
+        }
+        App->ChangeScreen(GameApp::SCREEN_GAME, App->mGameTheme);
+        return;
+    }
+    if (mGame->mGameMode == gGame::GAME_PUZZLE)
+    {
+        mGame->ClearAndRestart();
+        return;
+    }
+    for (gWordLetter* letter : mWordLetters)
+        letter->SetState(gWordLetter::STATE_EMPTY);
+    mBonusLevelNext = false;
+    if (mGame->mBonusLevelGame != nullptr)
+        mGame->mBonusLevelGame->ClearAndReset();
+    mGame->DeleteSavedState(player);
+    mGame->ClearAndRestart();
+    mGame->mSkipRestore = true;
+}
+
+// [SECTION] Developer commands
+
+void wGameScreen::RunCheat(int32_t theNumber)
+{
+    switch (theNumber)
+    {
+    case 1:
+        mGame->MakeAllJokers();
+        break;
+    case 2:
+        AddEscapes(MAX_ESCAPES, true, false);
+        mFreeEscapes = true;
+        PlayResourceSound(SOUND_GAME_KEY_ID);
+        break;
+    case 3:
+        mGame->AddScoreBonus();
+        break;
+    case 4:
+        mCompleteAfterLevel = true;
+        mGame->MakeAllJokers();
+        break;
+    case 5:
+        mNoEscapes = true;
+        if (mGame->mPlaying)
+            mGame->GiveUp();
+        break;
+    case 7:
+        for (gWordLetter* letter : std::vector<gWordLetter*>(mWordLetters))
+            CollectLetter(letter);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace Rada
