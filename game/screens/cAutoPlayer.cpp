@@ -212,8 +212,18 @@ void cAutoPlayer::PlayOnGameScreen(wGameScreen* theScreen)
     {
         gBall* from = nullptr;
         gBall* to = nullptr;
-        if (game->AnyBusy() || !gMoveFinder::FindMove(*game, from, to))
+        if (mSearchWait > 0)
+        {
+            --mSearchWait;
             return;
+        }
+        if (game->AnyBusy())
+            return;
+        if (!gMoveFinder::FindMove(*game, from, to))
+        {
+            mSearchWait = SEARCH_AGAIN_UPDATES;
+            return;
+        }
         mFrom = from;
         mTo = to;
         mState = MoveState::Reaching;

@@ -43,6 +43,9 @@ public:
     static constexpr int32_t READ_UPDATES = 40;
     // Held on the neighbour this long without a swap, the hand lets go.
     static constexpr int32_t REFUSED_UPDATES = 20;
+    // After a search that found no move the player looks again this much later
+    // (a puzzle's search is costly; the board changes only slowly meanwhile).
+    static constexpr int32_t SEARCH_AGAIN_UPDATES = 50;
 
     // theMode: 1 classic, 2 action, 3 puzzle.
     cAutoPlayer(GameApp* theApp, int32_t theMode);
@@ -88,6 +91,7 @@ private:
     const wDialog* mDialog = nullptr;
     int32_t mDialogUpdates = 0;
     int32_t mIdleUpdates = 0;
+    int32_t mSearchWait = 0;
 };
 
 } // namespace Rada

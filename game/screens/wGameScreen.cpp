@@ -475,6 +475,9 @@ void wGameScreen::CreateWordLetters()
 void wGameScreen::FinishShowing()
 {
     ShowWindowButtons();
+    // Typed words (the developer commands) come to the screen.
+    if (Manager != nullptr)
+        Manager->SetKeyFocus(this);
     SetLevelCompletion(0.0);
     mGame->mLevelHasBeenDisplayed = false;
     mGame->mScoreHasBeenDisplayed = false;
