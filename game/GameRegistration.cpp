@@ -27,7 +27,6 @@
 #include "objects/wSprite.h"
 #include "objects/wTextBox.h"
 #include "objects/wTooltip.h"
-#include "objects/gGame.h"
 #include "screens/wGameScreen.h"
 #include "screens/wMenuScreen.h"
 #include "screens/wTitleScreen.h"

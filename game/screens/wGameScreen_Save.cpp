@@ -111,7 +111,7 @@ vpwXMLEntity* wGameScreen::SavedGameElement() const
 
 bool wGameScreen::ShouldRestore() const
 {
-    return (App->mContinued || mGame->mRestoreRequested) && !mGame->mSkipRestore;
+    return App->mContinued || mGame->mRestoreRequested;
 }
 
 void wGameScreen::SaveGame()
