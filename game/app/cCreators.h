@@ -38,6 +38,7 @@ enum DialogKind : int32_t
     DIALOG_CHANGE_PLAYER,
     DIALOG_HELP,
     DIALOG_LEVEL_CHOICE,
+    DIALOG_CLASSIC_GAME_COMPLETE,
     DIALOG_KIND_COUNT
 };
 
@@ -68,6 +69,8 @@ struct cDialogRequest
     int32_t mHighestLevel = 1;
     vpwString mHeaderKey;
     vpwString mBodyKey;
+    // Classic game complete: how the score placed (0 not listed, 1 top ten, 2 best).
+    int32_t mHighscoreType = 0;
 };
 
 class cCreators

@@ -24,6 +24,7 @@
 
 #include "app/SunIrisesInfo.h"
 #include "app/wGameScreenControl.h"
+#include "dialogs/cLevelStats.h"
 #include "graphics/Rect.h"
 #include "objects/wGameScreenInterface.h"
 #include "screens/wScreen.h"
@@ -230,6 +231,8 @@ private:
                  std::initializer_list<const char*> theButtonKeys, std::initializer_list<int32_t> theSignals,
                  std::initializer_list<const char*> theTooltips, int32_t theSound);
     void OpenGameOverBox();
+    // What the statistics dialogs show, with the bonus going to this game.
+    cLevelStats LevelStats() const;
     void OpenLevelStatsBox(bool theBonusLevel);
     void OpenGameCompleteBox(gGame* theRecord);
     void ContinueAfterLevel();

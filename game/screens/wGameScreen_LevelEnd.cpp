@@ -2,8 +2,6 @@
 // flying objects, the stuck sequence with its escape offer, game over, the
 // level end with its dialogs and the highest level reached; the signals of
 // those dialogs (continue, try again, restart, menu); the developer commands.
-// The statistics and game-complete dialogs are message boxes with the same
-// texts and buttons until the game-flow dialogs arrive.
 #include "screens/wGameScreen.h"
 
 #include "app/GameApp.h"
@@ -11,6 +9,9 @@
 #include "core/SignalIds.h"
 #include "core/cFunction.h"
 #include "core/cRampFunction.h"
+#include "dialogs/wBonusLevelStatsDialog.h"
+#include "dialogs/wGameCompleteDialog.h"
+#include "dialogs/wLevelStatsDialog.h"
 #include "objects/gGame.h"
 #include "objects/gWordLetter.h"
 #include "rules/gLevelData.h"
@@ -270,36 +271,60 @@ void wGameScreen::LevelEnd()
     OpenLevelStatsBox(false);
 }
 
+cLevelStats wGameScreen::LevelStats() const
+{
+    const gGame* outer = OuterGame();
+    const gGame* levelGame = outer != nullptr ? outer : mGame;
+    const gLevelData* level = mGame->mCurrentLevel;
+    cLevelStats stats;
+    stats.BaseScore = mGame->mLevelScore;
+    stats.ChainCount = mGame->mStatsChainCount;
+    stats.LongestChain = mGame->mStatsLongestChain;
+    stats.ComboCount = mGame->mStatsComboCount;
+    stats.CoinRow = level != nullptr && level->mCoinBonus;
+    stats.JewelRow = level != nullptr && level->mJewelBonus;
+    stats.CoinCount = mGame->mStatsCoinCount;
+    stats.JewelCount = mGame->mStatsJewelCount;
+    stats.Multiplier = cLevelStats::LevelMultiplier(std::max(0, levelGame->LevelIndex()),
+                                                    levelGame->mGameMode == gGame::GAME_ACTION);
+    stats.SunFull = const_cast<wGameScreen*>(this)->IsLevelCompletionFull();
+    stats.GotExtraEscape = mGotAnExtraEscape;
+    stats.BonusLevelNext = mBonusLevelNext;
+    // Continue pays the bonus into the game's score; the heads-up display
+    // shows it at its next refresh.
+    gGame* game = mGame;
+    stats.AddBonus = [game](int32_t theBonus)
+    {
+        game->mGameScore += theBonus;
+        game->mScoreHasBeenDisplayed = false;
+    };
+    return stats;
+}
+
 void wGameScreen::OpenLevelStatsBox(bool theBonusLevel)
 {
-    if (theBonusLevel)
-    {
-        OpenBox(DIALOG_BONUS_LEVEL_STATS, "BonusLevelStatsScreen", "body", {"continue", "menu"},
-                {SIGNAL_LEVEL_CONTINUE, SIGNAL_ASK_MENU}, {"gamenext", "gamemenu"}, SOUND_GAME_LEVEL_COMPLETE_ID);
-        return;
-    }
-    const char* body = mBonusLevelNext          ? "bonuslevel"
-                       : IsLevelCompletionFull() ? "body"
-                       : mGotAnExtraEscape       ? "keybody"
-                                                 : "keyringfullbody";
-    OpenBox(DIALOG_LEVEL_STATS, "LevelStatsScreen", body, {mBonusLevelNext ? "bonuscontinue" : "continue", "menu"},
-            {SIGNAL_LEVEL_CONTINUE, SIGNAL_ASK_MENU}, {mBonusLevelNext ? "bonusgamenext" : "gamenext", "gamemenu"},
-            SOUND_GAME_LEVEL_COMPLETE_ID);
+    wLevelStatsDialog* dialog = theBonusLevel ? new wBonusLevelStatsDialog(App, LevelStats(), this)
+                                              : new wLevelStatsDialog(App, LevelStats(), this);
+    dialog->AppearSound = ThemedSound(SOUND_GAME_LEVEL_COMPLETE_ID);
+    App->ShowDialog(dialog);
 }
 
 void wGameScreen::OpenGameCompleteBox(gGame* theRecord)
 {
-    if (theRecord->mGameMode == gGame::GAME_PUZZLE)
+    bool puzzle = theRecord->mGameMode == gGame::GAME_PUZZLE;
+    int32_t type = puzzle ? 0 : theRecord->mHighscoreType;
+    VPW_ASSERT_TEXT(type >= 0 && type <= 2, "false");
+    // A classic game ends on the page that offers the other modes, where
+    // that dialog is registered; otherwise on the hopping flowers.
+    if (theRecord->mGameMode == gGame::GAME_CLASSIC)
     {
-        OpenBox(DIALOG_GAME_COMPLETE, "GameCompleteScreen", "puzzlebody", {"menu", "again"},
-                {SIGNAL_TO_MENU, SIGNAL_TRY_AGAIN}, {"menu", "tryagain"}, SOUND_GAME_COMPLETE_ID);
-        return;
+        cDialogRequest request;
+        request.mHighscoreType = std::clamp(type, 0, 2);
+        request.mListener = this;
+        if (App->OpenDialog(DIALOG_CLASSIC_GAME_COMPLETE, request) != nullptr)
+            return;
     }
-    static const char* const BODIES[] = {"body", "bodytopper", "bodyhighest"};
-    int32_t type = theRecord->mHighscoreType;
-    OpenBox(DIALOG_GAME_COMPLETE, "GameCompleteScreen", type >= 0 && type <= 2 ? BODIES[type] : BODIES[0],
-            {"menu", "highscores", "again"}, {SIGNAL_TO_MENU, SIGNAL_SHOW_HIGHSCORES, SIGNAL_TRY_AGAIN},
-            {"menu", "highscores", "tryagain"}, SOUND_GAME_COMPLETE_ID);
+    App->ShowDialog(new wGameCompleteDialog(App, std::clamp(type, 0, 2), puzzle, this));
 }
 
 void wGameScreen::RecordHighestLevel(bool theNextLevel)
