@@ -2,6 +2,7 @@
 // game and played on, reaches the same saved state as the game that was not
 // interrupted; and a damaged save loads into a game that can still be played.
 #include "core/cAsset.h"
+#include "fuzz/SavedGameCheck.h"
 #include "fuzz/XmlRoundTrip.h"
 #include "objects/gBall.h"
 #include "objects/gBee.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <unistd.h>
@@ -317,4 +319,25 @@ TEST(SaveGame, MutatedSavesNeverCrash)
     EXPECT_GT(refused, 0);
     EXPECT_LT(refused, 100);
     std::filesystem::remove(Scratch());
+}
+
+// Every kept input of the saved-game fuzz target (saves from play and the
+// damaged ones it found) restores or is refused, and plays on.
+TEST(SaveGame, FuzzCorpusRestoresAndPlaysOn)
+{
+    RegisterGameClasses();
+    gHeadlessApp app(std::string(TOMOMA_SOURCE_PROPERTIES_DIR) + "/");
+    SavedGameCheck::LevelFiles files(std::string(TOMOMA_SOURCE_PROPERTIES_DIR) + "/");
+    const std::filesystem::path corpus = std::filesystem::path(TOMOMA_FUZZ_CORPUS_DIR) / "savedgame";
+    int32_t checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus))
+    {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const char* fault = nullptr;
+        EXPECT_NO_THROW(fault = SavedGameCheck::Check(app, files, text)) << entry.path();
+        EXPECT_EQ(fault, nullptr) << entry.path() << ": " << (fault != nullptr ? fault : "");
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "the corpus folder " << corpus << " is empty";
 }
