@@ -3,6 +3,8 @@
 #include "app/GameApp.h"
 #include "app/ProgramFolders.h"
 #include "app/Res.h"
+#include "graphics/Graphics.h"
+#include "help/hPage.h"
 #include "objects/wTextBox.h"
 #include "vpwError.h"
 #include "vpwXMLEntity.h"
@@ -46,18 +48,13 @@ wHelpDialog::wHelpDialog(GameApp* theApp, const vpwString& theSection, int32_t t
             xSection->GetAttribute("title", sectionTitle);
             if (!sectionTitle.IsEmpty())
                 title = sectionTitle;
-            for (vpwXMLEntity* xPage = xSection->FirstChild("page"); xPage != nullptr;
-                 xPage = xSection->NextChild(xPage, "page"))
-                ++mPageCount;
         }
     }
     catch (const vpwError& theError)
     {
         // Help that cannot be read is missing help, not a reason to stop the game.
         mHelp.Clear();
-        mPageCount = 0;
-        if (vpwXMLEntity* xNote = App->LogEvent("HelpUnreadable"))
-            xNote->SetAttribute("Reason", theError.Message);
+        LogUnreadable("file", theError.Message);
     }
     HeaderText->SetJustification(ButtonWidget::JUSTIFY_CENTER);
     HeaderText->SetText(title);
@@ -76,23 +73,97 @@ wHelpDialog::wHelpDialog(GameApp* theApp, const vpwString& theSection, int32_t t
 
 // [SECTION] Pages
 
+void wHelpDialog::LogUnreadable(const char* theWhat, const vpwString& theReason)
+{
+    if (vpwXMLEntity* xNote = App->LogEvent("HelpUnreadable"))
+    {
+        xNote->SetAttribute("Reason", theReason);
+        xNote->SetAttribute("Section", mSection);
+        xNote->SetAttribute("What", theWhat);
+    }
+}
+
+void wHelpDialog::BuildPages()
+{
+    if (mPagesBuilt)
+        return;
+    mPagesBuilt = true;
+    vpwXMLEntity* xSection = mHelp.Root() != nullptr ? mHelp.Root()->FirstChild(mSection.Text()) : nullptr;
+    if (xSection == nullptr)
+        return;
+    int32_t number = 0;
+    for (vpwXMLEntity* xPage = xSection->FirstChild("page"); xPage != nullptr; xPage = xSection->NextChild(xPage, "page"))
+    {
+        ++number;
+        try
+        {
+            PlacePage(AddPage(App, xPage));
+        }
+        catch (const vpwError& theError)
+        {
+            // The page is left out; the others still show.
+            delete Pages.Last();
+            vpwString what;
+            what.Format(32, "page %d", number);
+            LogUnreadable(what.Text(), theError.Message);
+        }
+    }
+}
+
+void wHelpDialog::PlacePage(hPage* thePage)
+{
+    thePage->X = ContentLeft();
+    thePage->Y = ContentTop();
+    const int32_t insetsH = Border.mLeft + Border.mRight + ContentInsets.mLeft + ContentInsets.mRight;
+    const int32_t insetsV = Border.mTop + Border.mBottom + ContentInsets.mTop + ContentInsets.mBottom;
+    thePage->Width = Width - thePage->PadR - thePage->PadL - insetsH;
+    thePage->Height = Height - thePage->PadB - thePage->PadT - insetsV;
+    thePage->PageLayout();
+}
+
 void wHelpDialog::ShowPage(int32_t theNumber)
 {
-    mCurrentPage = theNumber >= 1 && theNumber <= mPageCount ? theNumber : 0;
+    SetCurrentPage(PageAt(theNumber));
     ShowArrows();
     MarkDirty();
 }
 
 void wHelpDialog::ShowArrows()
 {
-    PrevButton->SetVisible(mCurrentPage > 1);
-    NextButton->SetVisible(mCurrentPage != 0 && mCurrentPage < mPageCount);
+    PrevButton->SetVisible(CurrentPage != nullptr && Pages.Prev(CurrentPage) != nullptr);
+    NextButton->SetVisible(CurrentPage != nullptr && Pages.Next(CurrentPage) != nullptr);
 }
 
 void wHelpDialog::AddChildWidgets()
 {
     wDialog::AddChildWidgets();
+    BuildPages();
     ShowPage(mFirstPage);
+}
+
+hObject* wHelpDialog::CreateSpecial(vpwXMLEntity*) { return nullptr; }
+
+void wHelpDialog::HandleRemoved(WidgetManager* theManager)
+{
+    DetachPageWidgets(theManager);
+    wDialog::HandleRemoved(theManager);
+}
+
+void wHelpDialog::Update()
+{
+    wDialog::Update();
+    if (AppearanceFinished() && CurrentPage != nullptr)
+        CurrentPage->Update();
+}
+
+void wHelpDialog::Draw(Graphics* theGraphics)
+{
+    wDialog::Draw(theGraphics);
+    if (!AppearanceFinished() || CurrentPage == nullptr)
+        return;
+    theGraphics->Translate(CurrentPage->X, CurrentPage->Y);
+    CurrentPage->Draw(theGraphics);
+    theGraphics->Translate(-CurrentPage->X, -CurrentPage->Y);
 }
 
 // [SECTION] Layout: the whole window
@@ -143,10 +214,12 @@ void wHelpDialog::OnButtonClicked(int32_t theId)
     switch (theId)
     {
     case PREV_ID:
-        ShowPage(mCurrentPage - 1);
+        if (CurrentPage != nullptr && Pages.Prev(CurrentPage) != nullptr)
+            ShowPage(CurrentPageNumber() - 1);
         break;
     case NEXT_ID:
-        ShowPage(mCurrentPage + 1);
+        if (CurrentPage != nullptr && Pages.Next(CurrentPage) != nullptr)
+            ShowPage(CurrentPageNumber() + 1);
         break;
     case BACK_ID:
         if (mCloseSignal != 0 && mListener != nullptr &&

@@ -1,14 +1,17 @@
 // wHelpDialog: the help viewer: a dialog as large as the window with the
-// section's title at the top and Back a page, Done and Next page at the
-// bottom. It reads help.xml for the section's title; the pages themselves
-// are laid out by the help pages (prev and next show only where there is a
-// page to go to). A help.xml that cannot be read leaves the viewer without
-// pages, and the session log says why: it never takes the game down.
+// section's title at the top, the section's pages of help.xml one at a time
+// on the panel (with their live demonstrations), and Back a page, Done and
+// Next page at the bottom (prev and next show only where there is a page to
+// go to). The pages are built once the frame has grown and kept until the
+// dialog goes. A help.xml that cannot be read, or a page that cannot be
+// built, leaves the viewer without it, and the session log says why: help
+// never takes the game down.
 //
 //     app->ShowDialog(new wHelpDialog(app, "general", 1, SIGNAL_HELP_CLOSED, app));
 #pragma once
 
 #include "dialogs/wDialog.h"
+#include "help/hHelpContainer.h"
 #include "vpwXMLDocument.h"
 
 namespace Rada
@@ -17,7 +20,7 @@ namespace Rada
 class wDialogButton;
 class wTextBox;
 
-class wHelpDialog : public wDialog
+class wHelpDialog : public wDialog, public hHelpContainer
 {
 public:
     static constexpr int32_t DIALOG_ID = 8;
@@ -31,8 +34,8 @@ public:
                 cSignalListener* theListener);
 
     // The number of pages of the section, and the current one (from 1; 0 for none).
-    int32_t PageCount() const { return mPageCount; }
-    int32_t CurrentPage() const { return mCurrentPage; }
+    int32_t PageCount() const { return Pages.Count(); }
+    int32_t CurrentPageNumber() const { return NumberOf(CurrentPage); }
     // Makes page theNumber current and shows prev and next where they lead somewhere.
     void ShowPage(int32_t theNumber);
 
@@ -46,6 +49,11 @@ public:
     using Widget::SetBounds;
     void AddChildWidgets() override;
     void OnButtonClicked(int32_t theId) override;
+    void HandleRemoved(WidgetManager* theManager) override;
+    void Update() override;
+    void Draw(Graphics* theGraphics) override;
+    // The page's live board (a "special" element).
+    hObject* CreateSpecial(vpwXMLEntity* theElement) override;
 
     wTextBox* HeaderText;
     wDialogButton* PrevButton;
@@ -55,14 +63,16 @@ public:
 private:
     void LayoutChildren();
     void ShowArrows();
+    void BuildPages();
+    void PlacePage(hPage* thePage);
+    void LogUnreadable(const char* theWhat, const vpwString& theReason);
 
     vpwString mSection;
     int32_t mFirstPage;
     int32_t mCloseSignal;
     cSignalListener* mListener;
     vpwXMLDocument mHelp;
-    int32_t mPageCount = 0;
-    int32_t mCurrentPage = 0;
+    bool mPagesBuilt = false;
 };
 
 } // namespace Rada

@@ -81,10 +81,10 @@ TEST_F(HelpDialog, PagesTurnAndDoneRaisesTheCloseSignal)
         wHelpDialog* dialog = Show(new wHelpDialog(&mApp, "general", 1, SIGNAL_HELP_CLOSED, c.mListener));
         ClickOn(dialog->NextButton);
         ClickOn(dialog->NextButton);
-        EXPECT_EQ(dialog->CurrentPage(), 3) << c.mName;
+        EXPECT_EQ(dialog->CurrentPageNumber(), 3) << c.mName;
         EXPECT_FALSE(dialog->NextButton->Visible) << c.mName;
         ClickOn(dialog->PrevButton);
-        EXPECT_EQ(dialog->CurrentPage(), 2) << c.mName;
+        EXPECT_EQ(dialog->CurrentPageNumber(), 2) << c.mName;
         ClickOn(dialog->BackButton);
         if (c.mListener != nullptr)
         {
