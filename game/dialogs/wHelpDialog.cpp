@@ -4,6 +4,7 @@
 #include "app/ProgramFolders.h"
 #include "app/Res.h"
 #include "graphics/Graphics.h"
+#include "help/hGameScreen.h"
 #include "help/hPage.h"
 #include "objects/wTextBox.h"
 #include "vpwError.h"
@@ -141,7 +142,7 @@ void wHelpDialog::AddChildWidgets()
     ShowPage(mFirstPage);
 }
 
-hObject* wHelpDialog::CreateSpecial(vpwXMLEntity*) { return nullptr; }
+hObject* wHelpDialog::CreateSpecial(vpwXMLEntity* theElement) { return new hGameScreen(App, theElement); }
 
 void wHelpDialog::HandleRemoved(WidgetManager* theManager)
 {

@@ -141,6 +141,9 @@ public:
     int32_t SecondColor = 0;
     int32_t ColorAfterPoof = 0;
     int32_t Bonus = BONUS_NONE;
+    // The flower's place in a help demonstration's row (1 = rearmost; 0 in
+    // every other game): the name the demonstration's script uses.
+    int32_t DemoId = 0;
     double PosX = 0.0;
     double PosY = 0.0;
     double ModPosX = 0.0;

@@ -69,14 +69,14 @@ void gHelpGame::StartLevel()
     ResetLevelCounters();
     const std::vector<RowEntry> row = RowOf(mKind);
     gTrain* train = NewTrain();
-    int32_t id = FIRST_FLOWER_ID;
+    int32_t place = 0;
     mTotalNumberOfBallsCreated = 0;
     mTotalNumberOfJokersCreated = 0;
     mTotalNumberOfBombsCreated = 0;
     for (const RowEntry& flower : row)
     {
         gBall* ball = train->AddBall(flower.Type, flower.First, flower.Second);
-        ball->AssetId = id++;
+        ball->DemoId = ++place;
         ShowBall(ball);
         if (flower.Type == gBall::BALL_JOKER)
             ++mTotalNumberOfJokersCreated;
@@ -113,10 +113,9 @@ int32_t gHelpGame::OnSignal(int32_t theSignal, intptr_t theData)
 
 gBall* gHelpGame::RowFlower(int32_t theNumber) const
 {
-    const int32_t id = FIRST_FLOWER_ID - 1 + theNumber;
     for (gTrain* train = mTrains.First(); train != nullptr; train = mTrains.Next(train))
         for (gBall* ball = train->Balls.First(); ball != nullptr; ball = train->Balls.Next(ball))
-            if (ball->AssetId == id)
+            if (ball->DemoId == theNumber && theNumber > 0)
                 return ball;
     return nullptr;
 }

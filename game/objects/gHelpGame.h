@@ -1,7 +1,8 @@
 // gHelpGame: the small board of a help page, played by the page's scripted
 // cursor. Its kind (the page's "function") chooses the row it shows; each
-// flower of the row has the asset id 1001, 1002 ... from the rear, which the
-// script names. The flowers take no mouse (the cursor drags them through the
+// flower of the row has its place in the row, 1, 2 ... from the rear, as its
+// DemoId, by which the script names it (its asset kind stays that of a
+// flower). The flowers take no mouse (the cursor drags them through the
 // game's mouse position); there is no music, timer or heads-up text. A poof's
 // middle and end reach the help screen as signals.
 #pragma once
@@ -26,9 +27,6 @@ public:
         HELP_PUZZLE = 6,
         HELP_TRIPLET = 7,
     };
-    // The asset id of the row's first (rearmost) flower.
-    static constexpr int32_t FIRST_FLOWER_ID = 1001;
-
     // theFunction names the kind ("drag", "serie", "double", "joker", "bomb",
     // "puzzle", "triplet"); any other fails the assertion "false".
     gHelpGame(GameApp* theApp, vpwXMLDocument* theLevels, const vpwString& theFunction);
@@ -46,7 +44,7 @@ public:
     void Tick() override {}
     int32_t OnSignal(int32_t theSignal, intptr_t theData) override;
 
-    // The flower of the row with asset id FIRST_FLOWER_ID - 1 + theNumber, or none once it has gone.
+    // The flower at place theNumber of the row as it was laid out (1 = rearmost), or none once it has gone.
     gBall* RowFlower(int32_t theNumber) const;
 
     int32_t mKind;

@@ -166,26 +166,35 @@ TEST_F(HelpRobustness, AHelpScreenOnADamagedFileOpensAndSaysWhy)
         const char* mName;
         std::string mText;
         bool mLogged;
+        int32_t mPages;
     } cases[] = {
-        {"cut short", help.substr(0, help.size() / 2), true},
-        {"not XML", "this is not a help file", true},
-        {"a page that names a board of no known kind (its script is refused)",
+        {"cut short", help.substr(0, help.size() / 2), true, 0},
+        {"not XML", "this is not a help file", true, 0},
+        {"a page that names a board of no known kind (the page is left out)",
          "<?xml?><h><general><page><text>one</text></page><page><special function=\"juggle\"><cursor/></special></page>"
          "</general></h>",
-         false},
+         true, 1},
+        {"a board without its script",
+         "<?xml?><h><general><page><special function=\"drag\"/></page></general></h>", true, 0},
+        {"a script step of no known kind",
+         "<?xml?><h><general><page><special function=\"drag\"><cursor><jump/></cursor></special></page>"
+         "</general></h>",
+         true, 0},
+    };
+    auto notes = [this]
+    {
+        int32_t count = 0;
+        for (const std::string& event : mApp.LoggedEvents())
+            count += event.rfind("HelpUnreadable", 0) == 0 ? 1 : 0;
+        return count;
     };
     for (const Case& c : cases)
     {
         std::ofstream(folder.File("help.xml"), std::ios::binary) << c.mText;
+        const int32_t before = notes();
         wHelpDialog* dialog = Show(new wHelpDialog(&mApp, "general", 1, 0, nullptr));
-        bool logged = false;
-        for (const std::string& event : mApp.LoggedEvents())
-            logged |= event.rfind("HelpUnreadable", 0) == 0;
-        if (c.mLogged)
-        {
-            EXPECT_TRUE(logged) << c.mName;
-            EXPECT_EQ(dialog->PageCount(), 0) << c.mName;
-        }
+        EXPECT_EQ(notes() > before, c.mLogged) << c.mName;
+        EXPECT_EQ(dialog->PageCount(), c.mPages) << c.mName;
         EXPECT_NE(mApp.GetDialog(wHelpDialog::DIALOG_ID), nullptr) << c.mName;
         for (int32_t i = 0; i < 20; ++i)
             mApp.Tick();

@@ -5,6 +5,7 @@
 #include "objects/gTrain.h"
 #include "objects/wTextBox.h"
 #include "support/GameTestKit.h"
+#include "vpwXMLEntity.h"
 #include "vpwError.h"
 
 #include <gtest/gtest.h>
@@ -231,10 +232,14 @@ TEST(CreditsGame, EachCreditIsWrittenAroundTheTrackThenTheNextFollows)
     EXPECT_TRUE(credits.mPlaying);
     EXPECT_TRUE(credits.mLetters.empty());
     EXPECT_EQ(credits.mGameScore, 0);
-    // All six credits run to the end.
-    for (int32_t i = 0; i < 20000 && credits.mCredit < 6; ++i)
+    // All credits of strings.xml run to the end.
+    size_t count = 0;
+    vpwXMLEntity* xCredits = rig.mApp.mStrings.Root()->FirstChild("Credits");
+    for (vpwXMLEntity* x = xCredits->FirstChild("credit"); x != nullptr; x = xCredits->NextChild(x, "credit"))
+        ++count;
+    for (int32_t i = 0; i < 30000 && credits.mCredit < count; ++i)
         rig.Tick();
-    EXPECT_EQ(credits.mCredit, 6u);
+    EXPECT_EQ(credits.mCredit, count);
     rig.Ticks(100);
     EXPECT_TRUE(credits.mTrains.IsEmpty());
 }
@@ -261,6 +266,8 @@ TEST(HelpGame, EachKindShowsItsRow)
         EXPECT_EQ(help.RowFlower(1), rig.Ball(0, 0)) << c.function;
         EXPECT_EQ(help.RowFlower(length), rig.Ball(0, length - 1)) << c.function;
         EXPECT_EQ(help.RowFlower(length + 1), nullptr);
+        // The place in the row is a name of its own: a flower stays of the flower kind.
+        EXPECT_EQ(rig.Ball(0, 0)->AssetId, ASSET_BALL) << c.function;
     }
     BoardTest::BoardTestApp app;
     vpwXMLDocument levels;
