@@ -7,6 +7,8 @@
 #include "app/GameApp.h"
 #include "app/cCreators.h"
 #include "core/cAssetFactory.h"
+#include "dialogs/wClassicGameCompleteDialog.h"
+#include "dialogs/wFeatureDialog.h"
 #include "dialogs/wHelpDialog.h"
 #include "dialogs/wHighscoresDialog.h"
 #include "dialogs/wLevelChoiceDialog.h"
@@ -143,6 +145,13 @@ void RegisterGameClasses()
     cCreators::SetDialog(DIALOG_HELP, [](GameApp* theApp, const cDialogRequest& theRequest) -> Dialog* {
         return new wHelpDialog(theApp, theRequest.mSection, theRequest.mPage, theRequest.mAcceptSignal,
                                theRequest.mListener);
+    });
+    cCreators::SetDialog(DIALOG_FEATURE, [](GameApp* theApp, const cDialogRequest& theRequest) -> Dialog* {
+        cFeatureInfo* feature = theApp->FindFeature(theRequest.mSection.Text());
+        return feature != nullptr ? new wFeatureDialog(theApp, feature) : nullptr;
+    });
+    cCreators::SetDialog(DIALOG_CLASSIC_GAME_COMPLETE, [](GameApp* theApp, const cDialogRequest& theRequest) -> Dialog* {
+        return new wClassicGameCompleteDialog(theApp, theRequest.mHighscoreType, theRequest.mListener);
     });
     cCreators::SetDialog(DIALOG_LEVEL_CHOICE, [](GameApp* theApp, const cDialogRequest& theRequest) -> Dialog* {
         return new wLevelChoiceDialog(theApp, theRequest.mCurrentLevel, theRequest.mHighestLevel,

@@ -39,6 +39,7 @@ enum DialogKind : int32_t
     DIALOG_HELP,
     DIALOG_LEVEL_CHOICE,
     DIALOG_CLASSIC_GAME_COMPLETE,
+    DIALOG_FEATURE,
     DIALOG_KIND_COUNT
 };
 
@@ -61,7 +62,7 @@ struct cDialogRequest
     // Settings: accept and discard; level choice: accept and cancel; help: close.
     int32_t mAcceptSignal = 0;
     int32_t mDiscardSignal = 0;
-    // Help: the section and the first page.
+    // Help: the section and the first page; feature introduction: the feature's name in mSection.
     vpwString mSection;
     int32_t mPage = 1;
     // Level choice: current and highest level, header and body keys.

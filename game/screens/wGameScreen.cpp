@@ -740,9 +740,11 @@ double wGameScreen::GetTrackStartAngle()
 
 void wGameScreen::ShowFeature(const char* theFeature)
 {
-    // The feature introductions come with their own dialog; until then the
-    // introduction counts as shown so that it is not offered again.
+    // Shown once per run; the dialog's box keeps it away for good.
     App->FeatureShown(theFeature);
+    cDialogRequest request;
+    request.mSection = theFeature;
+    App->OpenDialog(DIALOG_FEATURE, request);
 }
 
 void wGameScreen::AddPendingReference(cResolver* theResolver)
