@@ -5,6 +5,7 @@
 #include "graphics/Graphics.h"
 #include "help/hCursor.h"
 #include "help/hGameScreen.h"
+#include "objects/gGame.h"
 #include "widgets/WidgetManager.h"
 
 namespace Rada
@@ -14,6 +15,10 @@ hDemoPlayfield::hDemoPlayfield(GameApp* theApp, gGame* theGame, WidgetManager* t
     : gHeadlessScreen(theApp, theGame, theManager), mBoard(theBoard)
 {
     mRecordSounds = false;
+    // The base attached the game while it was still only the base, with the
+    // base's track centre; attach again so that the track lies on the board.
+    theGame->SetScreen(nullptr);
+    theGame->SetScreen(this);
 }
 
 int32_t hDemoPlayfield::GetMouseX() { return mBoard->Cursor() != nullptr ? mBoard->Cursor()->TipX() : 0; }

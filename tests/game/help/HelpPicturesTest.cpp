@@ -79,7 +79,9 @@ void Snap(PictureApp& theApp, Dialog* theDialog, const std::string& theFile)
     theApp.mWidgetManager->MarkAllDirty();
     theApp.mWidgetManager->Draw(&graphics);
     EXPECT_EQ(PngWriter::Write(theFile.c_str(), image.GetBits(), 800, 600), 0) << theFile;
-    EXPECT_NE(image.GetBits()[(theDialog->Y + 5) * 800 + theDialog->X + theDialog->Width / 2], 0xFF6A8CAFu)
+    // The panel in the middle of the dialog covers the background.
+    EXPECT_NE(image.GetBits()[(theDialog->Y + theDialog->Height / 2) * 800 + theDialog->X + theDialog->Width / 2],
+              0xFF6A8CAFu)
         << theFile;
 }
 
