@@ -7,6 +7,7 @@
 #include "app/GameApp.h"
 #include "app/cCreators.h"
 #include "core/cAssetFactory.h"
+#include "dialogs/wChangePlayerDialog.h"
 #include "dialogs/wClassicGameCompleteDialog.h"
 #include "dialogs/wFeatureDialog.h"
 #include "dialogs/wHelpDialog.h"
@@ -142,6 +143,8 @@ void RegisterGameClasses()
     });
     cCreators::SetDialog(DIALOG_HIGHSCORES,
                          [](GameApp* theApp, const cDialogRequest&) -> Dialog* { return new wHighscoresDialog(theApp); });
+    cCreators::SetDialog(DIALOG_CHANGE_PLAYER,
+                         [](GameApp* theApp, const cDialogRequest&) -> Dialog* { return new wChangePlayerDialog(theApp); });
     cCreators::SetDialog(DIALOG_HELP, [](GameApp* theApp, const cDialogRequest& theRequest) -> Dialog* {
         return new wHelpDialog(theApp, theRequest.mSection, theRequest.mPage, theRequest.mAcceptSignal,
                                theRequest.mListener);

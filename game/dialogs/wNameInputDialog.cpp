@@ -53,7 +53,8 @@ wNameInputDialog::wNameInputDialog(GameApp* theApp, vpwXMLEntity* thePlayer, boo
             ? FONT_DEFAULT12->GetAscent() - FONT_DEFAULT12->GetAscentPadding() + FIELD_EXTRA_HEIGHT
             : FIELD_EXTRA_HEIGHT;
     Field->SetBounds(0, 0, FIELD_WIDTH, lineHeight);
-    Field->SetText(PlayerName(thePlayer));
+    // A new player's name starts empty; a rename starts from the old name.
+    Field->SetText(theAdding ? vpwString() : PlayerName(thePlayer));
     AddChildAsset(Field);
     if (Button(1) != nullptr)
     {

@@ -30,7 +30,8 @@ public:
     static constexpr int32_t FIELD_WIDTH = 300;
 
     // thePlayer (may be null) is the "Player" element being named; its name
-    // fills the field. theAdding chooses the texts for a new player.
+    // fills the field. theAdding chooses the texts for a new player and an
+    // empty field; a player element then only offers Cancel.
     wNameInputDialog(GameApp* theApp, vpwXMLEntity* thePlayer, bool theAdding, cSignalListener* theListener);
 
     const vpwString& Text() const;

@@ -35,6 +35,8 @@ public:
     }
     // Without players nothing is written when the application goes.
     ~DialogTestApp() override { ResetPlayers(); }
+    // Where players.xml is written (the player folder unless set).
+    void SetPlayerFile(const std::string& theFile) { mPlayerFileName = theFile; }
     // With a spy set, the signals meant for the application go to the spy.
     int32_t OnSignal(int32_t theSignal, intptr_t theData) override
     {
