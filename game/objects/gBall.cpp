@@ -62,6 +62,11 @@ gBall::gBall(gBoard* theGame, gTrain* theTrain, int32_t theType, int32_t theFirs
 
 gBall::~gBall()
 {
+    ReleaseSprites();
+}
+
+void gBall::ReleaseSprites()
+{
     // The sprites must not report back to a flower that is going away.
     for (wSprite** sprite : {&Glitter, &MiscPoof, &LockSprite, &JokerCap, &Body, &Eyes})
         DropSprite(*sprite);

@@ -171,6 +171,11 @@ public:
     gTrain* Train;
     bool AcceptsMouse = true;
 
+    // Lets go of every sprite now, while the game is still there: a flower
+    // that leaves the board is deleted after the update, and by then its game
+    // may be gone (a help page's board is given up with its game).
+    void ReleaseSprites();
+
 private:
     void CreateSprites();
     void DropSprite(wSprite*& theSprite);

@@ -92,6 +92,7 @@ void gBoard::ShowBall(gBall* theBall) { theBall->AddToScreen(); }
 
 void gBoard::DropBall(gBall* theBall)
 {
+    theBall->ReleaseSprites();
     if (mScreen != nullptr)
         mScreen->RemovePlayfieldWidget(theBall);
     else
