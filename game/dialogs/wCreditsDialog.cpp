@@ -1,9 +1,18 @@
 #include "dialogs/wCreditsDialog.h"
 
 #include "app/GameApp.h"
+#include "app/ProgramFolders.h"
 #include "app/Res.h"
+#include "core/AssetIds.h"
 #include "graphics/DDImage.h"
+#include "graphics/Graphics.h"
+#include "objects/gCreditsGame.h"
 #include "objects/wSprite.h"
+#include "vpwError.h"
+#include "vpwXMLEntity.h"
+#include "widgets/WidgetManager.h"
+
+#include <vector>
 
 namespace Rada
 {
@@ -21,6 +30,8 @@ wCreditsDialog::wCreditsDialog(GameApp* theApp)
     LayoutChildren();
 }
 
+wCreditsDialog::~wCreditsDialog() { StopGame(); }
+
 int32_t wCreditsDialog::ContentPreferredWidth() { return Picture != nullptr ? Picture->Width : 0; }
 
 int32_t wCreditsDialog::ContentHeight(int32_t) { return Picture != nullptr ? Picture->Height : 0; }
@@ -34,10 +45,208 @@ void wCreditsDialog::LayoutChildren()
 
 int32_t wCreditsDialog::OnSignal(int32_t theSignal, intptr_t theData)
 {
-    if (theSignal == SIGNAL_CREDITS_OK)
+    switch (theSignal)
+    {
+    case SIGNAL_CREDITS_OK:
         return 0;
-    wMessageBox::OnSignal(theSignal, theData);
-    return 1;
+    case SIGNAL_CREDITS_ENDED:
+        // The game is in the middle of its own signal: close at the next update.
+        mEnded = true;
+        return 0;
+    default:
+        wMessageBox::OnSignal(theSignal, theData);
+        return 1;
+    }
 }
+
+// [SECTION] The game
+
+void wCreditsDialog::Update()
+{
+    wMessageBox::Update();
+    if (mEnded)
+    {
+        App->RemoveDialog(DialogId);
+        return;
+    }
+    if (!AppearanceFinished() || Manager == nullptr)
+        return;
+    if (!mStarted)
+        StartGame();
+    else if (mGame != nullptr && !App->IsBusy(this))
+        RunGame();
+}
+
+void wCreditsDialog::StartGame()
+{
+    mStarted = true;
+    // The application reads the credits' levels while loading; a dialog
+    // opened without them reads its own copy.
+    vpwXMLDocument* levels = &App->mCreditsLevels;
+    try
+    {
+        if (levels->Root() == nullptr || levels->Root()->FirstChild("level") == nullptr)
+        {
+            GameApp::LoadDocument(mLevels, PropertiesFolder + "creditslevels.xml");
+            levels = &mLevels;
+        }
+        mGame = std::make_unique<gCreditsGame>(App, levels);
+    }
+    catch (const vpwError& theError)
+    {
+        // Without levels or credits the picture stays on its own.
+        mGame.reset();
+        if (vpwXMLEntity* xNote = App->LogEvent("CreditsUnreadable"))
+            xNote->SetAttribute("Reason", theError.Message);
+        return;
+    }
+    mGame->SetScreen(this);
+    mGame->Reset();
+}
+
+// The level flow of the game screen, without its dialogs: a new game, a new
+// level, then one update of the game per update of the dialog.
+void wCreditsDialog::RunGame()
+{
+    if (mGame->mFirstTimeInGame)
+    {
+        mGame->StartGame();
+        mGame->mFirstTimeInGame = false;
+    }
+    if (mGame->mFirstTimeInLevel)
+    {
+        mGame->StartLevel();
+        mGame->mFirstTimeInLevel = false;
+        return;
+    }
+    if (mGame->mPlaying)
+        mGame->Update();
+    else
+        mGame->IdleTrainMovement(false);
+}
+
+void wCreditsDialog::StopGame()
+{
+    if (mGame != nullptr)
+    {
+        // Flyers and letters leave while the game they point to still exists;
+        // the flowers let go of their sprites as the board is cleared.
+        RemoveObjectsOfKind(ASSET_SCORE_FLYER);
+        mGame->ClearBoard();
+        mGame.reset();
+    }
+    DeleteEffects();
+}
+
+void wCreditsDialog::DeleteEffects()
+{
+    while (cAsset* effect = mEffects.First())
+    {
+        // One out of the manager has ended and waits for the application's
+        // deferred deletion; the others are still playing and go now.
+        if (dynamic_cast<Widget*>(effect)->Manager == nullptr)
+            mEffects.Remove(effect);
+        else
+            delete effect;
+    }
+}
+
+void wCreditsDialog::HandleRemoved(WidgetManager* theManager)
+{
+    StopGame();
+    wMessageBox::HandleRemoved(theManager);
+}
+
+// [SECTION] wGameScreenInterface
+
+int32_t wCreditsDialog::GetMouseX() { return Manager != nullptr ? Manager->MouseX() : 0; }
+
+int32_t wCreditsDialog::GetMouseY() { return Manager != nullptr ? Manager->MouseY() : 0; }
+
+void wCreditsDialog::PlaySound(const char* theSoundId)
+{
+    const ResourceId id = GetIdByStringId(theSoundId);
+    if (id == RESOURCE_ID_MAX || GetKindById(id) != RESOURCE_KIND_SOUND)
+        return;
+    const int32_t sound = GetSoundById(id);
+    if (sound >= 0)
+        App->PlaySample(sound);
+}
+
+void wCreditsDialog::AddPlayfieldWidget(Widget* theWidget)
+{
+    if (Manager != nullptr && theWidget->Manager == nullptr)
+        Manager->Add(theWidget);
+}
+
+void wCreditsDialog::AddOverlayWidget(Widget* theWidget)
+{
+    cAsset* asset = dynamic_cast<cAsset*>(theWidget);
+    if (asset != nullptr && asset->Container == nullptr && !asset->IsLinked())
+        mEffects.AddTail(asset);
+    AddPlayfieldWidget(theWidget);
+}
+
+void wCreditsDialog::RemovePlayfieldWidget(Widget* theWidget)
+{
+    if (theWidget->Manager != nullptr)
+        theWidget->Manager->Remove(theWidget);
+    App->SafeDeleteWidget(theWidget);
+}
+
+void wCreditsDialog::AddPlayfieldObject(cAsset* theObject)
+{
+    AddChildAsset(theObject);
+    if (Widget* widget = dynamic_cast<Widget*>(theObject))
+        AddPlayfieldWidget(widget);
+}
+
+void wCreditsDialog::RemovePlayfieldObject(cAsset* theObject)
+{
+    if (theObject->Container == this)
+        RemoveChildAsset(theObject);
+    if (Widget* widget = dynamic_cast<Widget*>(theObject))
+        RemovePlayfieldWidget(widget);
+    else
+        delete theObject;
+}
+
+void wCreditsDialog::RemoveObjectsOfKind(int32_t theKind)
+{
+    std::vector<cAsset*> matching;
+    for (cAsset* child = Children.First(); child != nullptr; child = Children.Next(child))
+        if (child->AssetId == theKind)
+            matching.push_back(child);
+    for (cAsset* child : matching)
+        RemovePlayfieldObject(child);
+}
+
+void wCreditsDialog::GetTrackCentre(double& theX, double& theY)
+{
+    theX = Picture->X + TRACK_CENTRE_DX;
+    theY = Picture->Y + TRACK_CENTRE_DY;
+}
+
+gWordLetter* wCreditsDialog::FindUncollectedLetter(const vpwString&)
+{
+    VPW_ASSERT(false);
+    return nullptr;
+}
+
+void wCreditsDialog::AddPendingReference(cResolver* theResolver)
+{
+    delete theResolver;
+    VPW_ASSERT(false);
+}
+
+// Flowers entering at the top of the track would otherwise cross the header
+// and the leaves: they show on the picture only.
+void wCreditsDialog::BeginPlayfieldDraw(Graphics* theGraphics)
+{
+    mSavedClip = theGraphics->GetClipRect();
+    theGraphics->SetClipRect(mSavedClip.Intersection(Rect(Picture->X, Picture->Y, Picture->Width, Picture->Height)));
+}
+
+void wCreditsDialog::EndPlayfieldDraw(Graphics* theGraphics) { theGraphics->SetClipRect(mSavedClip); }
 
 } // namespace Rada

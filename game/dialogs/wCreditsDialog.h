@@ -1,35 +1,118 @@
 // wCreditsDialog: "About": the credits picture in a message box with one OK
-// button. Its content is the picture alone, edge to edge, without the light
-// panel behind it.
+// button, and on the picture a small self-running game that spells the
+// credits around its track, one after another. The dialog is the game's
+// screen: the game starts once the frame has grown, its flowers draw clipped
+// to the picture, and after the last credit the dialog closes by itself.
 //
 //     app->ShowDialog(new wCreditsDialog(app));
+//
+// Rule: the game goes when the dialog leaves the widget manager (OK, the
+// last credit, or the application closing it), and its flowers, letters and
+// flyers go with it while the game still exists.
 #pragma once
 
 #include "dialogs/wMessageBox.h"
+#include "graphics/Rect.h"
+#include "objects/wGameScreenInterface.h"
+#include "tList.h"
+#include "vpwXMLDocument.h"
+
+#include <memory>
 
 namespace Rada
 {
 
+class gCreditsGame;
 class wSprite;
 
-class wCreditsDialog : public wMessageBox
+class wCreditsDialog : public wMessageBox, public wGameScreenInterface
 {
 public:
     static constexpr int32_t DIALOG_ID = 24;
     // OK, heard by the dialog itself.
     static constexpr int32_t SIGNAL_CREDITS_OK = 55;
+    // Sent by the credits game after its last credit.
+    static constexpr int32_t SIGNAL_CREDITS_ENDED = 24;
+    // The track's centre relative to the picture's top-left corner.
+    static constexpr int32_t TRACK_CENTRE_DX = 266;
+    static constexpr int32_t TRACK_CENTRE_DY = -41;
+    static constexpr double TRACK_LENGTH = 1369.7343969696;
+    static constexpr double TRACK_RADIUS = 218.0;
+    static constexpr double TRACK_START_ANGLE = -1.5707963268;
 
     // Logs the "Credits" event.
     explicit wCreditsDialog(GameApp* theApp);
+    ~wCreditsDialog() override;
 
     int32_t ContentPreferredWidth() override;
     int32_t ContentHeight(int32_t theWidth) override;
     int32_t OnSignal(int32_t theSignal, intptr_t theData) override;
+    // Starts the game once the frame has grown, then runs it once per update.
+    void Update() override;
+    void HandleRemoved(WidgetManager* theManager) override;
+
+    // The game, from the end of the frame's growth until the dialog leaves (may be null).
+    gCreditsGame* Game() const { return mGame.get(); }
+    // Whether the last credit has been spelled.
+    bool Ended() const { return mEnded; }
+
+    // [SECTION] wGameScreenInterface
+    WidgetManager* GetWidgetManager() override { return Manager; }
+    int32_t GetMouseX() override;
+    int32_t GetMouseY() override;
+    void PlaySound(const char* theSoundId) override;
+    void AddPlayfieldWidget(Widget* theWidget) override;
+    void RemovePlayfieldWidget(Widget* theWidget) override;
+    void AddPlayfieldObject(cAsset* theObject) override;
+    void RemovePlayfieldObject(cAsset* theObject) override;
+    // An effect that plays once (an asset nobody owns) is the dialog's until it ends.
+    void AddOverlayWidget(Widget* theWidget) override;
+    void AddOverlayObject(cAsset* theObject) override { AddPlayfieldObject(theObject); }
+    void RemoveObjectsOfKind(int32_t theKind) override;
+    wTextBox* GetLevelText() override { return nullptr; }
+    wTextBox* GetScoreText() override { return nullptr; }
+    wTextBox* GetTimeText() override { return nullptr; }
+    wSprite* GetEmitter() override { return nullptr; }
+    void PressPauseButton() override {}
+    double GetTrackLength() override { return TRACK_LENGTH; }
+    void GetTrackCentre(double& theX, double& theY) override;
+    double GetTrackRadius() override { return TRACK_RADIUS; }
+    double GetTrackStartAngle() override { return TRACK_START_ANGLE; }
+    void SetLockBarPercentage(double) override {}
+    void SetLevelCompletion(double) override {}
+    bool IsLevelCompletionFull() override { return false; }
+    void SetEscapeCount(int32_t) override {}
+    void AddEscapes(int32_t, bool, bool) override {}
+    void SetStuckViewDelay(int32_t) override {}
+    void ShowFeature(const char*) override {}
+    bool HasUncollectedLetter() override { return false; }
+    void CollectLetter(gWordLetter*) override {}
+    vpwString RandomLetter() override { return vpwString(); }
+    // The credits have no bonus word and are never restored: asking is an error.
+    gWordLetter* FindUncollectedLetter(const vpwString& theLetter) override;
+    void AddPendingReference(cResolver* theResolver) override;
+    void BeginPlayfieldDraw(Graphics* theGraphics) override;
+    void EndPlayfieldDraw(Graphics* theGraphics) override;
 
     wSprite* Picture;
 
 protected:
     void LayoutChildren() override;
+
+private:
+    void StartGame();
+    void StopGame();
+    void RunGame();
+    void DeleteEffects();
+
+    std::unique_ptr<gCreditsGame> mGame;
+    // The credits' levels when the application has not read them (a dialog opened in a test).
+    vpwXMLDocument mLevels;
+    Rect mSavedClip;
+    // Effects still playing; one that ends deletes itself and leaves the list.
+    tList<cAsset> mEffects;
+    bool mStarted = false;
+    bool mEnded = false;
 };
 
 } // namespace Rada

@@ -65,6 +65,41 @@ TEST_F(StringsFile, HoldsEveryTextTheCodeAsksFor)
             << "strings.xml lacks " << section << " / " << tag << " / " << name;
 }
 
+TEST_F(StringsFile, HoldsTheTextOfEveryTooltipKeyTheCodeNames)
+{
+    // Keys given where they are used: SetTooltip("key"), the game screen's
+    // buttons MakeButton(id, image, "label", "key", ...), the request buttons
+    // {text, signal, "key"} and the tooltip list of the level-end boxes
+    // OpenBox(id, section, body, {captions}, {signals}, {"key", ...}, sound).
+    // The dialogs' own keys are checked on the opened dialogs as well.
+    const std::regex direct(R"re(SetTooltip\s*\(\s*"([^"]+)"\s*\))re");
+    const std::regex gameButton(R"re(MakeButton\s*\([^,;]+,[^,;]+,\s*"[^"]*"\s*,\s*"([^"]+)")re");
+    const std::regex requestButton(R"re(\{\s*m\w+Text\s*,\s*SIGNAL_\w+\s*,\s*"([^"]+)"\s*\})re");
+    const std::regex box(R"re(OpenBox\s*\([^;{]*\{[^}]*\}\s*,\s*\{[^}]*\}\s*,\s*\{([^}]*)\})re");
+    const std::regex quoted(R"re("([^"]+)")re");
+    std::set<std::string> keys;
+    for (const auto& file : Sources({"game"}))
+    {
+        std::string text = ReadFile(file);
+        for (const std::regex* pattern : {&direct, &gameButton, &requestButton})
+            for (std::sregex_iterator it(text.begin(), text.end(), *pattern), end; it != end; ++it)
+                keys.insert((*it)[1]);
+        for (std::sregex_iterator it(text.begin(), text.end(), box), end; it != end; ++it)
+        {
+            const std::string list = (*it)[1];
+            for (std::sregex_iterator key(list.begin(), list.end(), quoted), end2; key != end2; ++key)
+                keys.insert((*key)[1]);
+        }
+    }
+    // Each way of naming a key is in use: a pattern that no longer matches
+    // anything would pass without looking.
+    for (const char* known : {"menu", "gamemenu", "unpause", "tryagain", "gamenext"})
+        EXPECT_EQ(keys.count(known), 1u) << known << " not found in the code";
+    for (const std::string& key : keys)
+        EXPECT_FALSE(mApp.GetText("Tooltips", "tooltip", key.c_str()).IsEmpty())
+            << "strings.xml lacks the tooltip " << key;
+}
+
 TEST_F(StringsFile, TranslatesEveryBuiltInText)
 {
     const std::regex call(R"re(TranslateText\s*\(\s*"([^"]+)"\s*\))re");

@@ -286,6 +286,9 @@ TEST_F(Screens, FlowerButtonsSitOnTheCircleByTheirPlace)
         EXPECT_EQ(button->Y + button->Height / 2, c.mY) << c.mCaption;
         EXPECT_STREQ(button->Label->Text.Text(), c.mCaption);
         EXPECT_STREQ(button->TooltipId.Text(), menu->Buttons()[&c - cases].mKey);
+        vpwString tip;
+        button->GetTooltipText(tip);
+        EXPECT_FALSE(tip.IsEmpty()) << c.mCaption << ": strings.xml has no tooltip " << button->TooltipId.Text();
         EXPECT_EQ(button->Listener, &mApp) << "reports to the application";
     }
     EXPECT_EQ(menu->Button(BUTTON_CLASSIC_GAME)->ColorizeColor, mApp.Config().mClassicGameButtonColor);
