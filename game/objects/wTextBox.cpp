@@ -110,14 +110,17 @@ void wTextBox::DrawText(Graphics* theGraphics)
     }
     const Rect inside(Padding.mLeft, Padding.mTop, Width - Padding.mLeft - Padding.mRight,
                       Height - Padding.mTop - Padding.mBottom);
+    // Both passes step by the text's own line spacing: a shadow font of
+    // another height would otherwise drift a little further off each line.
+    const int32_t spacing = LineSpacing == -1 ? Font->GetLineSpacing() : LineSpacing;
     const Color color = theGraphics->GetColor();
     theGraphics->SetColor(Color(Product(ShadowColor.mRed, color.mRed), Product(ShadowColor.mGreen, color.mGreen),
                                 Product(ShadowColor.mBlue, color.mBlue), Product(ShadowColor.mAlpha, color.mAlpha)));
     theGraphics->SetFont(ShadowFont);
-    theGraphics->WriteWordWrapped(inside, Text, LineSpacing, Justification);
+    theGraphics->WriteWordWrapped(inside, Text, spacing, Justification);
     theGraphics->SetColor(color);
     theGraphics->SetFont(Font);
-    theGraphics->WriteWordWrapped(inside, Text, LineSpacing, Justification);
+    theGraphics->WriteWordWrapped(inside, Text, spacing, Justification);
 }
 
 // [SECTION] Saving and loading

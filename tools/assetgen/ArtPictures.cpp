@@ -288,12 +288,16 @@ void Credits(Canvas& c)
 {
     Landscape(c, Theme::SUMMER, c.Width(), c.Height(), 41, true);
     cairo_t* cr = c.Cr();
-    double w = c.Width(), h = c.Height();
-    RainbowRing(c, Theme::SUMMER, w / 2, h * 1.05, h * 0.62, h * 0.78);
-    c.Text("Tomoma deluxe", w / 2, h * 0.22, 46, Hex(0xFFF2A0), Hex(0x8A3A10), 3);
+    double h = c.Height();
+    // The ring the credits game runs on: its centre lies 266 right of and 41
+    // above the picture's corner, as the credits dialog places the track, and
+    // its bands lie round the track's radius as on the game screen.
+    const double cx = 266, cy = -41;
+    RainbowRing(c, Theme::SUMMER, cx, cy, 196, 246);
+    c.Text("Tomoma deluxe", cx, 72, 40, Hex(0xFFF2A0), Hex(0x8A3A10), 3);
     for (int i = 0; i < 5; ++i)
     {
-        double x = w * (0.18 + i * 0.16), y = h * 0.72;
+        double x = cx + (i - 2) * 70, y = h * 0.83;
         FlowerBody(c, x, y, 22, i);
         cairo_save(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
@@ -304,7 +308,7 @@ void Credits(Canvas& c)
         cairo_restore(cr);
         Eyes(c, x, y - 1, 9, 3.2, 3.8);
     }
-    Bee(c, w * 0.8, h * 0.45, 48, 0.1);
+    Bee(c, 46, h * 0.7, 48, 0.1);
 }
 
 // Two small scenes used by the help pages: a chain (flowers closing a gap)
