@@ -10,7 +10,6 @@
 #include "vpwXMLDocument.h"
 #include "vpwXMLEntity.h"
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <unistd.h>
@@ -42,40 +41,6 @@ struct FirstStart : Program
     {
         for (const char* name : theNames)
             EXPECT_TRUE(fs::exists(fs::path(TOMOMA_SCREENSHOT_DIR) / name)) << name;
-    }
-    void WriteDemo(const std::string& theName, const std::string& theLines)
-    {
-        WriteFile(mFolder / theName, "tomoma-demo 1\nseed 3\nloaded 20\n" + theLines);
-    }
-    // The session log's events in order, as "Name" or "Name Id" for those with an id.
-    std::vector<std::string> SessionEvents()
-    {
-        std::vector<std::string> events;
-        vpwXMLDocument log;
-        std::string text = ReadFile(DataFolder() / "data.xml");
-        EXPECT_NO_THROW(log.Parse(text.c_str())) << text;
-        if (log.Root() == nullptr)
-            return events;
-        for (const vpwXMLEntity* event = log.Root()->FirstChild(); event != nullptr;
-             event = log.Root()->NextChild(event))
-        {
-            std::string line = event->Name.Text();
-            if (const vpwXMLAttribute* id = event->Attributes.Find("Id"))
-                line += std::string(" ") + id->Value.Text();
-            events.push_back(line);
-        }
-        return events;
-    }
-    // The updates the run lasted, from the statistics on standard error.
-    int UpdateCount()
-    {
-        std::string errors = Errors();
-        size_t at = errors.find("Update Count  = ");
-        return at == std::string::npos ? -1 : std::atoi(errors.c_str() + at + 16);
-    }
-    static bool Has(const std::vector<std::string>& theEvents, const std::string& theEvent)
-    {
-        return std::find(theEvents.begin(), theEvents.end(), theEvent) != theEvents.end();
     }
 };
 

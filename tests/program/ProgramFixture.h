@@ -4,8 +4,12 @@
 // standard error.
 #pragma once
 
+#include "vpwXMLDocument.h"
+#include "vpwXMLEntity.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -63,6 +68,42 @@ struct Program : ::testing::Test
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string Errors() { return ReadFile(mFolder / "stderr.txt"); }
+    // A demo file in this test's folder: the header, a fixed seed, loading
+    // handled after update 20, then theLines.
+    void WriteDemo(const std::string& theName, const std::string& theLines)
+    {
+        WriteFile(mFolder / theName, "tomoma-demo 1\nseed 3\nloaded 20\n" + theLines);
+    }
+    // The session log's events in order, as "Name" or "Name Id" for those with an id.
+    std::vector<std::string> SessionEvents()
+    {
+        std::vector<std::string> events;
+        vpwXMLDocument log;
+        std::string text = ReadFile(DataFolder() / "data.xml");
+        EXPECT_NO_THROW(log.Parse(text.c_str())) << text;
+        if (log.Root() == nullptr)
+            return events;
+        for (const vpwXMLEntity* event = log.Root()->FirstChild(); event != nullptr;
+             event = log.Root()->NextChild(event))
+        {
+            std::string line = event->Name.Text();
+            if (const vpwXMLAttribute* id = event->Attributes.Find("Id"))
+                line += std::string(" ") + id->Value.Text();
+            events.push_back(line);
+        }
+        return events;
+    }
+    // The updates the run lasted, from the statistics on standard error.
+    int UpdateCount()
+    {
+        std::string errors = Errors();
+        size_t at = errors.find("Update Count  = ");
+        return at == std::string::npos ? -1 : std::atoi(errors.c_str() + at + 16);
+    }
+    static bool Has(const std::vector<std::string>& theEvents, const std::string& theEvent)
+    {
+        return std::find(theEvents.begin(), theEvents.end(), theEvent) != theEvents.end();
+    }
     // Whether the build made the generated art the game loads at start-up
     // (builds configured without it run only the tests that stop earlier).
     static bool HasGeneratedResources()
