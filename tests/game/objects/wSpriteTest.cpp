@@ -320,6 +320,41 @@ TEST_F(Sprites, CachedTextBoxDrawsAsTheTextItself)
     }
 }
 
+TEST_F(Sprites, ShadowStaysUnderEveryLineWhateverTheShadowFontsHeight)
+{
+    // The shadow font is 12 high, the text's font 10: stepping each by its
+    // own height would leave the shadow 2 rows further down on every line.
+    struct Case
+    {
+        const char* mText;
+        int32_t mLines;
+    } cases[] = {{"aaaa", 1}, {"aaaa bbbb cccc", 3}};
+    int32_t shadowRows[2] = {0, 0};
+    for (const Case& c : cases)
+    {
+        wTextBox box(&mApp, mApp.FontById("FONT_DEFAULT12"), mApp.FontById("FONT_SHADOW"));
+        box.SetMaximumWidth(40 + 10); // one word a line in either font
+        box.SetText(c.mText);
+        box.FitToText();
+        MemoryImage image(box.Width, box.Height);
+        image.Fill(0xFF336699u);
+        Graphics graphics(&image);
+        box.Draw(&graphics);
+        // Down the first letter's column: rows of text and rows where only the shadow shows.
+        int32_t text = 0, shadow = 0;
+        for (int32_t y = 0; y < box.Height; ++y)
+        {
+            const uint32_t pixel = image.GetBits()[y * box.Width + box.Padding.mLeft + 1];
+            text += pixel == 0xFFFFFFFFu;
+            shadow += pixel == 0xFF000000u;
+        }
+        EXPECT_EQ(text, 10 * c.mLines) << c.mText;
+        shadowRows[&c - cases] = shadow;
+    }
+    EXPECT_GT(shadowRows[0], 0) << "the shadow shows below a line";
+    EXPECT_EQ(shadowRows[1], shadowRows[0]) << "each line covers the shadow of the one above it exactly";
+}
+
 TEST_F(Sprites, TextBoxSavesItsTextEscaped)
 {
     wTextBox box(&mApp, mApp.FontById("FONT_DEFAULT12"), mApp.FontById("FONT_SHADOW"));
