@@ -15,6 +15,8 @@ namespace Rada
 namespace
 {
 constexpr int32_t LABEL_PADDING = 2;
+// The name keeps clear of the selection box's rounded ends.
+constexpr int32_t LABEL_INDENT = 8;
 } // namespace
 
 wTextSelectButton::wTextSelectButton(GameApp* theApp, int32_t theId, ButtonListener* theListener, int32_t theWidth,
@@ -23,7 +25,7 @@ wTextSelectButton::wTextSelectButton(GameApp* theApp, int32_t theId, ButtonListe
       LabelBox(new wTextBox(theApp, FONT_DEFAULT12, FONT_DEFAULT12_OUTLINE)), Glitter(theApp),
       ClickSound(ThemedSound(theApp, SOUND_SUMMER_DIALOG_BUTTON_ID))
 {
-    LabelBox->Padding = wTextBox::Paddings{LABEL_PADDING, LABEL_PADDING, LABEL_PADDING, LABEL_PADDING};
+    LabelBox->Padding = wTextBox::Paddings{LABEL_INDENT, LABEL_PADDING, LABEL_INDENT, LABEL_PADDING};
     LabelBox->SetJustification(JUSTIFY_LEFT);
     AddChildAsset(LabelBox);
     HasAlpha = true;
