@@ -5,8 +5,10 @@
 #include "objects/gTrain.h"
 
 #include <algorithm>
+#include <limits>
+#include <queue>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Rada
@@ -46,64 +48,98 @@ bool CanPrepare(const gRowModel& theRow, int32_t theDepth)
     return false;
 }
 
-// Depth-first search for swaps that clear the row within a number of swaps
-// without stranding a colour; remembers how deep each position was already
-// searched. The position budget is shared by the searches of one move.
-class PuzzleSearch
+// How far a row is from cleared: every flower still to go, and for each
+// colour the other flowers standing between its first and its last flower
+// (they must be moved out before the colour can run).
+int32_t Distance(const gRowModel& theRow)
 {
-public:
-    explicit PuzzleSearch(int32_t& thePositions) : mPositions(thePositions) {}
-
-    bool Solve(const gRowModel& theRow, int32_t theDepth, int32_t& theFirst)
+    int32_t distance = static_cast<int32_t>(theRow.Flowers.size());
+    for (int32_t bit = 0; bit < 6; ++bit)
     {
-        if (theRow.IsEmpty())
-            return true;
-        if (theDepth == 0 || mPositions > gMoveFinder::PUZZLE_POSITIONS)
-            return false;
-        struct Candidate
+        int32_t first = -1, last = -1, count = 0;
+        for (int32_t i = 0; i < static_cast<int32_t>(theRow.Flowers.size()); ++i)
         {
-            int32_t Rear;
-            int32_t Worth;
-            gRowModel Row;
-        };
-        std::vector<Candidate> candidates;
-        const int32_t count = static_cast<int32_t>(theRow.Flowers.size());
+            const gRowModel::Flower& flower = theRow.Flowers[static_cast<size_t>(i)];
+            if (flower.Joker || (flower.Colours & (1 << bit)) == 0)
+                continue;
+            first = first < 0 ? i : first;
+            last = i;
+            ++count;
+        }
+        if (count > 0)
+            distance += (last - first + 1) - count;
+    }
+    return distance;
+}
+
+// Best-first search for swaps that clear the whole row without stranding a
+// colour: the positions nearest to cleared, weighed against the swaps spent
+// on the way, are looked at first, and each position only once. Returns the
+// first swap of the way found; when the search ends without one, the first
+// swap towards the nearest position it saw (a person plays on too), and -1
+// only when no swap is allowed at all.
+int32_t SolvePuzzle(const gRowModel& theRow)
+{
+    if (theRow.IsEmpty())
+        return -1;
+    struct Position
+    {
+        gRowModel Row;
+        int32_t Swaps;
+        int32_t First; // the swap at the start that led here
+    };
+    struct Queued
+    {
+        int32_t Priority;
+        int32_t Index; // into positions; earlier found first among equals
+        bool operator<(const Queued& theOther) const
+        {
+            return Priority != theOther.Priority ? Priority > theOther.Priority : Index > theOther.Index;
+        }
+    };
+    std::vector<Position> positions;
+    std::priority_queue<Queued> queue;
+    std::unordered_set<std::string> seen;
+    positions.push_back({theRow, 0, -1});
+    queue.push({0, 0});
+    seen.insert(theRow.Key());
+    int32_t anySwap = -1;
+    int32_t nearest = -1;
+    int32_t nearestDistance = std::numeric_limits<int32_t>::max();
+    while (!queue.empty() && static_cast<int32_t>(positions.size()) <= gMoveFinder::PUZZLE_POSITIONS)
+    {
+        const int32_t at = queue.top().Index;
+        queue.pop();
+        const int32_t count = static_cast<int32_t>(positions[static_cast<size_t>(at)].Row.Flowers.size());
         for (int32_t i = 0; i + 1 < count; ++i)
         {
-            if (!theRow.CanSwap(i) || SameFlowers(theRow.Flowers[static_cast<size_t>(i)],
-                                                   theRow.Flowers[static_cast<size_t>(i) + 1]))
+            const gRowModel& row = positions[static_cast<size_t>(at)].Row;
+            if (!row.CanSwap(i) ||
+                SameFlowers(row.Flowers[static_cast<size_t>(i)], row.Flowers[static_cast<size_t>(i) + 1]))
                 continue;
-            gRowModel next = theRow;
-            const int32_t worth = Worth(next.Swap(i));
-            if (!next.IsEmpty() && next.HasStrandedColour())
+            gRowModel next = row;
+            next.Swap(i);
+            const int32_t first = at == 0 ? i : positions[static_cast<size_t>(at)].First;
+            if (next.IsEmpty())
+                return first;
+            if (anySwap < 0)
+                anySwap = first;
+            if (next.HasStrandedColour() || !seen.insert(next.Key()).second)
                 continue;
-            candidates.push_back({i, worth, std::move(next)});
-        }
-        // Runs first: most puzzles are cleared by making runs in a good order.
-        std::stable_sort(candidates.begin(), candidates.end(),
-                         [](const Candidate& a, const Candidate& b) { return a.Worth > b.Worth; });
-        for (Candidate& candidate : candidates)
-        {
-            // A position already searched at least this deep holds no solution.
-            auto [seen, fresh] = mSearched.try_emplace(candidate.Row.Key(), theDepth - 1);
-            if (!fresh && seen->second >= theDepth - 1)
-                continue;
-            seen->second = theDepth - 1;
-            ++mPositions;
-            int32_t ignored = 0;
-            if (Solve(candidate.Row, theDepth - 1, ignored))
+            const int32_t distance = Distance(next);
+            if (distance < nearestDistance)
             {
-                theFirst = candidate.Rear;
-                return true;
+                nearest = first;
+                nearestDistance = distance;
             }
+            const int32_t swaps = positions[static_cast<size_t>(at)].Swaps + 1;
+            const int32_t priority = swaps + 2 * distance;
+            positions.push_back({std::move(next), swaps, first});
+            queue.push({priority, static_cast<int32_t>(positions.size()) - 1});
         }
-        return false;
     }
-
-private:
-    std::unordered_map<std::string, int32_t> mSearched;
-    int32_t& mPositions;
-};
+    return nearest >= 0 ? nearest : anySwap;
+}
 } // namespace
 
 gRowModel gMoveFinder::RowOf(const gTrain& theTrain)
@@ -126,19 +162,7 @@ int32_t gMoveFinder::BestSwap(const gRowModel& theRow, bool thePuzzle)
 {
     const int32_t count = static_cast<int32_t>(theRow.Flowers.size());
     if (thePuzzle)
-    {
-        // The shortest way first: every move then brings the row one swap
-        // nearer to cleared, so playing move after move cannot go in circles.
-        int32_t positions = 0;
-        for (int32_t depth = 1; depth <= PUZZLE_DEPTH && positions <= PUZZLE_POSITIONS; ++depth)
-        {
-            PuzzleSearch search(positions);
-            int32_t first = -1;
-            if (search.Solve(theRow, depth, first))
-                return first;
-        }
-        return -1;
-    }
+        return SolvePuzzle(theRow);
     int32_t best = -1;
     int32_t bestWorth = 0;
     for (int32_t i = 0; i + 1 < count; ++i)

@@ -2,8 +2,8 @@
 // plays every allowed swap out on a gRowModel and takes the one that clears
 // the most, chains and combos first; when no single swap makes a run it looks
 // a swap ahead for one that prepares a run, and otherwise moves three flowers
-// of a colour together step by step. A puzzle is searched for a
-// way to clear the whole row without stranding a colour. The level tool and
+// of a colour together step by step. A puzzle is searched, nearest
+// positions first, for a way to clear the whole row without stranding a colour. The level tool and
 // the computer player behind the mouse both use it.
 //
 //     gBall* from = nullptr; gBall* to = nullptr;
@@ -29,18 +29,19 @@ public:
     // Swaps looked ahead for a run when no single swap makes one; beyond
     // that the finder gathers three flowers of a colour step by step.
     static constexpr int32_t PREPARE_DEPTH = 2;
-    // The puzzle search's limits: swaps deep, and positions looked at.
-    static constexpr int32_t PUZZLE_DEPTH = 14;
-    static constexpr int32_t PUZZLE_POSITIONS = 40000;
+    // The puzzle search's limit: positions looked at for one move.
+    static constexpr int32_t PUZZLE_POSITIONS = 100000;
 
     // The best swap: theFrom is to be dragged onto its neighbour theTo. False
     // when the game is not being played, every train is busy, or no swap can
-    // lead to a run (or, in a puzzle, to a cleared row).
+    // lead to a run (in a puzzle: no swap is allowed).
     static bool FindMove(const gBoard& theBoard, gBall*& theFrom, gBall*& theTo);
     // The flowers of a train as the model sees them.
     static gRowModel RowOf(const gTrain& theTrain);
-    // The model's best swap on a row (its rear place), or -1; thePuzzle asks
-    // for a whole cleared row.
+    // The model's best swap on a row (its rear place), or -1. thePuzzle asks
+    // for a whole cleared row: the first swap of a way to it, or, when none is
+    // found, a swap towards the nearest position seen (-1 only when no swap
+    // is allowed).
     static int32_t BestSwap(const gRowModel& theRow, bool thePuzzle);
     // A step that brings three flowers of a colour nearer together (the
     // outer one of the closest three moves in), or -1 when none can move.

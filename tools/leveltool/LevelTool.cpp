@@ -94,6 +94,8 @@ std::unique_ptr<gGame> MakeGame(gHeadlessApp& theApp, int32_t theMode, vpwXMLDoc
     }
 }
 
+constexpr int32_t PUZZLE_MOVES_PER_FLOWER = 4;
+
 Run PlayLevel(gHeadlessApp& theApp, vpwXMLDocument& theLevels, const Options& theOptions, int32_t theLevel,
               uint32_t theSeed)
 {
@@ -112,6 +114,7 @@ Run PlayLevel(gHeadlessApp& theApp, vpwXMLDocument& theLevels, const Options& th
     const int32_t limit = theOptions.minutes * 60 * 100;
     int32_t waited = 0;
     int32_t idleWithoutMove = 0;
+    int32_t moves = 0;
     bool started = false;
     for (int32_t tick = 0; tick < limit; ++tick)
     {
@@ -151,6 +154,10 @@ Run PlayLevel(gHeadlessApp& theApp, vpwXMLDocument& theLevels, const Options& th
             game->RequestSwap(from, to);
             waited = 0;
             idleWithoutMove = 0;
+            // A puzzle row needs a few swaps per flower at most: beyond that
+            // the player wanders without a way (counted as lost).
+            if (theOptions.mode == gBoard::GAME_PUZZLE && ++moves > PUZZLE_MOVES_PER_FLOWER * run.mostFlowers)
+                break;
         }
         else if (game->mTrains.Count() == 1 && ++idleWithoutMove > 1000)
             break; // the player sees no way on: counted as lost

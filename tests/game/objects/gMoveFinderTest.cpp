@@ -121,6 +121,9 @@ TEST(MoveFinder, TakesTheSwapAGoodPlayerWould)
         // Locked out, or colours too few: no move.
         {"r!grr", false, -1},
         {"rgbrgb", false, -1},
+        // A puzzle without a way to clear it: the player still plays on, unless nothing may move.
+        {"rgbrgb", true, 0},
+        {"r!g!r", true, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(gMoveFinder::BestSwap(Row(c.row), c.puzzle), c.rear) << c.row;
@@ -151,12 +154,13 @@ TEST(MoveFinder, PreparingMovesReachARun)
 
 TEST(MoveFinder, PuzzleRowsAreClearedByItsMoves)
 {
-    // The two-colour row and the generator's row of seed 7.
-    for (const char* start : {"rgrrgrg", "bbggrbrgr"})
+    // The two-colour row, the generator's row of seed 7, and rows of four
+    // colours that need a long way round (a run made early strands a colour).
+    for (const char* start : {"rgrrgrg", "bbggrbrgr", "rgrrbbbgbggyryy", "byyygggrbbbgyrr"})
     {
         gRowModel row = Row(start);
         int32_t moves = 0;
-        while (!row.IsEmpty() && moves < 20)
+        while (!row.IsEmpty() && moves < 40)
         {
             const int32_t rear = gMoveFinder::BestSwap(row, true);
             ASSERT_GE(rear, 0) << start << " at " << row.Key();
