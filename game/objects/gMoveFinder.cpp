@@ -5,7 +5,6 @@
 #include "objects/gTrain.h"
 
 #include <algorithm>
-#include <limits>
 #include <queue>
 #include <string>
 #include <unordered_set>
@@ -75,9 +74,7 @@ int32_t Distance(const gRowModel& theRow)
 // Best-first search for swaps that clear the whole row without stranding a
 // colour: the positions nearest to cleared, weighed against the swaps spent
 // on the way, are looked at first, and each position only once. Returns the
-// first swap of the way found; when the search ends without one, the first
-// swap towards the nearest position it saw (a person plays on too), and -1
-// only when no swap is allowed at all.
+// first swap of the way found, or -1.
 int32_t SolvePuzzle(const gRowModel& theRow)
 {
     if (theRow.IsEmpty())
@@ -103,9 +100,6 @@ int32_t SolvePuzzle(const gRowModel& theRow)
     positions.push_back({theRow, 0, -1});
     queue.push({0, 0});
     seen.insert(theRow.Key());
-    int32_t anySwap = -1;
-    int32_t nearest = -1;
-    int32_t nearestDistance = std::numeric_limits<int32_t>::max();
     while (!queue.empty() && static_cast<int32_t>(positions.size()) <= gMoveFinder::PUZZLE_POSITIONS)
     {
         const int32_t at = queue.top().Index;
@@ -122,23 +116,15 @@ int32_t SolvePuzzle(const gRowModel& theRow)
             const int32_t first = at == 0 ? i : positions[static_cast<size_t>(at)].First;
             if (next.IsEmpty())
                 return first;
-            if (anySwap < 0)
-                anySwap = first;
             if (next.HasStrandedColour() || !seen.insert(next.Key()).second)
                 continue;
-            const int32_t distance = Distance(next);
-            if (distance < nearestDistance)
-            {
-                nearest = first;
-                nearestDistance = distance;
-            }
             const int32_t swaps = positions[static_cast<size_t>(at)].Swaps + 1;
-            const int32_t priority = swaps + 2 * distance;
+            const int32_t priority = swaps + 2 * Distance(next);
             positions.push_back({std::move(next), swaps, first});
             queue.push({priority, static_cast<int32_t>(positions.size()) - 1});
         }
     }
-    return nearest >= 0 ? nearest : anySwap;
+    return -1;
 }
 } // namespace
 
@@ -162,7 +148,14 @@ int32_t gMoveFinder::BestSwap(const gRowModel& theRow, bool thePuzzle)
 {
     const int32_t count = static_cast<int32_t>(theRow.Flowers.size());
     if (thePuzzle)
-        return SolvePuzzle(theRow);
+    {
+        const int32_t way = SolvePuzzle(theRow);
+        if (way >= 0)
+            return way;
+        // No way found: play for runs as in the other games. Every such move
+        // ends in a run, so the row shrinks until it is cleared or a colour is
+        // stranded and the game stops; the player never wanders in circles.
+    }
     int32_t best = -1;
     int32_t bestWorth = 0;
     for (int32_t i = 0; i + 1 < count; ++i)

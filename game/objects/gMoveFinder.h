@@ -34,14 +34,13 @@ public:
 
     // The best swap: theFrom is to be dragged onto its neighbour theTo. False
     // when the game is not being played, every train is busy, or no swap can
-    // lead to a run (in a puzzle: no swap is allowed).
+    // lead to a run.
     static bool FindMove(const gBoard& theBoard, gBall*& theFrom, gBall*& theTo);
     // The flowers of a train as the model sees them.
     static gRowModel RowOf(const gTrain& theTrain);
     // The model's best swap on a row (its rear place), or -1. thePuzzle asks
     // for a whole cleared row: the first swap of a way to it, or, when none is
-    // found, a swap towards the nearest position seen (-1 only when no swap
-    // is allowed).
+    // found, the swap the other games would make.
     static int32_t BestSwap(const gRowModel& theRow, bool thePuzzle);
     // A step that brings three flowers of a colour nearer together (the
     // outer one of the closest three moves in), or -1 when none can move.

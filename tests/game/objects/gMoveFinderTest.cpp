@@ -121,9 +121,10 @@ TEST(MoveFinder, TakesTheSwapAGoodPlayerWould)
         // Locked out, or colours too few: no move.
         {"r!grr", false, -1},
         {"rgbrgb", false, -1},
-        // A puzzle without a way to clear it: the player still plays on, unless nothing may move.
-        {"rgbrgb", true, 0},
-        {"r!g!r", true, -1},
+        // A puzzle without a way to clear it (two greens): the player still
+        // makes the run there is, or waits when no run can come.
+        {"rrgrg", true, 2},
+        {"rgbrgb", true, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(gMoveFinder::BestSwap(Row(c.row), c.puzzle), c.rear) << c.row;
