@@ -2,8 +2,11 @@
 // the creators of what the application makes by number, then the
 // application (which names itself), run until it is closed. With
 // -autoplay=MODE the computer player plays at the mouse, as "Autoplay" when
-// there is no player yet.
+// there is no player yet. --help prints the switches and starts nothing.
+// The data files lie beside the executable in a build folder, or in
+// ../share/tomoma when installed.
 #include "GameRegistration.h"
+#include "app/CommandLineHelp.h"
 #include "app/GameApp.h"
 #include "app/ProgramFolders.h"
 #include "platform/UserFolders.h"
@@ -11,10 +14,18 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 int main(int argc, char** argv)
 {
-    Rada::SetProgramFolder(Rada::UserFolders::ExecutableFolder().Text(), "");
+    for (int i = 1; i < argc; ++i)
+        if (Rada::IsHelpSwitch(argv[i]))
+        {
+            std::fputs(Rada::CommandLineHelp(), stdout);
+            return 0;
+        }
+    std::string programFolder = Rada::UserFolders::ExecutableFolder().Text();
+    Rada::SetProgramFolder(programFolder, programFolder + "/../share/tomoma");
     Rada::RegisterGameClasses();
     Rada::GameApp app;
     app.SetCommandLine(argc, argv);

@@ -25,7 +25,7 @@ void SetProgramFolder(const std::string& theFolder, const std::string& theInstal
     PropertiesFolder = ProgramFolder + "properties/";
     std::error_code error;
     if (!theInstalledFolder.empty() && !std::filesystem::is_directory(PropertiesFolder, error))
-        PropertiesFolder = WithSlash(theInstalledFolder);
+        PropertiesFolder = WithSlash(std::filesystem::path(theInstalledFolder).lexically_normal().string());
 }
 
 } // namespace Rada

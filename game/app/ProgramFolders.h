@@ -16,7 +16,8 @@ extern std::string ProgramFolder;
 extern std::string PropertiesFolder;
 
 // Sets both from the executable's folder; theInstalledFolder (may be empty)
-// is the installed data folder used when none lies beside the executable.
+// is the installed data folder used when none lies beside the executable
+// (".." parts are resolved, so that messages show a plain path).
 void SetProgramFolder(const std::string& theFolder, const std::string& theInstalledFolder);
 
 } // namespace Rada

@@ -4,10 +4,13 @@
 //   assetgen generate <properties dir> [--jobs N] [--only ID]...
 //   assetgen contact-sheets <properties dir> <output dir>
 //       (also writes screen-<theme>.png, menu-<theme>.png and dialogs.png, put together from the set)
+//   assetgen icons <output dir> <name>
+//       (the desktop icon at every hicolor size: <output dir>/<N>x<N>/apps/<name>.png)
 //
 // Generation runs N worker threads (2 by default) over the table, the slow
 // music tracks first, and fails with a message for any resource it could not
 // make. The output depends only on the table and this code.
+#include "AppIcon.h"
 #include "Canvas.h"
 #include "ContactSheet.h"
 #include "FontMaker.h"
@@ -32,7 +35,8 @@ namespace
 int Usage()
 {
     std::fprintf(stderr, "usage: assetgen generate <properties dir> [--jobs N] [--only ID]...\n"
-                         "       assetgen contact-sheets <properties dir> <output dir>\n");
+                         "       assetgen contact-sheets <properties dir> <output dir>\n"
+                         "       assetgen icons <output dir> <name>\n");
     return 2;
 }
 
@@ -163,6 +167,16 @@ int main(int argc, char** argv)
         if (!WriteDialogPreview(argv[2], std::string(argv[3]) + "/dialogs.png"))
             return 1;
         std::printf("%d contact sheets and 6 screen previews written to %s\n", sheets, argv[3]);
+        return 0;
+    }
+    if (command == "icons" && argc == 4)
+    {
+        std::string error;
+        if (!WriteAppIcons(argv[2], argv[3], error))
+        {
+            std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+            return 1;
+        }
         return 0;
     }
     return Usage();
