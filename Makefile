@@ -2,20 +2,23 @@
 #   make run    installs what is needed, builds and starts the game
 #   make test   installs what is needed, builds and runs every test
 # (unit tests, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-#  and the fuzz targets for a bounded time)
+#  a two-minute soak of the sanitizer build, and the fuzz targets for a bounded time)
+# and by hand:
+#   make soak   the computer player plays every mode for SOAK_MINUTES (60) in the sanitizer build
 
 JOBS ?= $(shell nproc)
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 30
+SOAK_MINUTES ?= 60
 
-.PHONY: run test deps build build-asan unit-tests asan-tests fuzz bench clean
+.PHONY: run test deps build build-asan unit-tests asan-tests short-soak soak fuzz bench clean
 
 run: build
 	cd $(BUILD_DIR) && ./tomoma
 
-test: unit-tests asan-tests fuzz
+test: unit-tests asan-tests short-soak fuzz
 
 deps:
 	tools/install-deps.sh
@@ -33,6 +36,13 @@ unit-tests: build
 
 asan-tests: build-asan
 	ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+
+# The soak needs the generated art of the normal build.
+short-soak: build build-asan
+	SOAK_MINUTES=2 ASAN_DIR=$(ASAN_DIR) BUILD_DIR=$(BUILD_DIR) tools/soak.sh
+
+soak: build build-asan
+	SOAK_MINUTES=$(SOAK_MINUTES) ASAN_DIR=$(ASAN_DIR) BUILD_DIR=$(BUILD_DIR) tools/soak.sh
 
 fuzz: deps
 	FUZZ_DIR=$(FUZZ_DIR) FUZZ_SECONDS=$(FUZZ_SECONDS) tools/run-fuzzers.sh
