@@ -68,12 +68,14 @@ bool RadaAppBase::LoopStep(bool theMaySleep)
     if (mFastMode && mLoadingFinishedHandled && !mPlaybackPaused && !mShuttingDown)
     {
         UpdateStep();
+        // What the update gave up goes first, as in a normal step, whose draw
+        // comes in a later step: its images may be gone already.
+        ProcessDeferredDeletions();
         if (mUpdateCount % FAST_DRAW_EVERY == 0)
         {
             mDrawPending = true;
             Draw();
         }
-        ProcessDeferredDeletions();
         return true;
     }
     if (!mPlaybackPaused && mSpeedFactor > 0.0 && !mShuttingDown)

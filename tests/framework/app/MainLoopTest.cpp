@@ -1,6 +1,7 @@
 // The main loop's step with an injected clock: updates every 10 ms, at most
 // nine updates before a draw is forced, the 1000 ms cap after a stall, sleeping
-// instead of spinning, the speed factor, and deferred deletion.
+// instead of spinning, the speed factor, and deferred deletion (before any
+// draw, in fast runs too).
 #include "app/RadaAppBase.h"
 #include "widgets/Widget.h"
 #include "widgets/WidgetManager.h"
@@ -186,6 +187,42 @@ TEST_F(Loop, DeferredDeletionHappensAfterTheStep)
     mApp.LoopStep(false);
     EXPECT_EQ(deleted, 1);
     EXPECT_FALSE(mApp.mWidgetManager->Contains(widget));
+}
+
+// A fast run draws straight after every tenth update; what the updates gave
+// up must be gone by then, as in a normal run, where the draw comes in a
+// later step (a screen's widgets drawn after its theme's images were
+// unloaded crashed a theme change).
+TEST_F(Loop, AFastRunDeletesWhatTheUpdateGaveUpBeforeItDraws)
+{
+    class FastApp : public LoopApp
+    {
+    public:
+        using LoopApp::LoopApp;
+        void UpdateApp() override
+        {
+            LoopApp::UpdateApp();
+            auto* widget = new CountedWidget(&mDeleted);
+            mWidgetManager->Add(widget);
+            mWidgetManager->Remove(widget);
+            SafeDeleteWidget(widget);
+            ++mGivenUp;
+        }
+        void Draw() override
+        {
+            LoopApp::Draw();
+            mDrawnBeforeDeletion = mDrawnBeforeDeletion || mDeleted != mGivenUp;
+        }
+        int mDeleted = 0;
+        int mGivenUp = 0;
+        bool mDrawnBeforeDeletion = false;
+    } app(&mClock);
+    app.mFastMode = true;
+    for (int32_t step = 0; step < 30; ++step)
+        app.LoopStep(false);
+    ASSERT_NE(app.mTrace.find('D'), std::string::npos) << app.mTrace;
+    EXPECT_FALSE(app.mDrawnBeforeDeletion) << app.mTrace;
+    EXPECT_EQ(app.mDeleted, app.mGivenUp);
 }
 
 TEST_F(Loop, LoadingProgressFollowsTheCounters)
