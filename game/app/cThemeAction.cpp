@@ -84,6 +84,11 @@ void cThemeAction::Update(tList<cAction>*)
     }
     if (mState != 1)
         return;
+    // A fast run (the computer player, the whole-program tests) waits for the
+    // theme here as it waits for the start-up loading, so that it takes the
+    // same updates however fast the machine loads.
+    if (App->mFastMode && mThread.joinable())
+        mThread.join();
     int32_t loaded = mLoaded;
     if (loaded < mTotal)
     {
