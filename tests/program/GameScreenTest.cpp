@@ -2,13 +2,17 @@
 // the mouse (-autoplay) from the menu, with a seeded demo file so that every
 // run plays the same game: a classic game is saved on quitting and continued
 // from the menu; every mode plays level after level; a game that gets stuck
-// without keys ends, enters its highscore and starts again.
+// without keys ends, enters its highscore and starts again; short levels of
+// the test's own lead to the next level, the game's end or a bonus level; a
+// key gets a stuck game going again; a pause stops the game's time.
 #include "program/ProgramFixture.h"
 
 #include "vpwXMLDocument.h"
 #include "vpwXMLEntity.h"
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -39,10 +43,75 @@ struct GamePlay : Program
     // lines theLines after a fixed seed; returns the exit status.
     int Autoplay(const char* theMode, int theTicks, const std::string& theLines = "")
     {
-        WriteFile(mFolder / "run.dmo", "tomoma-demo 1\nseed 42\n" + theLines);
+        // The loading's end at a fixed update too: every run takes the same updates.
+        WriteFile(mFolder / "run.dmo", "tomoma-demo 1\nseed 42\nloaded 20\n" + theLines);
         return Run(std::string("-autoplay=") + theMode + " -fast -ticks=" + std::to_string(theTicks) +
-                   " -play -demofile=run.dmo");
+                       " -play -demofile=run.dmo",
+                   mExecutable.string());
     }
+
+    // Plays from a program folder of the test's own whose level file
+    // theFile holds only theLevels.
+    void UseLevels(const char* theFile, const std::string& theLevels)
+    {
+        if (mExecutable == TOMOMA_EXECUTABLE)
+            mExecutable = MakeProgramFolder();
+        WriteFile(mExecutable.parent_path() / "properties" / theFile,
+                  "<?xml version=\"1.0\"?>\n<levels startLevel=\"1\">\n" + theLevels + "</levels>\n");
+    }
+
+    // The session log's events, in order, each with its attributes.
+    std::vector<const vpwXMLEntity*> Events(vpwXMLDocument& theLog)
+    {
+        std::vector<const vpwXMLEntity*> events;
+        std::string text = ReadFile(DataFolder() / "data.xml");
+        EXPECT_NO_THROW(theLog.Parse(text.c_str())) << text;
+        if (theLog.Root() != nullptr)
+            for (const vpwXMLEntity* event = theLog.Root()->FirstChild(); event != nullptr;
+                 event = theLog.Root()->NextChild(event))
+                events.push_back(event);
+        return events;
+    }
+    // The names of the events, with the level number or id of those that have one ("Level 2", "Dialog 6").
+    std::vector<std::string> EventNames()
+    {
+        vpwXMLDocument log;
+        std::vector<std::string> names;
+        for (const vpwXMLEntity* event : Events(log))
+        {
+            std::string name = event->Name.Text();
+            if (const vpwXMLAttribute* nr = event->Attributes.Find("Nr"))
+                name += std::string(" ") + nr->Value.Text();
+            else if (const vpwXMLAttribute* id = event->Attributes.Find("Id"))
+                name += std::string(" ") + id->Value.Text();
+            names.push_back(name);
+        }
+        return names;
+    }
+    // The events named among theNames ("Level" is every "Level N", "Dialog 6" only that one), in order.
+    std::vector<std::string> EventsAmong(const std::vector<std::string>& theNames)
+    {
+        std::vector<std::string> found;
+        for (const std::string& name : EventNames())
+            for (const std::string& wanted : theNames)
+                if (name == wanted || name.rfind(wanted + " ", 0) == 0)
+                {
+                    found.push_back(name);
+                    break;
+                }
+        return found;
+    }
+    // An attribute of the first event named theName; -1 when there is none.
+    int FirstEventAttribute(const char* theName, const char* theAttribute)
+    {
+        vpwXMLDocument log;
+        for (const vpwXMLEntity* event : Events(log))
+            if (std::string(event->Name.Text()) == theName)
+                return Attribute(event, theAttribute);
+        return -1;
+    }
+
+    fs::path mExecutable = TOMOMA_EXECUTABLE;
 
     vpwXMLEntity* Player(vpwXMLDocument& thePlayers)
     {
@@ -52,7 +121,7 @@ struct GamePlay : Program
         return players != nullptr ? players->FirstChild("Player") : nullptr;
     }
 
-    static int Attribute(vpwXMLEntity* theElement, const char* theName)
+    static int Attribute(const vpwXMLEntity* theElement, const char* theName)
     {
         auto* attribute = theElement != nullptr ? theElement->Attributes.Find(theName) : nullptr;
         return attribute != nullptr ? std::atoi(attribute->Value.Text()) : -1;
@@ -141,6 +210,149 @@ TEST_F(GamePlay, AStuckGameWithoutKeysEndsWithAHighscoreAndStartsAgain)
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(Attribute(game, "GameOver"), 0);
     EXPECT_LT(Attribute(game, "GameTime"), 1000);
+}
+
+// Short levels from level files of the test's own, played to where each
+// mode's level list leads: the last classic level completes the game and
+// records it as the highest level (not the one after it) with a highscore;
+// a word of letters complete at an action level's end leads to a bonus
+// level; the two-colour puzzle, alone in its list, ends the puzzle game
+// without a highscore.
+TEST_F(GamePlay, ShortLevelsArePlayedToWhereTheirListLeads)
+{
+    const std::string shortLevels = "<level nr=\"1\" numberOfColors=\"2\" initialFlowersPerColor=\"3\" randomType=\"a\"/>\n"
+                                    "<level nr=\"2\"/>\n";
+    struct Case
+    {
+        const char* mMode;
+        int mTheme;
+        int mTicks;
+        const char* mLevelFile;
+        std::string mLevels;
+        std::string mDemo;
+        std::vector<std::string> mEvents; // the first level and end events, in order
+        const char* mHighest;
+        int mHighestLevel;
+        const char* mHighscores; // the highscore table the game enters, or null for none
+    } cases[] = {
+        {"classic", 0, 2600, "classiclevels.xml", shortLevels, "",
+         {"Level 1", "LevelComplete", "Level 2", "GameComplete", "Dialog 6"}, "HighestClassicLevel", 2,
+         "ClassicGame"},
+        // The developer word that collects every letter of the bonus word.
+        {"action", 1, 3000, "actionlevels.xml", shortLevels, "at 700 text hexfig\nat 701 char 13\n",
+         {"Level 1", "LevelComplete", "BonusLevel 1"}, "HighestActionLevel", 2, nullptr},
+        {"puzzle", 0, 2600, "puzzlelevels.xml",
+         "<level nr=\"1\" numberOfColors=\"2\" initialFlowersPerColor=\"4\" randomType=\"a\" bonusTimeout=\"0\"/>\n", "",
+         {"PuzzleLevel 1", "Dialog 6"}, "HighestPuzzleLevel", 1, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        WritePlayers(c.mTheme);
+        UseLevels(c.mLevelFile, c.mLevels);
+        ASSERT_EQ(Autoplay(c.mMode, c.mTicks, c.mDemo), 0) << c.mMode << Errors();
+        std::vector<std::string> events =
+            EventsAmong({"Level", "PuzzleLevel", "BonusLevel", "LevelComplete", "GameComplete", "GameOver", "Dialog 6"});
+        ASSERT_GE(events.size(), c.mEvents.size()) << c.mMode;
+        events.resize(c.mEvents.size());
+        EXPECT_EQ(events, c.mEvents) << c.mMode;
+        vpwXMLDocument players;
+        vpwXMLEntity* player = Player(players);
+        ASSERT_NE(player, nullptr) << c.mMode;
+        EXPECT_EQ(Attribute(player, c.mHighest), c.mHighestLevel) << c.mMode;
+        vpwXMLEntity* highscores = player->FirstChild("Highscores");
+        if (c.mHighscores != nullptr)
+        {
+            ASSERT_NE(highscores, nullptr) << c.mMode;
+            vpwXMLEntity* table = highscores->FirstChild(c.mHighscores);
+            ASSERT_NE(table, nullptr) << c.mMode;
+            // The best entry is the first completed game's score.
+            EXPECT_EQ(Attribute(table->FirstChild("Highscore"), "Score"), FirstEventAttribute("GameComplete", "Score"))
+                << c.mMode;
+        }
+        else if (highscores != nullptr)
+        {
+            EXPECT_EQ(highscores->FirstChild("PuzzleGame"), nullptr) << c.mMode;
+        }
+    }
+}
+
+// A level whose lock timer locks the flowers faster than the computer player
+// can free them gets stuck; with the level's one key the escape offer comes,
+// the key is used and play goes on until the board is stuck again, now
+// without a key: the game is over and its score is the highscore. Without
+// the key the same game ends at the first stuck board.
+TEST_F(GamePlay, AStuckGameUsesItsKeyAndPlaysOnUntilTheGameIsOver)
+{
+    const char* level = "<level nr=\"1\" numberOfColors=\"5\" initialFlowersPerColor=\"4\" randomType=\"d\" "
+                        "locks=\"true\" lockStartTime=\"1\" lockResetTime=\"0.3\" lockMaxTime=\"2\" "
+                        "lockScoreTime=\"0.1\" lockChainTime=\"0.1\" lockComboTime=\"0.1\" escapeCount=\"";
+    WritePlayers(0);
+    UseLevels("classiclevels.xml", std::string(level) + "0\"/>\n");
+    ASSERT_EQ(Autoplay("classic", 1500), 0) << Errors();
+    std::vector<std::string> events = EventsAmong({"StuckEscape", "Dialog 26", "GameOver"});
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "GameOver") << "no key, no escape offer";
+    const int keylessTime = FirstEventAttribute("GameOver", "GameTime");
+    const int keylessScore = FirstEventAttribute("GameOver", "Score");
+
+    WritePlayers(0);
+    UseLevels("classiclevels.xml", std::string(level) + "1\"/>\n");
+    ASSERT_EQ(Autoplay("classic", 2500), 0) << Errors();
+    events = EventsAmong({"StuckEscape", "Dialog 26", "GameOver"});
+    ASSERT_GE(events.size(), 3u);
+    events.resize(3);
+    EXPECT_EQ(events, (std::vector<std::string>{"StuckEscape", "Dialog 26", "GameOver"}))
+        << "one key: one offer, then the game is over";
+    // The same game as without the key up to the stuck board, then more.
+    EXPECT_GT(FirstEventAttribute("GameOver", "GameTime"), keylessTime) << "play did not go on after the key";
+    EXPECT_GT(FirstEventAttribute("GameOver", "Score"), keylessScore);
+    EXPECT_EQ(FirstEventAttribute("GameOver", "HighscoreType"), 2) << "the only score is the best";
+    vpwXMLDocument players;
+    vpwXMLEntity* player = Player(players);
+    ASSERT_NE(player, nullptr);
+    vpwXMLEntity* entry = FindElement(player, "Highscores/ClassicGame/Highscore");
+    ASSERT_NE(entry, nullptr) << "game over entered no highscore";
+    EXPECT_EQ(Attribute(entry, "Score"), FirstEventAttribute("GameOver", "Score"));
+    EXPECT_EQ(Attribute(entry, "LevelNr"), 1);
+}
+
+// The pause, by the pause button or by the window losing the focus (and
+// getting it back), stops the game's time until the computer player answers
+// the pause box; then the game plays on. The same seeded game without a
+// pause is the measure.
+TEST_F(GamePlay, TheGameTimeStandsStillWhilePaused)
+{
+    struct Case
+    {
+        const char* mName;
+        const char* mPause; // demo lines after update 1000, when the game is in play
+    } cases[] = {
+        {"pause button", "at 1000 click 168 560\n"},
+        {"focus lost", "at 1000 blur\nat 1010 focus\n"},
+    };
+    const int ticks = 2000;
+    WritePlayers(0);
+    ASSERT_EQ(Autoplay("classic", ticks), 0) << Errors();
+    vpwXMLDocument plain;
+    const int plainTime = Attribute(Player(plain)->FirstChild("ClassicGame"), "GameTime");
+    ASSERT_GT(plainTime, ticks - 1000) << "the game must be in play at the pause";
+    for (const Case& c : cases)
+    {
+        WritePlayers(0);
+        ASSERT_EQ(Autoplay("classic", ticks, c.mPause), 0) << c.mName << Errors();
+        std::vector<std::string> events = EventsAmong({"Dialog 16"});
+        EXPECT_EQ(events.size(), 1u) << c.mName << ": the pause box";
+        vpwXMLDocument players;
+        vpwXMLEntity* game = Player(players)->FirstChild("ClassicGame");
+        ASSERT_NE(game, nullptr) << c.mName;
+        EXPECT_EQ(Attribute(game, "Paused"), 0) << c.mName << ": not resumed";
+        const int pausedTime = Attribute(game, "GameTime");
+        // The box stands at least the computer player's reading time, the
+        // pause's animations add more; the resumed game ran for most of the
+        // updates after the pause (without the resume it would lose them all).
+        EXPECT_LE(pausedTime, plainTime - 40) << c.mName << ": the game time ran while paused";
+        EXPECT_GE(pausedTime, plainTime - 800) << c.mName << ": the game did not play on";
+    }
 }
 
 } // namespace

@@ -20,9 +20,7 @@ const char* PLAYERS = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "  <Players><Player Id=\"p1\" Theme=\"1\"><Name>Ann</Name></Player></Players>\n"
                       "</PlayerData>\n";
 
-// A program folder of the test's own: a copy of the executable beside a
-// properties folder whose data files are copies (to be broken) and whose
-// generated art is linked from the build.
+// A program folder of the test's own, whose data files are copies to be broken.
 struct Startup : Program
 {
     void SetUp() override
@@ -30,17 +28,7 @@ struct Startup : Program
         Program::SetUp();
         if (!HasGeneratedResources())
             GTEST_SKIP() << "no generated resources in this build";
-        fs::path built = fs::path(TOMOMA_EXECUTABLE).parent_path() / "properties";
-        fs::create_directories(mFolder / "game" / "properties");
-        fs::copy_file(TOMOMA_EXECUTABLE, Executable());
-        for (const auto& entry : fs::directory_iterator(built))
-        {
-            fs::path target = Properties() / entry.path().filename();
-            if (entry.path().extension() == ".xml")
-                fs::copy_file(entry.path(), target);
-            else
-                fs::create_directory_symlink(entry.path(), target);
-        }
+        MakeProgramFolder();
         fs::create_directories(DataFolder());
         WriteFile(DataFolder() / "players.xml", PLAYERS);
         // Ends any run that does not fail by itself. A bad data file ends the

@@ -104,6 +104,26 @@ struct Program : ::testing::Test
     {
         return std::find(theEvents.begin(), theEvents.end(), theEvent) != theEvents.end();
     }
+
+    // A program folder of the test's own: a copy of the executable beside a
+    // properties folder whose data files are copies (to be changed) and whose
+    // generated art is linked from the build. Returns the executable's path.
+    fs::path MakeProgramFolder()
+    {
+        fs::path built = fs::path(TOMOMA_EXECUTABLE).parent_path() / "properties";
+        fs::path properties = mFolder / "game" / "properties";
+        fs::create_directories(properties);
+        fs::copy_file(TOMOMA_EXECUTABLE, mFolder / "game" / "tomoma");
+        for (const auto& entry : fs::directory_iterator(built))
+        {
+            fs::path target = properties / entry.path().filename();
+            if (entry.path().extension() == ".xml")
+                fs::copy_file(entry.path(), target);
+            else
+                fs::create_directory_symlink(entry.path(), target);
+        }
+        return mFolder / "game" / "tomoma";
+    }
     // Whether the build made the generated art the game loads at start-up
     // (builds configured without it run only the tests that stop earlier).
     static bool HasGeneratedResources()
