@@ -30,18 +30,6 @@ struct FirstStart : Program
         if (!HasGeneratedResources())
             GTEST_SKIP() << "no generated resources in this build";
     }
-    // A screenshot marker for the build's screenshots folder.
-    static std::string Shot(int theUpdate, const char* theName)
-    {
-        fs::create_directories(TOMOMA_SCREENSHOT_DIR);
-        return "at " + std::to_string(theUpdate) + " screenshot " +
-               (fs::path(TOMOMA_SCREENSHOT_DIR) / theName).string() + "\n";
-    }
-    static void ExpectShots(std::initializer_list<const char*> theNames)
-    {
-        for (const char* name : theNames)
-            EXPECT_TRUE(fs::exists(fs::path(TOMOMA_SCREENSHOT_DIR) / name)) << name;
-    }
 };
 
 TEST_F(FirstStart, AsksTheQuestionsWritesThePlayerAtOnceAndAsksBeforeClosing)

@@ -4,7 +4,8 @@
 // from the menu; every mode plays level after level; a game that gets stuck
 // without keys ends, enters its highscore and starts again; short levels of
 // the test's own lead to the next level, the game's end or a bonus level; a
-// key gets a stuck game going again; a pause stops the game's time.
+// key gets a stuck game going again; a pause stops the game's time. Some
+// leave screenshots in the build's screenshots folder to look at.
 #include "program/ProgramFixture.h"
 
 #include "vpwXMLDocument.h"
@@ -239,10 +240,12 @@ TEST_F(GamePlay, ShortLevelsArePlayedToWhereTheirListLeads)
          {"Level 1", "LevelComplete", "Level 2", "GameComplete", "Dialog 6"}, "HighestClassicLevel", 2,
          "ClassicGame"},
         // The developer word that collects every letter of the bonus word.
-        {"action", 1, 3000, "actionlevels.xml", shortLevels, "at 700 text hexfig\nat 701 char 13\n",
+        {"action", 1, 3000, "actionlevels.xml", shortLevels,
+         "at 700 text hexfig\nat 701 char 13\n" + Shot(690, "action-winter.png") + Shot(1600, "bonus-level.png"),
          {"Level 1", "LevelComplete", "BonusLevel 1"}, "HighestActionLevel", 2, nullptr},
         {"puzzle", 0, 2600, "puzzlelevels.xml",
-         "<level nr=\"1\" numberOfColors=\"2\" initialFlowersPerColor=\"4\" randomType=\"a\" bonusTimeout=\"0\"/>\n", "",
+         "<level nr=\"1\" numberOfColors=\"2\" initialFlowersPerColor=\"4\" randomType=\"a\" bonusTimeout=\"0\"/>\n",
+         Shot(800, "puzzle.png"),
          {"PuzzleLevel 1", "Dialog 6"}, "HighestPuzzleLevel", 1, nullptr},
     };
     for (const Case& c : cases)
@@ -274,6 +277,7 @@ TEST_F(GamePlay, ShortLevelsArePlayedToWhereTheirListLeads)
             EXPECT_EQ(highscores->FirstChild("PuzzleGame"), nullptr) << c.mMode;
         }
     }
+    ExpectShots({"action-winter.png", "bonus-level.png", "puzzle.png"});
 }
 
 // A level whose lock timer locks the flowers faster than the computer player
@@ -297,7 +301,11 @@ TEST_F(GamePlay, AStuckGameUsesItsKeyAndPlaysOnUntilTheGameIsOver)
 
     WritePlayers(0);
     UseLevels("classiclevels.xml", std::string(level) + "1\"/>\n");
-    ASSERT_EQ(Autoplay("classic", 2500), 0) << Errors();
+    ASSERT_EQ(Autoplay("classic", 2500,
+                       Shot(800, "classic-summer-locks.png") + Shot(1300, "stuck-board.png") +
+                           Shot(1400, "stuck-key-offer.png") + Shot(2400, "game-over.png")),
+              0)
+        << Errors();
     events = EventsAmong({"StuckEscape", "Dialog 26", "GameOver"});
     ASSERT_GE(events.size(), 3u);
     events.resize(3);
@@ -314,6 +322,7 @@ TEST_F(GamePlay, AStuckGameUsesItsKeyAndPlaysOnUntilTheGameIsOver)
     ASSERT_NE(entry, nullptr) << "game over entered no highscore";
     EXPECT_EQ(Attribute(entry, "Score"), FirstEventAttribute("GameOver", "Score"));
     EXPECT_EQ(Attribute(entry, "LevelNr"), 1);
+    ExpectShots({"classic-summer-locks.png", "stuck-board.png", "stuck-key-offer.png", "game-over.png"});
 }
 
 // The pause, by the pause button or by the window losing the focus (and

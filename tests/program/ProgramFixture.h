@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <random>
 #include <sstream>
 #include <string>
@@ -103,6 +104,21 @@ struct Program : ::testing::Test
     static bool Has(const std::vector<std::string>& theEvents, const std::string& theEvent)
     {
         return std::find(theEvents.begin(), theEvents.end(), theEvent) != theEvents.end();
+    }
+
+    // A demo line that leaves a screenshot in the build's screenshots folder,
+    // to look at (an earlier run's picture is removed first).
+    static std::string Shot(int theUpdate, const char* theName)
+    {
+        fs::create_directories(TOMOMA_SCREENSHOT_DIR);
+        fs::remove(fs::path(TOMOMA_SCREENSHOT_DIR) / theName);
+        return "at " + std::to_string(theUpdate) + " screenshot " +
+               (fs::path(TOMOMA_SCREENSHOT_DIR) / theName).string() + "\n";
+    }
+    static void ExpectShots(std::initializer_list<const char*> theNames)
+    {
+        for (const char* name : theNames)
+            EXPECT_TRUE(fs::exists(fs::path(TOMOMA_SCREENSHOT_DIR) / name)) << name;
     }
 
     // A program folder of the test's own: a copy of the executable beside a
