@@ -227,6 +227,9 @@ public:
     // skip one such restore.
     bool mRestoreRequested = false;
     bool mSkipRestore = false;
+    // A bonus level handed play back: once restored, the game goes on at its
+    // next level. Not saved: the hand-back and the restore happen in one run.
+    bool mNextLevelAfterRestore = false;
     int32_t mHighscoreType = 0;
     int32_t mStartNumberOfBalls = 0;
     int32_t mTotalNumberOfBallsCreated = 0;

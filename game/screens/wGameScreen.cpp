@@ -164,6 +164,9 @@ void wGameScreen::Start()
     }
     if (saved == nullptr || !Restore(saved))
         BuildFresh();
+    else if (mGame->mNextLevelAfterRestore)
+        mGame->NextLevel();
+    mGame->mNextLevelAfterRestore = false;
     FinishShowing();
 }
 

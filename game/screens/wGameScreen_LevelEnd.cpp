@@ -393,7 +393,10 @@ void wGameScreen::ContinueAfterLevel()
         // Back to the game the bonus level came from, restored from its save.
         SaveInto(App->mCurrentPlayer);
         if (gGame* outer = OuterGame())
+        {
             outer->mRestoreRequested = true;
+            outer->mNextLevelAfterRestore = true;
+        }
         App->mCurrentPlayer->SetAttribute(App->mGameMode == cPlayerData::MODE_CLASSIC ? "InClassicBonusLevel"
                                                                                       : "InActionBonusLevel",
                                           false);
@@ -410,8 +413,10 @@ void wGameScreen::ContinueAfterLevel()
             mGame->mRestoreRequested = true;
         for (gWordLetter* letter : mWordLetters)
             letter->SetState(gWordLetter::STATE_EMPTY);
-        // The game goes on at its next level when it comes back.
-        mGame->NextLevel();
+        // The game stays on the level just completed while the bonus level
+        // runs (its factor scores the bonus level, and the bonus level's end
+        // completes the game when that level was the last); it goes on at its
+        // next level when it comes back.
         SaveInto(App->mCurrentPlayer);
         App->SavePlayers();
         App->ChangeScreen(GameApp::SCREEN_BONUS_GAME, THEME_BONUS);
@@ -422,10 +427,14 @@ void wGameScreen::ContinueAfterLevel()
 
 void wGameScreen::TryAgain()
 {
-    const char* attribute = HighestLevelAttribute();
-    VPW_ASSERT_TEXT(attribute != nullptr, "false");
-    int32_t level = mGame->LevelIndex() + 1;
-    int32_t highest = App->HighestLevel(mGame->mGameMode, mGame->Levels().Count());
+    // A game completed at the end of a bonus level is tried again in the
+    // game the bonus level belongs to.
+    const gGame* record = OuterGame() != nullptr ? OuterGame() : mGame;
+    VPW_ASSERT_TEXT(record->mGameMode == gGame::GAME_CLASSIC || record->mGameMode == gGame::GAME_ACTION ||
+                        record->mGameMode == gGame::GAME_PUZZLE,
+                    "false");
+    int32_t level = record->LevelIndex() + 1;
+    int32_t highest = App->HighestLevel(record->mGameMode, record->Levels().Count());
     mDisplayingLevelEndDialog = false;
     if (highest > 1)
     {

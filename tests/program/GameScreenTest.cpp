@@ -216,13 +216,18 @@ TEST_F(GamePlay, AStuckGameWithoutKeysEndsWithAHighscoreAndStartsAgain)
 // Short levels from level files of the test's own, played to where each
 // mode's level list leads: the last classic level completes the game and
 // records it as the highest level (not the one after it) with a highscore;
-// a word of letters complete at an action level's end leads to a bonus
-// level; the two-colour puzzle, alone in its list, ends the puzzle game
+// the bonus word complete at an action level's end leads to a bonus level,
+// which hands play back to the action game at its next level, or, after its
+// last level, completes the game, which is then tried again in the action
+// game; the two-colour puzzle, alone in its list, ends the puzzle game
 // without a highscore.
 TEST_F(GamePlay, ShortLevelsArePlayedToWhereTheirListLeads)
 {
-    const std::string shortLevels = "<level nr=\"1\" numberOfColors=\"2\" initialFlowersPerColor=\"3\" randomType=\"a\"/>\n"
-                                    "<level nr=\"2\"/>\n";
+    const std::string shortLevel =
+        "<level nr=\"1\" numberOfColors=\"2\" initialFlowersPerColor=\"3\" randomType=\"a\"/>\n";
+    const std::string twoShortLevels = shortLevel + "<level nr=\"2\"/>\n";
+    // The developer word that collects every letter of the bonus word.
+    const std::string allLetters = "at 700 text hexfig\nat 701 char 13\n";
     struct Case
     {
         const char* mMode;
@@ -233,48 +238,55 @@ TEST_F(GamePlay, ShortLevelsArePlayedToWhereTheirListLeads)
         std::string mDemo;
         std::vector<std::string> mEvents; // the first level and end events, in order
         const char* mHighest;
-        int mHighestLevel;
+        int mHighestLevel;       // 0: not checked
         const char* mHighscores; // the highscore table the game enters, or null for none
     } cases[] = {
-        {"classic", 0, 2600, "classiclevels.xml", shortLevels, "",
+        {"classic", 0, 2600, "classiclevels.xml", twoShortLevels, "",
          {"Level 1", "LevelComplete", "Level 2", "GameComplete", "Dialog 6"}, "HighestClassicLevel", 2,
          "ClassicGame"},
-        // The developer word that collects every letter of the bonus word.
-        {"action", 1, 3000, "actionlevels.xml", shortLevels,
-         "at 700 text hexfig\nat 701 char 13\n" + Shot(690, "action-winter.png") + Shot(1600, "bonus-level.png"),
-         {"Level 1", "LevelComplete", "BonusLevel 1"}, "HighestActionLevel", 2, nullptr},
+        {"action", 1, 8500, "actionlevels.xml", twoShortLevels,
+         allLetters + Shot(690, "action-winter.png") + Shot(1600, "bonus-level.png"),
+         {"Level 1", "LevelComplete", "BonusLevel 1", "BonusLevelComplete", "Level 2", "GameComplete", "Dialog 6"},
+         "HighestActionLevel", 2, "ActionGame"},
+        {"action", 1, 8500, "actionlevels.xml", shortLevel, allLetters,
+         {"Level 1", "LevelComplete", "BonusLevel 1", "GameComplete", "Dialog 6", "Level 1"}, "HighestActionLevel", 0,
+         "ActionGame"},
         {"puzzle", 0, 2600, "puzzlelevels.xml",
          "<level nr=\"1\" numberOfColors=\"2\" initialFlowersPerColor=\"4\" randomType=\"a\" bonusTimeout=\"0\"/>\n",
-         Shot(800, "puzzle.png"),
-         {"PuzzleLevel 1", "Dialog 6"}, "HighestPuzzleLevel", 1, nullptr},
+         Shot(800, "puzzle.png"), {"PuzzleLevel 1", "Dialog 6"}, "HighestPuzzleLevel", 1, nullptr},
     };
     for (const Case& c : cases)
     {
+        const std::string row = std::string(c.mMode) + " " + c.mLevelFile + " ending " + c.mEvents.back();
         WritePlayers(c.mTheme);
         UseLevels(c.mLevelFile, c.mLevels);
-        ASSERT_EQ(Autoplay(c.mMode, c.mTicks, c.mDemo), 0) << c.mMode << Errors();
+        ASSERT_EQ(Autoplay(c.mMode, c.mTicks, c.mDemo), 0) << row << Errors();
         std::vector<std::string> events =
-            EventsAmong({"Level", "PuzzleLevel", "BonusLevel", "LevelComplete", "GameComplete", "GameOver", "Dialog 6"});
-        ASSERT_GE(events.size(), c.mEvents.size()) << c.mMode;
+            EventsAmong({"Level", "PuzzleLevel", "BonusLevel", "LevelComplete", "BonusLevelComplete", "GameComplete",
+                         "GameOver", "Dialog 6"});
+        ASSERT_GE(events.size(), c.mEvents.size()) << row;
         events.resize(c.mEvents.size());
-        EXPECT_EQ(events, c.mEvents) << c.mMode;
+        EXPECT_EQ(events, c.mEvents) << row;
         vpwXMLDocument players;
         vpwXMLEntity* player = Player(players);
-        ASSERT_NE(player, nullptr) << c.mMode;
-        EXPECT_EQ(Attribute(player, c.mHighest), c.mHighestLevel) << c.mMode;
+        ASSERT_NE(player, nullptr) << row;
+        if (c.mHighestLevel != 0)
+        {
+            EXPECT_EQ(Attribute(player, c.mHighest), c.mHighestLevel) << row;
+        }
         vpwXMLEntity* highscores = player->FirstChild("Highscores");
         if (c.mHighscores != nullptr)
         {
-            ASSERT_NE(highscores, nullptr) << c.mMode;
+            ASSERT_NE(highscores, nullptr) << row;
             vpwXMLEntity* table = highscores->FirstChild(c.mHighscores);
-            ASSERT_NE(table, nullptr) << c.mMode;
+            ASSERT_NE(table, nullptr) << row;
             // The best entry is the first completed game's score.
             EXPECT_EQ(Attribute(table->FirstChild("Highscore"), "Score"), FirstEventAttribute("GameComplete", "Score"))
-                << c.mMode;
+                << row;
         }
         else if (highscores != nullptr)
         {
-            EXPECT_EQ(highscores->FirstChild("PuzzleGame"), nullptr) << c.mMode;
+            EXPECT_EQ(highscores->FirstChild("PuzzleGame"), nullptr) << row;
         }
     }
     ExpectShots({"action-winter.png", "bonus-level.png", "puzzle.png"});
