@@ -36,7 +36,14 @@ GameApp::~GameApp()
 {
     // Shut-down in order: the boards, the screens, the actions (a theme
     // change's thread is joined here), the tooltip, the resources, then the
-    // player file and the session log, and last the controllers.
+    // player file and the session log, and last the controllers. Dialogs
+    // still open at the quit go first: they report to the screens.
+    std::vector<int32_t> openDialogs;
+    for (const auto& [id, dialog] : mDialogs)
+        openDialogs.push_back(id);
+    for (int32_t id : openDialogs)
+        RadaAppBase::RemoveDialog(id);
+    ProcessDeferredDeletions();
     for (cGameControl* game : mGames)
         if (game != nullptr)
             game->ClearBoard();
