@@ -5,6 +5,7 @@
 // request and the Quit flower ask first, and "Yes" ends the run normally.
 // The demos click where the generated art puts the buttons, and leave
 // screenshots of each step in the build's screenshots folder to look at.
+#include "program/GoldenPictures.h"
 #include "program/ProgramFixture.h"
 
 #include "vpwXMLDocument.h"
@@ -29,6 +30,16 @@ struct FirstStart : Program
         Program::SetUp();
         if (!HasGeneratedResources())
             GTEST_SKIP() << "no generated resources in this build";
+    }
+    // The pictures that must not change by accident. The loading bar follows
+    // the real loading time, and a dialog's leaves appear in an order drawn
+    // from the game's random numbers, of which the loading's updates take a
+    // varying share: the title while loading and the name input are looked
+    // at, not compared.
+    static void ExpectReferences(std::initializer_list<const char*> theNames)
+    {
+        for (const char* name : theNames)
+            GoldenPictures::ExpectMatchesReference(TOMOMA_SCREENSHOT_DIR, name);
     }
 };
 
@@ -80,6 +91,7 @@ TEST_F(FirstStart, AsksTheQuestionsWritesThePlayerAtOnceAndAsksBeforeClosing)
     EXPECT_EQ(seen, expected);
     ExpectShots({"title-loading.png", "first-start-question.png", "name-input.png", "menu-summer-welcome.png",
                  "quit-question.png"});
+    ExpectReferences({"first-start-question.png", "menu-summer-welcome.png", "quit-question.png"});
 }
 
 TEST_F(FirstStart, LaterStartsContinueOnAClickAndTheQuitFlowerAsksFirst)
@@ -113,6 +125,7 @@ TEST_F(FirstStart, LaterStartsContinueOnAClickAndTheQuitFlowerAsksFirst)
     EXPECT_TRUE(Has(events, "Button 110")) << "the Quit flower";
     EXPECT_TRUE(Has(events, "Dialog 12")) << "the quit question";
     ExpectShots({"title-continue.png", "menu-winter-welcome-back.png"});
+    ExpectReferences({"title-continue.png", "menu-winter-welcome-back.png"});
 }
 
 } // namespace
