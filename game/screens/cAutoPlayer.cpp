@@ -169,15 +169,21 @@ void cAutoPlayer::AnswerDialog(wDialog* theDialog)
 
 // [SECTION] Playing
 
-bool cAutoPlayer::IsUsable(const gBall* theBall, wGameScreen* theScreen) const
+bool cAutoPlayer::IsOnBoard(const gBall* theBall, wGameScreen* theScreen) const
 {
-    if (theBall == nullptr || theBall->IsBusy())
-        return false;
+    // Found by its address before anything of it is read: a flower that has
+    // left the board may already be deleted.
     gGame* game = theScreen->GetGame();
     for (gTrain* train = game->mTrains.First(); train != nullptr; train = game->mTrains.Next(train))
-        if (theBall->Train == train)
-            return true;
+        for (gBall* ball = train->Balls.First(); ball != nullptr; ball = train->Balls.Next(ball))
+            if (ball == theBall)
+                return true;
     return false;
+}
+
+bool cAutoPlayer::IsUsable(const gBall* theBall, wGameScreen* theScreen) const
+{
+    return theBall != nullptr && IsOnBoard(theBall, theScreen) && !theBall->IsBusy();
 }
 
 void cAutoPlayer::Centre(const gBall* theBall, int32_t& theX, int32_t& theY)
@@ -263,8 +269,8 @@ void cAutoPlayer::PlayOnGameScreen(wGameScreen* theScreen)
     }
     case MoveState::Dragging:
     {
-        if (!IsUsable(mTo, theScreen) || mStateUpdates > MOVE_TIMEOUT_UPDATES || mFrom->Swapping ||
-            mTo->Swapping)
+        if (!IsOnBoard(mFrom, theScreen) || !IsUsable(mTo, theScreen) || mStateUpdates > MOVE_TIMEOUT_UPDATES ||
+            mFrom->Swapping || mTo->Swapping)
         {
             // The swap has begun (or cannot happen): let go.
             mHand.Release();

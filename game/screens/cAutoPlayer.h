@@ -76,6 +76,7 @@ private:
     void PlayOnGameScreen(wGameScreen* theScreen);
     void AbandonMove();
     bool IsUsable(const gBall* theBall, wGameScreen* theScreen) const;
+    bool IsOnBoard(const gBall* theBall, wGameScreen* theScreen) const;
     static void Centre(const gBall* theBall, int32_t& theX, int32_t& theY);
 
     GameApp* mApp;
