@@ -25,6 +25,7 @@
 #include "app/DemoFile.h"
 #include "app/SettingsStore.h"
 #include "graphics/MemoryImage.h"
+#include "graphics/Rect.h"
 #include "input/ButtonListener.h"
 #include "input/InputEvent.h"
 #include "widgets/WidgetHost.h"
@@ -337,6 +338,8 @@ private:
     int32_t mRunCount = 0;
     bool mDrawPending = false;
     bool mFullRedraw = true;
+    // Parts of the back buffer drawn since the last picture shown.
+    std::vector<Rect> mPresentAreas;
     uint32_t mLastPresent = 0;
     uint32_t mNextPresentAllowed = 0;
     uint32_t mLastIdleCheck = 0;

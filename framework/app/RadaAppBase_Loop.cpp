@@ -176,7 +176,8 @@ void RadaAppBase::Draw()
     }
     if (mDisplayLost)
     {
-        if (!mMinimised && mPlatform->Present(mScreenImage.GetBits(), mScreenImage.GetWidth(), mScreenImage.GetHeight()))
+        if (!mMinimised &&
+            mPlatform->Present(mScreenImage.GetBits(), mScreenImage.GetWidth(), mScreenImage.GetHeight(), {}))
         {
             mDisplayLost = false;
             DisplayRecreated();
@@ -188,6 +189,11 @@ void RadaAppBase::Draw()
     {
         Graphics graphics(&mScreenImage);
         bool drew = mWidgetManager->Draw(&graphics);
+        if (drew)
+        {
+            const std::vector<Rect>& areas = mWidgetManager->DrawnAreas();
+            mPresentAreas.insert(mPresentAreas.end(), areas.begin(), areas.end());
+        }
         uint32_t drawn = Now();
         ++mDrawCount;
         if (mPerfTiming)
@@ -199,13 +205,19 @@ void RadaAppBase::Draw()
             CountFrame(now);
             if (mOverlay)
                 DrawOverlay(graphics);
+            // The areas drawn since the last picture shown; none (the whole
+            // picture) after a full redraw or with the overlay on top.
+            if (mFullRedraw || mOverlay)
+                mPresentAreas.clear();
             if (mPlatform->HasWindow())
             {
-                if (mPlatform->Present(mScreenImage.GetBits(), mScreenImage.GetWidth(), mScreenImage.GetHeight()))
+                if (mPlatform->Present(mScreenImage.GetBits(), mScreenImage.GetWidth(),
+                                       mScreenImage.GetHeight(), mPresentAreas))
                     ++mPresentCount;
                 else
                     mDisplayLost = true;
             }
+            mPresentAreas.clear();
             mLastPresent = now;
             // The overlay sits in the back buffer: repaint under it next frame so
             // it never leaves old figures behind and always shows the latest.

@@ -31,7 +31,7 @@ public:
     int32_t RefreshRate() override { return 0; }
     bool IsHeadless() const override { return true; }
     bool PollEvent(InputEvent&) override { return false; }
-    bool Present(const uint32_t*, int32_t, int32_t) override { return true; }
+    bool Present(const uint32_t*, int32_t, int32_t, const std::vector<Rect>&) override { return true; }
     int32_t ShowMessageBox(const char* theText, const char* theCaption, MessageIcon theIcon,
                            const std::vector<const char*>& theButtons, int32_t theDefault) override;
     void SetCursorKind(CursorKind) override {}

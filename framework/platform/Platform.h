@@ -7,6 +7,7 @@
 // are the program's 8-bit text; the platform converts to and from UTF-8.
 #pragma once
 
+#include "graphics/Rect.h"
 #include "input/InputEvent.h"
 #include "widgets/WidgetHost.h"
 
@@ -66,7 +67,10 @@ public:
     // Takes the next waiting event; false when none is waiting.
     virtual bool PollEvent(InputEvent& theEvent) = 0;
     // Shows the picture; false when the display was lost (try again later).
-    virtual bool Present(const uint32_t* thePixels, int32_t theWidth, int32_t theHeight) = 0;
+    // theAreas (picture pixels) are the parts changed since the last picture
+    // shown; empty means the whole picture may have changed.
+    virtual bool Present(const uint32_t* thePixels, int32_t theWidth, int32_t theHeight,
+                         const std::vector<Rect>& theAreas) = 0;
 
     // Shows a message box and returns the index of the button chosen. Without
     // a display the text goes to standard error and theDefault is returned.

@@ -21,6 +21,14 @@ struct SdlPlatform::State
     int32_t Height = 0;
     bool FullScreen = false;
     bool TexturesLost = false;
+    // A texture just made holds nothing yet: the next picture goes up whole.
+    bool TextureEmpty = true;
+    // The software renderer draws into the window's own pixels, which keep the
+    // last picture, so only the changed parts need copying there; other
+    // renderers, a scaled picture or a window that was resized or uncovered
+    // get the whole picture.
+    bool SoftwareRenderer = false;
+    bool WindowStale = true;
     SDL_Cursor* Cursors[4] = {};
     CursorKind Cursor = CURSOR_POINTER;
 };
@@ -111,6 +119,11 @@ bool SdlPlatform::CreateMainWindow(const WindowSpec& theSpec, vpwString& theErro
     SDL_RenderSetLogicalSize(mState->Renderer, theSpec.Width, theSpec.Height);
     mState->Texture = SDL_CreateTexture(mState->Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                         theSpec.Width, theSpec.Height);
+    mState->TextureEmpty = true;
+    mState->WindowStale = true;
+    SDL_RendererInfo info{};
+    mState->SoftwareRenderer =
+        SDL_GetRendererInfo(mState->Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (mState->Texture == nullptr)
     {
         theError = SDL_GetError();
@@ -148,6 +161,7 @@ void SdlPlatform::ShowMainWindow()
         return;
     SDL_ShowWindow(mState->Window);
     SDL_RaiseWindow(mState->Window);
+    mState->WindowStale = true;
 }
 
 void SdlPlatform::HideMainWindow()
@@ -169,6 +183,7 @@ bool SdlPlatform::SetFullScreen(bool theFullScreen)
     if (SDL_SetWindowFullscreen(mState->Window, theFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         return false;
     mState->FullScreen = theFullScreen;
+    mState->WindowStale = true;
     return true;
 }
 
@@ -195,7 +210,8 @@ int32_t SdlPlatform::RefreshRate()
     return std::clamp(rate, 60, 100);
 }
 
-bool SdlPlatform::Present(const uint32_t* thePixels, int32_t theWidth, int32_t theHeight)
+bool SdlPlatform::Present(const uint32_t* thePixels, int32_t theWidth, int32_t theHeight,
+                          const std::vector<Rect>& theAreas)
 {
     if (mState->Renderer == nullptr || mState->Texture == nullptr)
         return false;
@@ -205,19 +221,63 @@ bool SdlPlatform::Present(const uint32_t* thePixels, int32_t theWidth, int32_t t
         SDL_DestroyTexture(mState->Texture);
         mState->Texture = SDL_CreateTexture(mState->Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                             mState->Width, mState->Height);
+        mState->TextureEmpty = true;
         if (mState->Texture == nullptr)
             return false;
         mState->TexturesLost = false;
     }
     if (theWidth != mState->Width || theHeight != mState->Height)
         return false;
-    if (SDL_UpdateTexture(mState->Texture, nullptr, thePixels, theWidth * 4) != 0)
-        return false;
-    SDL_SetRenderDrawColor(mState->Renderer, 0, 0, 0, 255);
-    SDL_RenderClear(mState->Renderer);
-    SDL_RenderCopy(mState->Renderer, mState->Texture, nullptr, nullptr);
+    const SDL_Rect picture{0, 0, theWidth, theHeight};
+    if (theAreas.empty() || mState->TextureEmpty)
+    {
+        if (SDL_UpdateTexture(mState->Texture, nullptr, thePixels, theWidth * 4) != 0)
+            return false;
+        mState->TextureEmpty = false;
+    }
+    else
+        for (const Rect& area : theAreas)
+        {
+            // Only the changed parts go to the texture; the copy to the window stays whole.
+            const SDL_Rect wanted{area.mX, area.mY, area.mWidth, area.mHeight};
+            SDL_Rect part;
+            if (!SDL_IntersectRect(&wanted, &picture, &part))
+                continue;
+            const uint32_t* first = thePixels + size_t(part.y) * size_t(theWidth) + size_t(part.x);
+            if (SDL_UpdateTexture(mState->Texture, &part, first, theWidth * 4) != 0)
+                return false;
+        }
+    int32_t outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(mState->Renderer, &outputWidth, &outputHeight);
+    const bool partsOnly = !theAreas.empty() && mState->SoftwareRenderer && !mState->WindowStale &&
+                           outputWidth == theWidth && outputHeight == theHeight;
+    if (partsOnly)
+        for (const Rect& area : theAreas)
+        {
+            const SDL_Rect wanted{area.mX, area.mY, area.mWidth, area.mHeight};
+            SDL_Rect part;
+            if (SDL_IntersectRect(&wanted, &picture, &part))
+                SDL_RenderCopy(mState->Renderer, mState->Texture, &part, &part);
+        }
+    else
+    {
+        SDL_SetRenderDrawColor(mState->Renderer, 0, 0, 0, 255);
+        SDL_RenderClear(mState->Renderer);
+        SDL_RenderCopy(mState->Renderer, mState->Texture, nullptr, nullptr);
+        mState->WindowStale = false;
+    }
     SDL_RenderPresent(mState->Renderer);
     return true;
+}
+
+bool SdlPlatform::ReadShownPicture(std::vector<uint32_t>& thePixels)
+{
+    if (mState->Renderer == nullptr)
+        return false;
+    thePixels.assign(size_t(mState->Width) * size_t(mState->Height), 0);
+    const SDL_Rect picture{0, 0, mState->Width, mState->Height};
+    return SDL_RenderReadPixels(mState->Renderer, &picture, SDL_PIXELFORMAT_ARGB8888, thePixels.data(),
+                                mState->Width * 4) == 0;
 }
 
 // [SECTION] Events
@@ -301,14 +361,22 @@ bool SdlPlatform::PollEvent(InputEvent& theEvent)
             case SDL_WINDOWEVENT_FOCUS_GAINED: mPending.push_back({InputKind::FocusGained}); break;
             case SDL_WINDOWEVENT_FOCUS_LOST: mPending.push_back({InputKind::FocusLost}); break;
             case SDL_WINDOWEVENT_MINIMIZED: mPending.push_back({InputKind::Minimised, 0, 0, 1}); break;
-            case SDL_WINDOWEVENT_RESTORED: mPending.push_back({InputKind::Minimised, 0, 0, 0}); break;
+            case SDL_WINDOWEVENT_RESTORED:
+                mState->WindowStale = true;
+                mPending.push_back({InputKind::Minimised, 0, 0, 0});
+                break;
             case SDL_WINDOWEVENT_LEAVE: mPending.push_back({InputKind::MouseExit}); break;
             case SDL_WINDOWEVENT_MOVED:
                 if (!mState->FullScreen)
                     mPending.push_back({InputKind::Moved, event.window.data1, event.window.data2});
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED: mPending.push_back({InputKind::Exposed}); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                mState->WindowStale = true;
+                mPending.push_back({InputKind::Exposed});
+                break;
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_MAXIMIZED: mState->WindowStale = true; break;
             default: break;
             }
             break;

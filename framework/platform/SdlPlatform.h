@@ -33,13 +33,18 @@ public:
     int32_t RefreshRate() override;
     bool IsHeadless() const override;
     bool PollEvent(InputEvent& theEvent) override;
-    bool Present(const uint32_t* thePixels, int32_t theWidth, int32_t theHeight) override;
+    bool Present(const uint32_t* thePixels, int32_t theWidth, int32_t theHeight,
+                 const std::vector<Rect>& theAreas) override;
     int32_t ShowMessageBox(const char* theText, const char* theCaption, MessageIcon theIcon,
                            const std::vector<const char*>& theButtons, int32_t theDefault) override;
     void SetCursorKind(CursorKind theKind) override;
     void ShowSystemCursor(bool theShow) override;
     vpwString GetClipboardText() override;
     void SetClipboardText(const vpwString& theText) override;
+
+    // What the window shows now, in the picture's size (for tests: the
+    // software renderer keeps it between pictures); false when it cannot be read.
+    bool ReadShownPicture(std::vector<uint32_t>& thePixels);
 
     // The virtual-key code of an SDL key code (0 for keys the program ignores).
     static int32_t VirtualKey(int32_t theSdlKey);

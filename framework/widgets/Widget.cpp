@@ -211,21 +211,18 @@ bool Widget::Intersects(Widget* theOther)
     return GetRect().Intersects(theOther->GetRect());
 }
 
+// The manager redraws a dirty widget's area from the opaque widget behind it,
+// so both marks come to the same.
 void Widget::MarkAllDirty()
 {
     MarkDirty();
-    if (Manager != nullptr)
-        Manager->MarkDirtyBehind(this, GetRect());
 }
 
 void Widget::MarkDirty()
 {
     Dirty = true;
     if (Manager != nullptr)
-    {
         Manager->SetSomethingToDraw();
-        Manager->MarkDirtyInFront(this);
-    }
 }
 
 void Widget::Layout(int32_t theFlags, Widget* theOther, int32_t theDx, int32_t theDy, int32_t theDw, int32_t theDh)

@@ -5,7 +5,9 @@
 //
 // Rules: a widget lives in at most one manager, between Add and Remove;
 // removing does not delete it (owners delete, usually through the
-// application's deferred deletion). Call MarkDirty after every visual change.
+// application's deferred deletion). Call MarkDirty after every visual change;
+// moves and visibility changes are noticed by the manager, but go through
+// SetBounds and SetVisible all the same.
 #pragma once
 
 #include "graphics/Color.h"
@@ -114,6 +116,9 @@ public:
     int32_t Width = 0;
     int32_t Height = 0;
     bool Dirty = true;
+    // Where the manager last drew the widget (screen pixels; empty when it is
+    // not on screen): a widget moved by any means is redrawn at both places.
+    Rect ShownRect;
     bool Visible = true;
     bool MouseVisible = true;
     bool Clip = true;

@@ -1,8 +1,6 @@
 #include "widgets/WidgetManager.h"
 
 #include "graphics/Graphics.h"
-
-#include "graphics/Graphics.h"
 #include "widgets/CursorWidget.h"
 #include "widgets/Dialog.h"
 
@@ -78,7 +76,10 @@ void WidgetManager::Remove(Widget* theWidget)
 {
     if (!Contains(theWidget))
         return;
-    MarkDirtyBehind(theWidget, theWidget->GetRect());
+    if (!theWidget->Clip && !theWidget->ShownRect.IsEmpty())
+        MarkAllDirty();
+    MarkDirtyArea(theWidget->ShownRect);
+    theWidget->ShownRect = Rect();
     Unlink(theWidget);
     if (mOver == theWidget)
         mOver = nullptr;
@@ -467,29 +468,163 @@ void WidgetManager::UpdateSmooth(double theFraction)
     mWalking = !outer;
 }
 
-bool WidgetManager::Draw(Graphics* theGraphics)
+namespace
 {
-    bool drew = false;
-    // Drawing may not change the list, but a copy keeps a misbehaving widget harmless.
-    std::vector<Widget*> widgets = mWidgets;
-    for (Widget* widget : widgets)
+
+int64_t Area(const Rect& theRect)
+{
+    return int64_t(theRect.mWidth) * theRect.mHeight;
+}
+
+Rect Union(const Rect& theA, const Rect& theB)
+{
+    const int32_t left = std::min(theA.mX, theB.mX);
+    const int32_t top = std::min(theA.mY, theB.mY);
+    const int32_t right = std::max(theA.mX + theA.mWidth, theB.mX + theB.mWidth);
+    const int32_t bottom = std::max(theA.mY + theA.mHeight, theB.mY + theB.mHeight);
+    return Rect(left, top, right - left, bottom - top);
+}
+
+// Each area costs a walk of the widgets and a draw call per widget on it, so
+// near areas are drawn as one when the pixels drawn twice are few.
+constexpr int64_t MERGE_SLACK_PIXELS = 32 * 32;
+// Beyond this many areas the frame is drawn as their bounding box.
+constexpr size_t MAX_AREAS = 64;
+
+bool ShouldMerge(const Rect& theA, const Rect& theB)
+{
+    if (theA.Intersects(theB))
+        return true;
+    const int64_t waste = Area(Union(theA, theB)) - Area(theA) - Area(theB);
+    return waste <= MERGE_SLACK_PIXELS + (Area(theA) + Area(theB)) / 8;
+}
+
+bool IsOpaque(const Widget* theWidget)
+{
+    return !theWidget->HasTransparencies && !theWidget->HasAlpha && theWidget->Clip;
+}
+
+} // namespace
+
+void WidgetManager::MarkDirtyArea(const Rect& theArea)
+{
+    if (theArea.IsEmpty())
+        return;
+    mDirtyAreas.push_back(theArea);
+    mSomethingToDraw = true;
+}
+
+void WidgetManager::CollectChangedWidgets()
+{
+    for (Widget* widget : mWidgets)
     {
-        if (!widget->Visible || !widget->Dirty)
+        const Rect rect = widget->Visible ? widget->GetRect() : Rect();
+        const Rect shown = widget->ShownRect;
+        const bool moved = !(rect == shown) && !(rect.IsEmpty() && shown.IsEmpty());
+        if (!moved && !(widget->Dirty && widget->Visible))
             continue;
-        widget->Dirty = false;
+        if (!widget->Clip)
+            mAllDirty = true;
+        if (moved)
+            MarkDirtyArea(shown);
+        MarkDirtyArea(rect);
+    }
+}
+
+void WidgetManager::MergeAreas(std::vector<Rect>& theAreas)
+{
+    // A grown area may reach ones already passed, so repeat until nothing merges.
+    bool merged = true;
+    while (merged)
+    {
+        merged = false;
+        for (size_t i = 0; i < theAreas.size(); ++i)
+            for (size_t j = i + 1; j < theAreas.size();)
+            {
+                if (!ShouldMerge(theAreas[i], theAreas[j]))
+                {
+                    ++j;
+                    continue;
+                }
+                theAreas[i] = Union(theAreas[i], theAreas[j]);
+                theAreas[j] = theAreas.back();
+                theAreas.pop_back();
+                j = i + 1;
+                merged = true;
+            }
+    }
+    if (theAreas.size() > MAX_AREAS)
+    {
+        Rect all = theAreas.front();
+        for (const Rect& area : theAreas)
+            all = Union(all, area);
+        theAreas.assign(1, all);
+    }
+}
+
+void WidgetManager::DrawArea(Graphics* theGraphics, const Rect& theArea, bool& theDrew)
+{
+    // Nothing behind the frontmost opaque widget that covers the area shows.
+    size_t first = 0;
+    for (size_t i = mDrawList.size(); i-- > 0;)
+    {
+        Widget* widget = mDrawList[i];
+        if (widget->Visible && IsOpaque(widget) && widget->GetRect().Contains(theArea))
+        {
+            first = i;
+            break;
+        }
+    }
+    for (size_t i = first; i < mDrawList.size(); ++i)
+    {
+        Widget* widget = mDrawList[i];
+        if (!widget->Visible || (widget->Clip && !widget->GetRect().Intersects(theArea)))
+            continue;
         if (theGraphics == nullptr)
             widget->Draw(nullptr);
         else
         {
             Graphics graphics(*theGraphics);
+            graphics.ClipRect(theArea);
             if (widget->Clip)
                 graphics.ClipRect(widget->GetRect());
             graphics.Translate(widget->X, widget->Y);
             widget->Draw(&graphics);
         }
-        drew = true;
+        theDrew = true;
     }
+}
+
+bool WidgetManager::Draw(Graphics* theGraphics)
+{
+    const Rect screen =
+        theGraphics != nullptr ? theGraphics->GetClipRect() : Rect(0, 0, mScreenWidth, mScreenHeight);
+    CollectChangedWidgets();
+    mDrawnAreas.clear();
+    if (mAllDirty)
+        mDrawnAreas.push_back(screen);
+    else
+        for (const Rect& area : mDirtyAreas)
+        {
+            Rect visible = area.Intersection(screen);
+            if (!visible.IsEmpty())
+                mDrawnAreas.push_back(visible);
+        }
+    MergeAreas(mDrawnAreas);
+    mDirtyAreas.clear();
+    mAllDirty = false;
     mSomethingToDraw = false;
+
+    // Drawing may not change the list, but a copy keeps a misbehaving widget harmless.
+    mDrawList = mWidgets;
+    for (Widget* widget : mDrawList)
+    {
+        widget->Dirty = false;
+        widget->ShownRect = widget->Visible ? widget->GetRect() : Rect();
+    }
+    bool drew = false;
+    for (const Rect& area : mDrawnAreas)
+        DrawArea(theGraphics, area, drew);
     return drew;
 }
 
@@ -497,80 +632,15 @@ void WidgetManager::MarkAllDirty()
 {
     for (Widget* widget : mWidgets)
         widget->Dirty = true;
+    mAllDirty = true;
     mSomethingToDraw = true;
-}
-
-void WidgetManager::MarkDirtyInFront(Widget* theWidget)
-{
-    int32_t index = IndexOf(theWidget);
-    if (index < 0)
-        return;
-    // Every widget redrawn over an area forces the widgets in front of it that
-    // overlap it to be redrawn too; one forward pass collects the closure.
-    std::vector<Rect> areas{theWidget->GetRect()};
-    for (size_t i = static_cast<size_t>(index) + 1; i < mWidgets.size(); ++i)
-    {
-        Widget* widget = mWidgets[i];
-        if (!widget->Visible)
-            continue;
-        Rect rect = widget->GetRect();
-        for (const Rect& area : areas)
-            if (rect.Intersects(area))
-            {
-                widget->Dirty = true;
-                areas.push_back(rect);
-                break;
-            }
-    }
-}
-
-void WidgetManager::MarkDirtyBehind(Widget* theWidget, const Rect& theArea)
-{
-    int32_t index = IndexOf(theWidget);
-    if (index < 0)
-        return;
-    mSomethingToDraw = true;
-    int32_t lowest = index;
-    for (int32_t i = index - 1; i >= 0; --i)
-    {
-        Widget* widget = mWidgets[static_cast<size_t>(i)];
-        Rect rect = widget->GetRect();
-        if (!widget->Visible || !rect.Intersects(theArea))
-            continue;
-        widget->Dirty = true;
-        lowest = i;
-        bool opaque = !widget->HasTransparencies && !widget->HasAlpha;
-        if (opaque && rect.Contains(theArea.mX, theArea.mY) &&
-            rect.Contains(theArea.mX + theArea.mWidth - 1, theArea.mY + theArea.mHeight - 1))
-            break;
-    }
-    // What is redrawn behind must be covered again by what lies in front of it.
-    std::vector<Rect> areas{theArea};
-    for (size_t i = static_cast<size_t>(lowest); i < mWidgets.size(); ++i)
-    {
-        Widget* widget = mWidgets[i];
-        if (!widget->Visible)
-            continue;
-        Rect rect = widget->GetRect();
-        if (widget->Dirty && rect.Intersects(theArea))
-        {
-            areas.push_back(rect);
-            continue;
-        }
-        for (const Rect& area : areas)
-            if (rect.Intersects(area))
-            {
-                widget->Dirty = true;
-                areas.push_back(rect);
-                break;
-            }
-    }
 }
 
 void WidgetManager::SetScreenSize(int32_t theWidth, int32_t theHeight)
 {
     mScreenWidth = theWidth;
     mScreenHeight = theHeight;
+    MarkAllDirty();
 }
 
 } // namespace Rada

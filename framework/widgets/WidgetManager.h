@@ -2,7 +2,15 @@
 // drawn first, the last is in front). It turns window input into calls on the
 // widget under the mouse, the widget holding a mouse button (capture) or the
 // widget with the keyboard focus; it updates every widget once per tick and
-// draws the dirty ones back to front.
+// redraws the areas of the screen that changed.
+//
+// Drawing keeps a list of dirty areas (screen pixels): a widget marked dirty
+// adds its rectangle, one that moved, appeared, vanished or left adds where it
+// was shown and where it is now. Draw merges the areas that overlap and
+// redraws each area alone, clipped to it: every visible widget that touches
+// it, back to front, from the frontmost opaque widget that covers it. A widget
+// that is not clipped (Clip false) may draw anywhere, so marking it dirty
+// redraws the whole screen, as MarkAllDirty does.
 //
 //     WidgetManager manager(host); manager.Add(&screen);
 //     manager.MouseMove(x, y); manager.Update(); manager.Draw(graphics);
@@ -77,16 +85,17 @@ public:
     // [SECTION] Update and drawing
     void Update();
     void UpdateSmooth(double theFraction);
-    // Draws every dirty visible widget back to front, clearing its flag, each
-    // in its own copy of theGraphics translated to the widget and clipped to
-    // it when Clip is set (a null theGraphics is passed on as it is); returns
-    // whether anything was drawn.
+    // Redraws the dirty areas (see above) and clears every widget's Dirty flag.
+    // Each widget draws in its own copy of theGraphics, translated to the
+    // widget and clipped to the area and, when Clip is set, to the widget (a
+    // null theGraphics is passed on as it is). Returns whether anything was drawn.
     bool Draw(Graphics* theGraphics);
+    // The areas the last Draw redrew, disjoint, in destination pixels.
+    const std::vector<Rect>& DrawnAreas() const { return mDrawnAreas; }
+    // The whole screen is redrawn at the next Draw.
     void MarkAllDirty();
-    // Marks dirty every visible widget in front of theWidget that overlaps it.
-    void MarkDirtyInFront(Widget* theWidget);
-    // Marks dirty the widgets behind theArea down to the first opaque one that covers it.
-    void MarkDirtyBehind(Widget* theWidget, const Rect& theArea);
+    // theArea (screen pixels) is redrawn at the next Draw.
+    void MarkDirtyArea(const Rect& theArea);
     bool SomethingToDraw() const { return mSomethingToDraw; }
     void SetSomethingToDraw() { mSomethingToDraw = true; }
 
@@ -111,6 +120,11 @@ private:
     void MoveCursorWidget();
     static int32_t ButtonBit(int32_t theClickCode);
     void SetOver(Widget* theWidget);
+    // Adds the areas of the widgets that are dirty, moved, appeared or vanished since the last Draw.
+    void CollectChangedWidgets();
+    // Merges overlapping areas (and near ones when little is wasted) until all are disjoint.
+    static void MergeAreas(std::vector<Rect>& theAreas);
+    void DrawArea(Graphics* theGraphics, const Rect& theArea, bool& theDrew);
 
     WidgetHost* mHost;
     std::vector<Widget*> mWidgets;
@@ -131,6 +145,11 @@ private:
     int32_t mScreenWidth = 800;
     int32_t mScreenHeight = 600;
     bool mSomethingToDraw = true;
+    bool mAllDirty = true;
+    std::vector<Rect> mDirtyAreas;
+    std::vector<Rect> mDrawnAreas;
+    // The widget list as Draw walks it (kept to spare an allocation per frame).
+    std::vector<Widget*> mDrawList;
     // Position of the update walk; Remove and Insert adjust it so that the
     // walk survives changes to the list made by the widgets it updates.
     int64_t mWalkIndex = -1;

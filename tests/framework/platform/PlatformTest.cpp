@@ -1,5 +1,6 @@
 // Platform pieces that need no display: text conversion at the desktop
-// edge, the single-instance lock, and key mapping.
+// edge, the single-instance lock, key mapping, and showing the picture in
+// parts on SDL's dummy display.
 #include "platform/InstanceLock.h"
 #include "platform/SdlPlatform.h"
 #include "platform/TextEncoding.h"
@@ -8,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -89,6 +93,65 @@ TEST(SdlPlatform, KeysBecomeVirtualKeyCodes)
     for (const Case& c : cases)
         EXPECT_EQ(SdlPlatform::VirtualKey(c.Sdl), c.Vk) << c.Sdl;
     EXPECT_EQ(SdlPlatform::VirtualKey('`'), 0);
+}
+
+// The window must end up showing the whole picture when only the changed
+// parts are handed over: a part put in the wrong place (row pitch, offset) or
+// a part outside the picture shows here.
+TEST(SdlPlatform, APictureShownInPartsEqualsTheWholePicture)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    constexpr int32_t W = 64, H = 48;
+    SdlPlatform platform;
+    vpwString error;
+    ASSERT_TRUE(platform.Init(error)) << error.Text();
+    WindowSpec spec;
+    spec.Width = W;
+    spec.Height = H;
+    ASSERT_TRUE(platform.CreateMainWindow(spec, error)) << error.Text();
+    std::vector<uint32_t> picture(size_t(W) * H), shown;
+    auto paint = [&](const Rect& theArea, uint32_t theSeed)
+    {
+        for (int32_t y = std::max(theArea.mY, 0); y < std::min(theArea.mY + theArea.mHeight, H); ++y)
+            for (int32_t x = std::max(theArea.mX, 0); x < std::min(theArea.mX + theArea.mWidth, W); ++x)
+                picture[size_t(y) * W + x] =
+                    0xFF000000u | ((theSeed * 40503u + uint32_t(x) * 977u + uint32_t(y) * 131u) & 0xFFFFFFu);
+    };
+    paint(Rect(0, 0, W, H), 1);
+    ASSERT_TRUE(platform.Present(picture.data(), W, H, {}));
+    ASSERT_TRUE(platform.ReadShownPicture(shown));
+    ASSERT_EQ(shown, picture) << "the whole picture";
+
+    struct Step
+    {
+        const char* What;
+        std::vector<Rect> Areas;
+    } steps[] = {
+        {"one part inside", {Rect(5, 6, 10, 7)}},
+        {"two parts, one at the corner", {Rect(1, 40, 3, 3), Rect(40, 30, 24, 18)}},
+        {"parts reaching over the edges", {Rect(-5, -5, 12, 9), Rect(60, 20, 30, 100)}},
+        {"a part wholly outside", {Rect(W, H, 10, 10)}},
+    };
+    uint32_t seed = 2;
+    for (const Step& step : steps)
+    {
+        for (const Rect& area : step.Areas)
+            paint(area, seed++);
+        ASSERT_TRUE(platform.Present(picture.data(), W, H, step.Areas)) << step.What;
+        ASSERT_TRUE(platform.ReadShownPicture(shown));
+        EXPECT_EQ(shown, picture) << step.What;
+    }
+
+    // A change outside the parts handed over does not reach the window: the
+    // window is given only the parts (and an empty list means everything).
+    std::vector<uint32_t> before = picture;
+    paint(Rect(30, 10, 4, 4), 99);
+    ASSERT_TRUE(platform.Present(picture.data(), W, H, {Rect(0, 0, 2, 2)}));
+    ASSERT_TRUE(platform.ReadShownPicture(shown));
+    EXPECT_EQ(shown, before);
+    ASSERT_TRUE(platform.Present(picture.data(), W, H, {}));
+    ASSERT_TRUE(platform.ReadShownPicture(shown));
+    EXPECT_EQ(shown, picture);
 }
 
 } // namespace

@@ -414,10 +414,11 @@ TEST_F(Tree, DirtinessSpreadsToOverlappingWidgetsInFrontAndBehind)
     } cases[] = {
         {"nothing changed", [] {}, {}},
         {"mid dirty redraws front over it", [&] { mid.MarkDirty(); }, {"mid:Draw", "front:Draw"}},
-        // back is redrawn whole, so everything on it (far too) must be drawn again.
+        // back is redrawn only where front was, with mid over it; front is
+        // opaque and covers its new place alone; far, elsewhere on back, stays.
         {"moving front redraws what it uncovered",
          [&] { front.MoveTo(300, 300); },
-         {"back:Draw", "mid:Draw", "front:Draw", "far:Draw"}},
+         {"back:Draw", "mid:Draw", "front:Draw"}},
         {"far is independent", [&] { far.MarkDirty(); }, {"far:Draw"}},
     };
     for (const Case& c : cases)
@@ -433,6 +434,7 @@ TEST_F(Tree, OpaqueWidgetStopsDirtinessGoingFurtherBack)
 {
     Probe bottom("bottom", &mLog, 0, 0, 800, 600), cover("cover", &mLog, 0, 0, 400, 400),
         top("top", &mLog, 10, 10, 20, 20);
+    top.HasAlpha = true;
     for (Probe* p : {&bottom, &cover, &top})
         mManager.Add(p);
     mManager.Draw(nullptr);
