@@ -61,12 +61,17 @@ public:
         mApp->CreatePlayer("Autoplay");
         mPlayer = std::make_unique<cAutoPlayer>(mApp.get(), 1);
         mApp->SetUpdateHook([this] { mPlayer->Update(); });
-        int32_t updates = 0;
-        while (mApp->CurrentGameScreen() == nullptr && updates++ < START_UPDATES)
-            Frame(false);
+        // Up to the game in the program's own pace (loading runs beside it), as Run goes.
+        mApp->StartLoadingThread();
+        mApp->RestartUpdateClock();
+        while (mApp->CurrentGameScreen() == nullptr && mApp->mUpdateCount < START_UPDATES)
+        {
+            mApp->PumpEvents();
+            mApp->LoopStep(true);
+        }
         if (mApp->CurrentGameScreen() == nullptr)
         {
-            mError = "no game screen";
+            mError = "no game screen after " + std::to_string(mApp->mUpdateCount) + " updates";
             return;
         }
         for (int32_t i = 0; i < SETTLE_UPDATES; ++i)
@@ -87,8 +92,8 @@ public:
     // One update, then the frame drawn and shown.
     void Frame(bool theWhole)
     {
-        if (!mApp->UpdateStep())
-            usleep(1000); // loading: the loading thread needs the time
+        mApp->PumpEvents();
+        mApp->UpdateStep();
         if (theWhole)
             mApp->mWidgetManager->MarkAllDirty();
         mApp->Draw();

@@ -140,6 +140,9 @@ public:
     // the given dialog (-1: none) has a result.
     virtual void RunUntil(int32_t theDialogId);
     virtual bool LoopStep(bool theMaySleep);
+    // Starts loading the resources beside the loop (once); Run does it, a
+    // program that runs the loop steps itself calls it first.
+    void StartLoadingThread();
     // One update; false when none ran (idle pause, demo at its end).
     virtual bool UpdateStep();
     virtual void Draw();
@@ -285,7 +288,6 @@ private:
     // Runs updates without drawing until theUpdate updates have run (never backwards).
     void FastForwardTo(int32_t theUpdate);
     void RunDemoEntries();
-    void StartLoadingThread();
     bool OpenDemo();
     vpwString DemoFileName(int32_t theNumber) const;
     vpwString ResolveAgainstStart(const vpwString& thePath) const;
