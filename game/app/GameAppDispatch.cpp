@@ -280,6 +280,12 @@ void GameApp::ApplySettings(cSettingsAnswer* theAnswer, bool theReadTheme)
         mSettings.WriteInt("Is3D", mHardware3D ? 1 : 0);
         mSettings.Save();
     }
+    // The flowers read the setting as they draw: a game in progress shows the change at once.
+    if (theAnswer->SymbolsChosen() != mFlowerSymbols)
+    {
+        mFlowerSymbols = theAnswer->SymbolsChosen();
+        SavePlayers();
+    }
     if (!theReadTheme || !theAnswer->HasWinterChoice())
         return;
     int32_t theme = theAnswer->WinterChosen() ? THEME_WINTER : THEME_SUMMER;

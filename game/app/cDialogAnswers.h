@@ -25,6 +25,7 @@ public:
     // Only the menu's settings dialog has the winter box.
     virtual bool HasWinterChoice() = 0;
     virtual bool WinterChosen() = 0;
+    virtual bool SymbolsChosen() = 0;
 };
 
 } // namespace Rada

@@ -281,6 +281,7 @@ vpwXMLEntity* cPlayerData::CreatePlayer(const vpwString& theName)
     mCurrentPlayer = xPlayer;
     // A new player starts with fresh flags, whatever the previous one chose.
     ResetFeatureFlags();
+    mFlowerSymbols = false;
     RefreshFeatures();
     mNoPlayerFile = false;
     return xPlayer;
@@ -322,6 +323,7 @@ void cPlayerData::StoreCurrentPlayer()
     if (mCurrentPlayer == nullptr)
         return;
     mCurrentPlayer->SetAttribute("Theme", mPlayerTheme);
+    mCurrentPlayer->SetAttribute("FlowerSymbols", mFlowerSymbols);
     vpwXMLEntity* xFeatures = FindOrAddChild(mCurrentPlayer, "Features");
     for (cFeatureInfo* feature = mFeatures.First(); feature != nullptr; feature = mFeatures.Next(feature))
         FindOrAddChild(xFeatures, feature->mName.Text())->SetAttribute("NoShow", feature->mNoShow);
@@ -340,6 +342,8 @@ void cPlayerData::LoadCurrentPlayer()
         return;
     // Only the two themes a player can choose; anything else is summer.
     mPlayerTheme = ReadInt(mCurrentPlayer, "Theme") == 1 ? 1 : 0;
+    // Older files have no such attribute: off.
+    mFlowerSymbols = ReadBool(mCurrentPlayer, "FlowerSymbols");
     RefreshFeatures();
 }
 

@@ -116,6 +116,9 @@ public:
     int32_t mGameMode = MODE_CLASSIC;
     // The current player's theme: 0 summer, 1 winter.
     int32_t mPlayerTheme = 0;
+    // The current player's "Symbols on flowers": each flower shows a mark of
+    // its colour for players who cannot tell some colours apart.
+    bool mFlowerSymbols = false;
     // Set while there is no usable player file; cleared by the first player.
     bool mNoPlayerFile = true;
     // "UniqueIdSeed" of the file (for the asset ids) and its "FileVersion".
@@ -131,7 +134,7 @@ protected:
 
 private:
     vpwXMLEntity* PlayersElement();
-    // Writes mPlayerTheme and the feature flags into the current player.
+    // Writes mPlayerTheme, mFlowerSymbols and the feature flags into the current player.
     void StoreCurrentPlayer();
     void ResetFeatureFlags();
     void LoadCurrentPlayer();

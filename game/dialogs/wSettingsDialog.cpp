@@ -46,6 +46,8 @@ wSettingsDialog::wSettingsDialog(GameApp* theApp, int32_t theAcceptSignal, int32
       FullScreenLabel(MakeLabel("fullscreen")),
       Hardware3DBox(new wCheckbox(theApp, HARDWARE_3D_ID, theApp->mHardware3D && AccelerationAvailable(), this)),
       Hardware3DLabel(MakeLabel("3d")),
+      SymbolsBox(new wCheckbox(theApp, SYMBOLS_ID, theApp->mFlowerSymbols, this)),
+      SymbolsLabel(MakeLabel("symbols")),
       OkButton(MakeButton(theApp, OK_ID, theApp->mOkText, "settingsok", this)),
       InfoButton(MakeButton(theApp, INFO_ID, theApp->GetText(SECTION, "button", "info"), "info", this)),
       CancelButton(MakeButton(theApp, CANCEL_ID, theApp->mCancelText, "settingsnok", this)),
@@ -66,10 +68,12 @@ wSettingsDialog::wSettingsDialog(GameApp* theApp, int32_t theAcceptSignal, int32
     MusicSlider->Knob->SetTooltip("music");
     FullScreenBox->SetTooltip("fullscreen");
     Hardware3DBox->SetTooltip("3d");
+    SymbolsBox->SetTooltip("symbols");
     for (cAsset* child : {static_cast<cAsset*>(SoundLabel), static_cast<cAsset*>(SoundSlider),
                           static_cast<cAsset*>(MusicLabel), static_cast<cAsset*>(MusicSlider),
                           static_cast<cAsset*>(FullScreenBox), static_cast<cAsset*>(FullScreenLabel),
-                          static_cast<cAsset*>(Hardware3DBox), static_cast<cAsset*>(Hardware3DLabel)})
+                          static_cast<cAsset*>(Hardware3DBox), static_cast<cAsset*>(Hardware3DLabel),
+                          static_cast<cAsset*>(SymbolsBox), static_cast<cAsset*>(SymbolsLabel)})
         AddChildAsset(child);
     // The theme is chosen on the menu only: a game keeps the theme it started in.
     if (theApp->mCurrentScreen != GameApp::SCREEN_GAME)
@@ -104,6 +108,8 @@ bool wSettingsDialog::Hardware3DChosen() { return Hardware3DBox->Checked; }
 
 bool wSettingsDialog::WinterChosen() { return WinterBox != nullptr && WinterBox->Checked; }
 
+bool wSettingsDialog::SymbolsChosen() { return SymbolsBox->Checked; }
+
 // [SECTION] Layout
 
 int32_t wSettingsDialog::HeaderWidth() { return HeaderText->Width; }
@@ -123,7 +129,7 @@ int32_t wSettingsDialog::ButtonRowHeight()
 int32_t wSettingsDialog::ContentPreferredWidth()
 {
     int32_t width = std::max({SoundLabel->Width, MusicLabel->Width, FullScreenBox->Width + FullScreenLabel->Width,
-                              Hardware3DBox->Width + Hardware3DLabel->Width});
+                              Hardware3DBox->Width + Hardware3DLabel->Width, SymbolsBox->Width + SymbolsLabel->Width});
     if (WinterBox != nullptr)
         width = std::max(width, WinterBox->Width + WinterLabel->Width);
     return width;
@@ -137,7 +143,8 @@ int32_t wSettingsDialog::RowHeight(wCheckbox* theBox, wTextBox* theLabel)
 int32_t wSettingsDialog::ContentHeight(int32_t)
 {
     int32_t height = SoundLabel->Height + SoundSlider->Height + MusicLabel->Height + MusicSlider->Height +
-                     RowHeight(FullScreenBox, FullScreenLabel) + RowHeight(Hardware3DBox, Hardware3DLabel);
+                     RowHeight(FullScreenBox, FullScreenLabel) + RowHeight(Hardware3DBox, Hardware3DLabel) +
+                     RowHeight(SymbolsBox, SymbolsLabel);
     if (WinterBox != nullptr)
         height += RowHeight(WinterBox, WinterLabel);
     return height;
@@ -177,7 +184,7 @@ void wSettingsDialog::LayoutChildren()
     // The check boxes stand under the sliders' left end, their labels beside them.
     const int32_t boxLeft = MusicSlider->X;
     for (auto [box, label] : {std::pair{FullScreenBox, FullScreenLabel}, std::pair{Hardware3DBox, Hardware3DLabel},
-                              std::pair{WinterBox, WinterLabel}})
+                              std::pair{SymbolsBox, SymbolsLabel}, std::pair{WinterBox, WinterLabel}})
     {
         if (box == nullptr)
             continue;

@@ -1,5 +1,6 @@
 // wSettingsDialog: the options: sound and music volume sliders, full screen,
-// hardware acceleration and (away from the game) the winter theme. The
+// hardware acceleration, symbols on flowers and (away from the game) the
+// winter theme. The
 // volumes change at once while the sliders move; the volumes of the moment
 // the dialog opened are noted in the application, which restores them when
 // the player cancels. OK and Cancel raise the accept and discard signals the
@@ -38,6 +39,7 @@ public:
     static constexpr int32_t HARDWARE_3D_ID = 118;
     static constexpr int32_t FULL_SCREEN_ID = 119;
     static constexpr int32_t WINTER_ID = 150;
+    static constexpr int32_t SYMBOLS_ID = 151;
     // The message boxes that explain a refused choice.
     static constexpr int32_t DIALOG_ID_3D_NOT_SUPPORTED = 18;
     static constexpr int32_t DIALOG_ID_WINDOWED_NOT_SUPPORTED = 20;
@@ -55,6 +57,7 @@ public:
     bool Hardware3DChosen() override;
     bool HasWinterChoice() override { return WinterBox != nullptr; }
     bool WinterChosen() override;
+    bool SymbolsChosen() override;
 
     // [SECTION] Layout protocol
     int32_t HeaderWidth() override;
@@ -81,6 +84,8 @@ public:
     wTextBox* FullScreenLabel;
     wCheckbox* Hardware3DBox;
     wTextBox* Hardware3DLabel;
+    wCheckbox* SymbolsBox;
+    wTextBox* SymbolsLabel;
     // Null when the dialog was opened from the game.
     wCheckbox* WinterBox = nullptr;
     wTextBox* WinterLabel = nullptr;

@@ -187,6 +187,8 @@ private:
     void RequestDragSwap();
     void MarkNeighboursForCheck(int32_t theSteps);
     void DrawBonus(Graphics* theGraphics);
+    // The colour marks of the player's "Symbols on flowers" setting.
+    void DrawSymbols(Graphics* theGraphics);
 };
 
 } // namespace Rada

@@ -98,8 +98,35 @@ void gBall::Draw(Graphics* theGraphics)
         Eyes->ColorizeColor.mAlpha = alpha;
         Eyes->DrawAsWidget(theGraphics);
     }
+    if (App->mFlowerSymbols)
+        DrawSymbols(theGraphics);
     if (Game->mScreen != nullptr)
         Game->mScreen->EndPlayfieldDraw(theGraphics);
+}
+
+void gBall::DrawSymbols(Graphics* theGraphics)
+{
+    if (!IsNormal() && !IsDouble())
+        return;
+    Image* symbols = App->GetImageResource("IMAGE_GAME_FLOWER_SYMBOLS");
+    if (symbols == nullptr)
+        return;
+    const int32_t size = symbols->GetCelWidth();
+    // Below the eyes, or in the middle of a flower without eyes.
+    const int32_t top = Eyes != nullptr ? Height - size - 1 : (Height - size) / 2;
+    auto draw = [&](int32_t theMask, int32_t theCentreX) {
+        const int32_t cel = gColorMask::ToIndex(theMask);
+        if (cel >= 0 && cel < symbols->GetCelCount())
+            theGraphics->DrawImageCel(symbols, theCentreX - size / 2, top, cel);
+    };
+    if (IsNormal())
+        draw(FirstColor, Width / 2);
+    else
+    {
+        // Each half shows its own colour's mark, in the middle of that half.
+        draw(FirstColor, Width / 4);
+        draw(SecondColor, Width - Width / 4);
+    }
 }
 
 void gBall::DrawBonus(Graphics* theGraphics)

@@ -43,6 +43,9 @@ class BoardTestApp : public GameApp
 public:
     static constexpr int32_t POOF_CELS = 8;
     static constexpr int32_t LOCK_POOF_CELS = 6;
+    static constexpr int32_t SYMBOL_SIZE = 14;
+    // The pixel of colour theIndex's mark: dark, unlike every flower colour.
+    static constexpr uint32_t SymbolPixel(int32_t theIndex) { return 0xFF000010u + 0x10u * theIndex; }
 
     BoardTestApp()
     {
@@ -65,6 +68,7 @@ public:
             {"IMAGE_GAME_BOMB_EXPLODE", 80 * POOF_CELS, 80, POOF_CELS, true},
             {"IMAGE_GAME_LOCK_POOF", 50 * LOCK_POOF_CELS, 50, LOCK_POOF_CELS, true},
             {"IMAGE_GAME_LOCK", 24, 24, 1, false},
+            {"IMAGE_GAME_FLOWER_SYMBOLS", SYMBOL_SIZE * 6, SYMBOL_SIZE, 6, false},
         };
         std::string manifest = "<ResourceManifest><Resources id=\"Board\">";
         for (const Entry& entry : entries)
@@ -79,6 +83,14 @@ public:
                 // An opaque white body: drawn, it shows its tint unchanged.
                 for (int32_t i = 0; i < entry.Width * entry.Height; ++i)
                     image->GetBits()[i] = 0xFFFFFFFFu;
+                image->BitsChanged();
+            }
+            if (std::string(entry.Id) == "IMAGE_GAME_FLOWER_SYMBOLS")
+            {
+                // Each colour's mark is a square of its own opaque SymbolPixel.
+                for (int32_t y = 0; y < entry.Height; ++y)
+                    for (int32_t x = 0; x < entry.Width; ++x)
+                        image->GetBits()[y * entry.Width + x] = SymbolPixel(x / SYMBOL_SIZE);
                 image->BitsChanged();
             }
             image->SetCelGrid(1, entry.Cels);

@@ -134,7 +134,7 @@ TEST(ResourceTableTest, NumbersRunInOrderAndFilesAreUnique)
                   ResourceGroups().end())
             << e.id << " is in an unknown group";
     }
-    EXPECT_EQ(expected, 320);
+    EXPECT_EQ(expected, 321);
 }
 
 TEST(ResourceTableTest, ThemeAndArtNameFromTheId)

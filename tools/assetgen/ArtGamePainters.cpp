@@ -188,6 +188,9 @@ void AddGamePainters(PainterTable& m)
         };
     m["GAME_FLOWER"] = [](Canvas& c, const ResourceEntry&, Theme) { FlowerBody(c, 20, 20, 19.5); };
     m["GAME_FLOWER_EYES"] = [](Canvas& c, const ResourceEntry&, Theme) { Eyes(c, 7, 6, 7.4, 3.1, 4.3); };
+    m["GAME_FLOWER_SYMBOLS"] = [](Canvas& c, const ResourceEntry& e, Theme) {
+        Sheet(c, e, [](Canvas& cc, const Cel& cel) { FlowerSymbol(cc, cel.w / 2, cel.h / 2, cel.w, cel.index); });
+    };
     m["GAME_JOKER_CAP"] = [](Canvas& c, const ResourceEntry&, Theme) { JokerCap(c, 0, 0, 1.0); };
     // The right cloud is the left one mirrored.
     for (auto [name, mirrored] : {std::pair{"GAME_CLOUD_LEFT", false}, std::pair{"GAME_CLOUD_RIGHT", true}})

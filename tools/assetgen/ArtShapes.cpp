@@ -39,6 +39,50 @@ void FlowerBody(Canvas& c, double cx, double cy, double r, double turn)
     c.Gloss(cx - r * 0.25, cy - r * 0.45, r * 0.32, r * 0.16, 0.8);
 }
 
+void FlowerSymbol(Canvas& c, double cx, double cy, double size, int theIndex)
+{
+    cairo_t* cr = c.Cr();
+    // The white rim takes 2 of the cel's pixels on each side; the shapes fill
+    // what is left so that they differ in outline, not only in detail.
+    const double r = size / 2 - 2.2;
+    cairo_new_path(cr);
+    switch (theIndex)
+    {
+    case 0: cairo_arc(cr, cx, cy, r * 0.75, 0, TAU); break;
+    case 1:
+        cairo_move_to(cr, cx, cy - r);
+        cairo_line_to(cr, cx + r * 1.05, cy + r * 0.8);
+        cairo_line_to(cr, cx - r * 1.05, cy + r * 0.8);
+        cairo_close_path(cr);
+        break;
+    case 2: cairo_rectangle(cr, cx - r * 0.9, cy - r * 0.9, r * 1.8, r * 1.8); break;
+    case 3:
+        cairo_move_to(cr, cx, cy - r * 1.05);
+        cairo_line_to(cr, cx + r * 0.8, cy);
+        cairo_line_to(cr, cx, cy + r * 1.05);
+        cairo_line_to(cr, cx - r * 0.8, cy);
+        cairo_close_path(cr);
+        break;
+    case 4: Star(cr, cx, cy + r * 0.08, r * 1.1, r * 0.45, 5); break;
+    default:
+        // Two wide lobes over a deep notch, and a sharp point: unlike the circle at a glance.
+        cairo_move_to(cr, cx, cy + r * 1.15);
+        cairo_curve_to(cr, cx - r * 0.4, cy + r * 0.6, cx - r * 1.25, cy + r * 0.05, cx - r * 1.15, cy - r * 0.45);
+        cairo_curve_to(cr, cx - r * 1.0, cy - r * 1.15, cx - r * 0.15, cy - r * 1.1, cx, cy - r * 0.25);
+        cairo_curve_to(cr, cx + r * 0.15, cy - r * 1.1, cx + r * 1.0, cy - r * 1.15, cx + r * 1.15, cy - r * 0.45);
+        cairo_curve_to(cr, cx + r * 1.25, cy + r * 0.05, cx + r * 0.4, cy + r * 0.6, cx, cy + r * 1.15);
+        cairo_close_path(cr);
+        break;
+    }
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // The rim first, twice as wide as it shows, then the ink over its inner half.
+    c.SetColor(WHITE);
+    cairo_set_line_width(cr, 3.2);
+    cairo_stroke_preserve(cr);
+    c.SetColor(INK);
+    cairo_fill(cr);
+}
+
 // A pair of cute eyes: whites, dark pupils looking slightly up, a sparkle.
 void Eyes(Canvas& c, double cx, double cy, double gap, double rx, double ry, bool theAngry)
 {

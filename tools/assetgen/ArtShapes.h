@@ -48,6 +48,11 @@ inline const BonusLetter LETTER_A{"A", Hex(0xB36BFF)};
 void Sparkle(Canvas& c, double cx, double cy, double r, const Rgb& col);
 void FlowerBody(Canvas& c, double cx, double cy, double r, double turn = 0);
 void Eyes(Canvas& c, double cx, double cy, double gap, double rx, double ry, bool theAngry = false);
+// The colour-blind player's mark of flower colour theIndex (0 ... 5: circle,
+// triangle, square, diamond, star, heart), filled with dark ink inside a white
+// outline so that it reads on every flower colour; size is the cel's side.
+void FlowerSymbol(Canvas& c, double cx, double cy, double size, int theIndex);
+inline constexpr int FLOWER_SYMBOL_COUNT = 6;
 void Coin(Canvas& c, double cx, double cy, double r, double squeeze = 1.0);
 void Jewel(Canvas& c, double cx, double cy, double r, double turn = 0);
 void KeyShape(Canvas& c, double cx, double cy, double size, double angle = -M_PI / 4);

@@ -191,6 +191,51 @@ TEST(PlayerFile, RenamingOrDeletingRebuildsTheLists)
 // there (markup inside, a second "Name", white space written as references)
 // is written back as that one text and reads back the same; so do names
 // given to new and renamed players. A name of white space only is empty.
+// "Symbols on flowers" belongs to each player, survives the file, and reads
+// as off from a file written before it existed or holding a value of nothing.
+TEST(PlayerFile, FlowerSymbolsAreEachPlayersOwnAndSurviveTheFile)
+{
+    struct Case
+    {
+        const char* mAttribute; // what Ann's "Player" holds
+        bool mOn;
+    } cases[] = {
+        {"", false}, {"FlowerSymbols=\"1\"", true}, {"FlowerSymbols=\"true\"", true},
+        {"FlowerSymbols=\"0\"", false}, {"FlowerSymbols=\"yes please\"", false},
+    };
+    TempFolder folder;
+    for (const Case& c : cases)
+    {
+        Players data;
+        const std::string players = std::string("<Player Id=\"A-1\" ") + c.mAttribute +
+                                    "><Name>Ann</Name></Player><Player Id=\"b-2\"><Name>Bob</Name></Player>";
+        ASSERT_EQ(data.ReadPlayers(File("FileVersion=\"13\" CurrentPlayer=\"A-1\"", players).c_str()),
+                  cPlayerData::FileState::Loaded);
+        EXPECT_EQ(data.mFlowerSymbols, c.mOn) << c.mAttribute;
+
+        // Bob turns his on; Ann keeps hers as it was.
+        data.SelectPlayer(data.PlayerAt(1));
+        EXPECT_FALSE(data.mFlowerSymbols) << c.mAttribute << ": Bob's file has none";
+        data.mFlowerSymbols = true;
+        data.SelectPlayer(data.PlayerAt(0));
+        EXPECT_EQ(data.mFlowerSymbols, c.mOn) << c.mAttribute;
+        data.CreatePlayer("Cy");
+        EXPECT_FALSE(data.mFlowerSymbols) << "a new player starts without symbols";
+        data.SelectPlayer(data.PlayerAt(1));
+        data.PrepareForSave(1);
+        const std::string written = XmlRoundTrip::WriteToText(data.mPlayers, folder.File("players.xml"));
+
+        Players again;
+        ASSERT_EQ(again.ReadPlayers(written.c_str()), cPlayerData::FileState::Loaded) << written;
+        EXPECT_TRUE(again.mFlowerSymbols) << written << ": Bob was current";
+        for (const auto& [index, on] : {std::pair{0, c.mOn}, std::pair{2, false}})
+        {
+            again.SelectPlayer(again.PlayerAt(index));
+            EXPECT_EQ(again.mFlowerSymbols, on) << written << " player " << index;
+        }
+    }
+}
+
 TEST(PlayerFile, NamesSurviveWritingAndReadingAgain)
 {
     struct Case

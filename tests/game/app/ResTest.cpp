@@ -53,12 +53,12 @@ TEST(ResourceTable, NumbersAndNames)
         EXPECT_EQ(GetKindById(aCase.mNumber), aCase.mKind);
     }
     // The fixed numbers the program uses.
-    EXPECT_EQ(RESOURCE_ID_MAX, 320);
+    EXPECT_EQ(RESOURCE_ID_MAX, 321);
     EXPECT_EQ(IMAGE_SUMMER_GAME_AIR_ID, 152);
     EXPECT_EQ(IMAGE_WINTER_GAME_AIR_ID, 218);
     EXPECT_EQ(IMAGE_BONUS_GAME_AIR_ID, 275);
     EXPECT_EQ(GetIdByStringId("IMAGE_NOTHING"), RESOURCE_ID_MAX);
-    EXPECT_STREQ(GetStringIdById(320), "");
+    EXPECT_STREQ(GetStringIdById(321), "");
 }
 
 TEST(ResourceTable, ThemedLookupAndItsExceptions)

@@ -1,6 +1,6 @@
 // The settings dialog: what it starts with, volumes changed at once and
 // restored on cancel, the refused full-screen and acceleration choices, the
-// winter box only away from the game, and its layout.
+// winter box only away from the game, the symbols box, and its layout.
 #include "core/SignalIds.h"
 #include "dialogs/wCreditsDialog.h"
 #include "dialogs/wMessageBox.h"
@@ -54,11 +54,15 @@ TEST_F(SettingsDialog, StartsFromTheApplicationsState)
         int32_t mTheme;
         bool mWinterBox;
         bool mWinterChecked;
+        bool mSymbols;
     } cases[] = {
-        {"menu, windowed, summer", true, false, true, GameApp::SCREEN_MENU, THEME_SUMMER, true, false},
-        {"acceleration chosen but not available", true, true, false, GameApp::SCREEN_MENU, THEME_SUMMER, true, false},
-        {"menu, full screen, accelerated, winter", false, true, true, GameApp::SCREEN_MENU, THEME_WINTER, true, true},
-        {"from the game: no winter box", true, false, false, GameApp::SCREEN_GAME, THEME_WINTER, false, false},
+        {"menu, windowed, summer", true, false, true, GameApp::SCREEN_MENU, THEME_SUMMER, true, false, false},
+        {"acceleration chosen but not available", true, true, false, GameApp::SCREEN_MENU, THEME_SUMMER, true, false,
+         true},
+        {"menu, full screen, accelerated, winter", false, true, true, GameApp::SCREEN_MENU, THEME_WINTER, true, true,
+         false},
+        {"from the game: no winter box, symbols kept", true, false, false, GameApp::SCREEN_GAME, THEME_WINTER, false,
+         false, true},
     };
     for (const Case& c : cases)
     {
@@ -67,6 +71,7 @@ TEST_F(SettingsDialog, StartsFromTheApplicationsState)
         sAccelerationWorks = c.m3DWorks;
         mApp.mCurrentScreen = c.mScreen;
         mApp.mPlayerTheme = c.mTheme;
+        mApp.mFlowerSymbols = c.mSymbols;
         mApp.mSavedSfxVolume = mApp.mSavedMusicVolume = -1.0;
         wSettingsDialog* dialog = Open();
         EXPECT_DOUBLE_EQ(dialog->SoundSlider->Value(), 0.5) << c.mName;
@@ -79,6 +84,7 @@ TEST_F(SettingsDialog, StartsFromTheApplicationsState)
         EXPECT_EQ(dialog->Hardware3DBox->Checked, c.m3DChosen && c.m3DWorks) << c.mName;
         EXPECT_EQ(dialog->HasWinterChoice(), c.mWinterBox) << c.mName;
         EXPECT_EQ(dialog->WinterChosen(), c.mWinterChecked) << c.mName;
+        EXPECT_EQ(dialog->SymbolsChosen(), c.mSymbols) << c.mName;
         CloseAll();
     }
     EXPECT_NE(std::find(mApp.LoggedEvents().begin(), mApp.LoggedEvents().end(), "Settings"),
@@ -134,11 +140,13 @@ TEST_F(SettingsDialog, OkAndCancelRaiseTheOpenersSignalsWithTheChoices)
             mSignal = theSignal;
             mFullScreen = answer->FullScreenChosen();
             mWinter = answer->HasWinterChoice() && answer->WinterChosen();
+            mSymbols = answer->SymbolsChosen();
             return mAnswer;
         }
         int32_t mSignal = 0;
         bool mFullScreen = false;
         bool mWinter = false;
+        bool mSymbols = false;
         int32_t mAnswer = 0;
     };
     struct Case
@@ -160,14 +168,17 @@ TEST_F(SettingsDialog, OkAndCancelRaiseTheOpenersSignalsWithTheChoices)
         mApp.mSpy = &spy;
         mApp.mWindowed = true;
         mApp.mPlayerTheme = THEME_SUMMER;
+        mApp.mFlowerSymbols = false;
         mApp.mCurrentScreen = GameApp::SCREEN_MENU;
         wSettingsDialog* dialog = Open(SIGNAL_GAME_SETTINGS_OK, SIGNAL_GAME_SETTINGS_DISCARD);
         ClickOn(dialog->FullScreenBox);
         ClickOn(dialog->WinterBox);
+        ClickOn(dialog->SymbolsBox);
         ClickOn(c.mOk ? dialog->OkButton : dialog->CancelButton);
         EXPECT_EQ(spy.mSignal, c.mSignal) << c.mName;
         EXPECT_TRUE(spy.mFullScreen) << c.mName;
         EXPECT_TRUE(spy.mWinter) << c.mName;
+        EXPECT_TRUE(spy.mSymbols) << c.mName;
         EXPECT_EQ(mApp.GetDialog(wSettingsDialog::DIALOG_ID) != nullptr, c.mOpen) << c.mName;
         mApp.mSpy = nullptr;
         CloseAll();
@@ -244,7 +255,8 @@ TEST_F(SettingsDialog, LayoutStacksTheControlsInsideThePanelWithoutOverlap)
         EXPECT_GT(sliderWidth, dialog->ContentWidth() - 20);
         EXPECT_EQ(dialog->MusicSlider->Width, sliderWidth);
         std::vector<Widget*> stack = {dialog->SoundLabel,    dialog->SoundSlider,   dialog->MusicLabel,
-                                      dialog->MusicSlider,   dialog->FullScreenBox, dialog->Hardware3DBox};
+                                      dialog->MusicSlider,   dialog->FullScreenBox, dialog->Hardware3DBox,
+                                      dialog->SymbolsBox};
         if (dialog->WinterBox != nullptr)
             stack.push_back(dialog->WinterBox);
         for (size_t i = 0; i + 1 < stack.size(); ++i)
@@ -257,6 +269,7 @@ TEST_F(SettingsDialog, LayoutStacksTheControlsInsideThePanelWithoutOverlap)
         std::vector<Widget*> all = {dialog->HeaderText,  dialog->SoundLabel,      dialog->SoundSlider,
                                     dialog->MusicLabel,  dialog->MusicSlider,     dialog->FullScreenBox,
                                     dialog->FullScreenLabel, dialog->Hardware3DBox, dialog->Hardware3DLabel,
+                                    dialog->SymbolsBox,  dialog->SymbolsLabel,
                                     dialog->OkButton,    dialog->InfoButton,      dialog->CancelButton};
         if (dialog->WinterBox != nullptr)
         {
@@ -264,7 +277,7 @@ TEST_F(SettingsDialog, LayoutStacksTheControlsInsideThePanelWithoutOverlap)
             all.push_back(dialog->WinterLabel);
         }
         for (wTextBox* text : {dialog->HeaderText, dialog->SoundLabel, dialog->MusicLabel, dialog->FullScreenLabel,
-                               dialog->Hardware3DLabel})
+                               dialog->Hardware3DLabel, dialog->SymbolsLabel})
             EXPECT_FALSE(text->Text.IsEmpty()) << "a text of strings.xml";
         for (size_t i = 0; i < all.size(); ++i)
         {

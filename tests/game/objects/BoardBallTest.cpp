@@ -165,3 +165,59 @@ TEST(Ball, FlowersAreTintedWithTheirColoursAndADoubleHalfInEach)
         EXPECT_EQ(empty.GetBits()[20 * 40 + 20], 0u) << c.Flower;
     }
 }
+
+// With the player's "Symbols on flowers" each flower shows the mark of its
+// colour below the eyes, a double one per half, a joker or bomb none; without
+// it the flower's own tint shows there.
+TEST(Ball, SymbolsOnFlowersShowEachColoursMarkOnlyWhenChosen)
+{
+    const uint32_t NONE = 0;
+    const struct
+    {
+        const char* Flower;
+        bool On;
+        uint32_t Middle, Left, Right; // the pixel expected in each mark's place; NONE: no mark there
+    } cases[] = {
+        {"r", true, BoardTestApp::SymbolPixel(0), NONE, NONE},
+        {"g", true, BoardTestApp::SymbolPixel(1), NONE, NONE},
+        {"o", true, BoardTestApp::SymbolPixel(5), NONE, NONE},
+        {"g", false, NONE, NONE, NONE},
+        {"[rg]", true, NONE, BoardTestApp::SymbolPixel(0), BoardTestApp::SymbolPixel(1)},
+        {"[pb]", true, NONE, BoardTestApp::SymbolPixel(4), BoardTestApp::SymbolPixel(2)},
+        {"[pb]", false, NONE, NONE, NONE},
+        {"*", true, NONE, NONE, NONE},
+        {"#", true, NONE, NONE, NONE},
+    };
+    auto isMark = [](uint32_t thePixel) {
+        for (int32_t i = 0; i < 6; ++i)
+            if (thePixel == BoardTestApp::SymbolPixel(i))
+                return true;
+        return false;
+    };
+    for (const auto& c : cases)
+    {
+        Game game;
+        game.mApp.mFlowerSymbols = c.On;
+        game.AddCentredTrain(c.Flower);
+        MemoryImage picture(40, 40);
+        Graphics graphics(&picture);
+        game.Ball(0, 0)->Draw(&graphics);
+        // Below the eyes: the marks' middle row, at the flower's middle and each half's middle.
+        const int32_t row = 40 - BoardTestApp::SYMBOL_SIZE / 2 - 1;
+        const struct
+        {
+            int32_t X;
+            uint32_t Expected;
+        } places[] = {{20, c.Middle}, {10, c.Left}, {30, c.Right}};
+        for (const auto& place : places)
+        {
+            const uint32_t pixel = picture.GetBits()[row * 40 + place.X];
+            if (place.Expected != NONE)
+                EXPECT_EQ(pixel, place.Expected) << c.Flower << (c.On ? " on" : " off") << " at x " << place.X;
+            else
+                EXPECT_FALSE(isMark(pixel)) << c.Flower << (c.On ? " on" : " off") << " at x " << place.X;
+        }
+        // The eyes' place stays clear of the mark.
+        EXPECT_FALSE(isMark(picture.GetBits()[18 * 40 + 20])) << c.Flower;
+    }
+}
