@@ -28,11 +28,11 @@ const char* NEW_PLAYER = "549 200";
 const char* RENAME = "549 240";
 const char* REMOVE = "549 280";
 const char* LIST_MENU = "399 473";
-// The settings: the winter box and the buttons.
-const char* WINTER_BOX = "197 388";
-const char* SETTINGS_OK = "220 444";
-const char* ABOUT = "369 444";
-const char* SETTINGS_CANCEL = "549 444";
+// The settings: the winter box (under the symbols box) and the buttons.
+const char* WINTER_BOX = "197 405";
+const char* SETTINGS_OK = "220 461";
+const char* ABOUT = "369 461";
+const char* SETTINGS_CANCEL = "549 461";
 
 struct MenuDialogs : Program
 {

@@ -183,8 +183,8 @@ TEST(Ball, SymbolsOnFlowersShowEachColoursMarkOnlyWhenChosen)
         {"o", true, BoardTestApp::SymbolPixel(5), NONE, NONE},
         {"g", false, NONE, NONE, NONE},
         {"[rg]", true, NONE, BoardTestApp::SymbolPixel(0), BoardTestApp::SymbolPixel(1)},
-        {"[pb]", true, NONE, BoardTestApp::SymbolPixel(4), BoardTestApp::SymbolPixel(2)},
-        {"[pb]", false, NONE, NONE, NONE},
+        {"[bp]", true, NONE, BoardTestApp::SymbolPixel(2), BoardTestApp::SymbolPixel(4)},
+        {"[bp]", false, NONE, NONE, NONE},
         {"*", true, NONE, NONE, NONE},
         {"#", true, NONE, NONE, NONE},
     };
