@@ -12,6 +12,7 @@
 #include "core/cTooltipRegistry.h"
 #include "vpwError.h"
 #include "vpwXMLEntity.h"
+#include "widgets/WidgetManager.h"
 
 namespace Rada
 {
@@ -285,6 +286,7 @@ void GameApp::ApplySettings(cSettingsAnswer* theAnswer, bool theReadTheme)
     {
         mFlowerSymbols = theAnswer->SymbolsChosen();
         SavePlayers();
+        mWidgetManager->MarkAllDirty();
     }
     if (!theReadTheme || !theAnswer->HasWinterChoice())
         return;
