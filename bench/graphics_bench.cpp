@@ -64,8 +64,11 @@ std::shared_ptr<FontData> BenchFontData()
     }
     auto aData = std::make_shared<FontData>();
     aData->LoadFromText("SetDefaultPointSize 12;\nCreateLayer 'Main';\nLayerSetAscent 'Main' 11;\n"
-                        "LayerSetImageMap 'Main' (" + aChars + ") (" + aRects + ");\n"
-                        "LayerSetCharWidths 'Main' (" + aChars + ") (" + aWidths + ");\n",
+                        "LayerSetImageMap 'Main' (" +
+                            aChars + ") (" + aRects +
+                            ");\n"
+                            "LayerSetCharWidths 'Main' (" +
+                            aChars + ") (" + aWidths + ");\n",
                         "bench.txt", aSheet);
     return aData;
 }
@@ -181,7 +184,8 @@ static void BM_TypicalFrame(benchmark::State& theState)
         {
             g.SetColor(Color(80 + i * 2, 255 - i * 3, 120, 255));
             const double anAngle = i * 6.283185307 / 60;
-            g.DrawImage(&aFlower, 376 + int32_t(250 * std::cos(anAngle)), 276 + int32_t(220 * std::sin(anAngle)));
+            g.DrawImage(&aFlower, 376 + int32_t(250 * std::cos(anAngle)),
+                        276 + int32_t(220 * std::sin(anAngle)));
         }
         g.SetColorizeImages(false);
         g.SetFont(&aFont);

@@ -32,12 +32,18 @@ namespace fs = std::filesystem;
 // A private copy of the set: loading writes cache files beside the effects.
 const fs::path& Properties()
 {
-    static const fs::path copy = [] {
-        const fs::path folder = fs::temp_directory_path() / ("tomoma-sound-bench-" + std::to_string(getpid()));
+    static const fs::path copy = []
+    {
+        const fs::path folder =
+            fs::temp_directory_path() / ("tomoma-sound-bench-" + std::to_string(getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
         fs::copy(TOMOMA_PROPERTIES_DIR, folder / "properties", fs::copy_options::recursive);
-        std::atexit([] { fs::remove_all(fs::temp_directory_path() / ("tomoma-sound-bench-" + std::to_string(getpid()))); });
+        std::atexit(
+            [] {
+                fs::remove_all(fs::temp_directory_path() /
+                               ("tomoma-sound-bench-" + std::to_string(getpid())));
+            });
         return folder / "properties";
     }();
     return copy;
@@ -55,8 +61,9 @@ bool LoadAll(ResourceManager& theResources)
     if (!theResources.ParseResourcesFile((Properties() / "resources.xml").string()))
         return false;
     // Start-up in the summer theme, then the bonus theme of a bonus level.
-    for (const char* group : {"Init", "TitleScreen", "MenuScreen", "GameScreen", "HelpScreen", "SummerMenuScreen",
-                              "SummerGameScreen", "Dialogs", "SummerDialogs", "BonusDialogs", "BonusGameScreen"})
+    for (const char* group :
+         {"Init", "TitleScreen", "MenuScreen", "GameScreen", "HelpScreen", "SummerMenuScreen",
+          "SummerGameScreen", "Dialogs", "SummerDialogs", "BonusDialogs", "BonusGameScreen"})
         if (!theResources.LoadResources(group))
             return false;
     return true;

@@ -79,7 +79,8 @@ void BM_Parse(benchmark::State& theState)
         document.Parse(text.c_str());
         benchmark::DoNotOptimize(document.Root());
     }
-    theState.SetBytesProcessed(static_cast<int64_t>(theState.iterations()) * static_cast<int64_t>(text.size()));
+    theState.SetBytesProcessed(static_cast<int64_t>(theState.iterations()) *
+                               static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond);
 
@@ -95,7 +96,8 @@ void BM_Write(benchmark::State& theState)
         document.Write(out);
         VPW_CHECK(out.Close());
     }
-    theState.SetBytesProcessed(static_cast<int64_t>(theState.iterations()) * static_cast<int64_t>(text.size()));
+    theState.SetBytesProcessed(static_cast<int64_t>(theState.iterations()) *
+                               static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_Write)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -61,9 +61,9 @@ wScreenInterface* MakeGameScreen(GameApp* theApp, bool theBonusLevel)
     gGame* game = dynamic_cast<gGame*>(theApp->Game(mode));
     gGame* bonus = dynamic_cast<gGame*>(theApp->Game(GameApp::MODE_BONUS));
     if (bonus != nullptr && game != nullptr && mode != cPlayerData::MODE_PUZZLE &&
-        (theBonusLevel ||
-         cPlayerData::ReadBool(theApp->mCurrentPlayer, mode == cPlayerData::MODE_CLASSIC ? "InClassicBonusLevel"
-                                                                                          : "InActionBonusLevel")))
+        (theBonusLevel || cPlayerData::ReadBool(theApp->mCurrentPlayer, mode == cPlayerData::MODE_CLASSIC
+                                                                            ? "InClassicBonusLevel"
+                                                                            : "InActionBonusLevel")))
         game = bonus;
     return game != nullptr ? new wGameScreen(theApp, game) : nullptr;
 }
@@ -138,29 +138,40 @@ void RegisterGameClasses()
             theApp->SetTooltipWidget(tooltip);
             theApp->mWidgetManager->Add(tooltip);
         });
-    cCreators::SetDialog(DIALOG_SETTINGS, [](GameApp* theApp, const cDialogRequest& theRequest) -> Dialog* {
-        return new wSettingsDialog(theApp, theRequest.mAcceptSignal, theRequest.mDiscardSignal);
-    });
+    cCreators::SetDialog(
+        DIALOG_SETTINGS,
+        [](GameApp* theApp, const cDialogRequest& theRequest) -> Dialog*
+        { return new wSettingsDialog(theApp, theRequest.mAcceptSignal, theRequest.mDiscardSignal); });
     cCreators::SetDialog(DIALOG_HIGHSCORES,
-                         [](GameApp* theApp, const cDialogRequest&) -> Dialog* { return new wHighscoresDialog(theApp); });
+                         [](GameApp* theApp, const cDialogRequest&) -> Dialog*
+                         { return new wHighscoresDialog(theApp); });
     cCreators::SetDialog(DIALOG_CHANGE_PLAYER,
-                         [](GameApp* theApp, const cDialogRequest&) -> Dialog* { return new wChangePlayerDialog(theApp); });
-    cCreators::SetDialog(DIALOG_HELP, [](GameApp* theApp, const cDialogRequest& theRequest) -> Dialog* {
-        return new wHelpDialog(theApp, theRequest.mSection, theRequest.mPage, theRequest.mAcceptSignal,
-                               theRequest.mListener);
-    });
-    cCreators::SetDialog(DIALOG_FEATURE, [](GameApp* theApp, const cDialogRequest& theRequest) -> Dialog* {
-        cFeatureInfo* feature = theApp->FindFeature(theRequest.mSection.Text());
-        return feature != nullptr ? new wFeatureDialog(theApp, feature) : nullptr;
-    });
-    cCreators::SetDialog(DIALOG_CLASSIC_GAME_COMPLETE, [](GameApp* theApp, const cDialogRequest& theRequest) -> Dialog* {
-        return new wClassicGameCompleteDialog(theApp, theRequest.mHighscoreType, theRequest.mListener);
-    });
-    cCreators::SetDialog(DIALOG_LEVEL_CHOICE, [](GameApp* theApp, const cDialogRequest& theRequest) -> Dialog* {
-        return new wLevelChoiceDialog(theApp, theRequest.mCurrentLevel, theRequest.mHighestLevel,
-                                      theRequest.mHeaderKey.Text(), theRequest.mBodyKey.Text(),
-                                      theRequest.mAcceptSignal, theRequest.mDiscardSignal, theRequest.mListener);
-    });
+                         [](GameApp* theApp, const cDialogRequest&) -> Dialog*
+                         { return new wChangePlayerDialog(theApp); });
+    cCreators::SetDialog(DIALOG_HELP,
+                         [](GameApp* theApp, const cDialogRequest& theRequest) -> Dialog*
+                         {
+                             return new wHelpDialog(theApp, theRequest.mSection, theRequest.mPage,
+                                                    theRequest.mAcceptSignal, theRequest.mListener);
+                         });
+    cCreators::SetDialog(DIALOG_FEATURE,
+                         [](GameApp* theApp, const cDialogRequest& theRequest) -> Dialog*
+                         {
+                             cFeatureInfo* feature = theApp->FindFeature(theRequest.mSection.Text());
+                             return feature != nullptr ? new wFeatureDialog(theApp, feature) : nullptr;
+                         });
+    cCreators::SetDialog(
+        DIALOG_CLASSIC_GAME_COMPLETE,
+        [](GameApp* theApp, const cDialogRequest& theRequest) -> Dialog*
+        { return new wClassicGameCompleteDialog(theApp, theRequest.mHighscoreType, theRequest.mListener); });
+    cCreators::SetDialog(DIALOG_LEVEL_CHOICE,
+                         [](GameApp* theApp, const cDialogRequest& theRequest) -> Dialog*
+                         {
+                             return new wLevelChoiceDialog(
+                                 theApp, theRequest.mCurrentLevel, theRequest.mHighestLevel,
+                                 theRequest.mHeaderKey.Text(), theRequest.mBodyKey.Text(),
+                                 theRequest.mAcceptSignal, theRequest.mDiscardSignal, theRequest.mListener);
+                         });
     cCreators::SetScreen(GameApp::SCREEN_TITLE, [](GameApp* theApp) { return new wTitleScreen(theApp); });
     cCreators::SetScreen(GameApp::SCREEN_MENU, [](GameApp* theApp) { return new wMenuScreen(theApp); });
     cCreators::SetDialog(DIALOG_MESSAGE_BOX, &MakeMessageBox);

@@ -12,9 +12,9 @@ PACKAGES=(
   # asset generator
   libcairo2-dev librsvg2-dev libfreetype-dev
   fonts-quicksand fonts-comic-neue fonts-dejavu-core
-  # tests, fuzzing and benchmarks (the install test validates the desktop entry and metainfo)
+  # tests, fuzzing, the format check and benchmarks (the install test validates the desktop entry and metainfo)
   desktop-file-utils appstream
-  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
 )
 
 missing=()

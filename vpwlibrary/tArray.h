@@ -14,7 +14,8 @@ public:
     ~tArray()
     {
         for (int32_t i = 0; i < Base::Capacity; ++i)
-            if (T* object = Base::Buffer[i]; object != nullptr && object->ReferenceCount > 0 && --object->ReferenceCount == 0)
+            if (T* object = Base::Buffer[i];
+                object != nullptr && object->ReferenceCount > 0 && --object->ReferenceCount == 0)
                 delete object;
     }
 

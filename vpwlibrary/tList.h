@@ -46,9 +46,8 @@ public:
     // Ascending order by IsLess.
     void Sort()
     {
-        SortRing<tListNode>(&mHead, [](tListNode* theLater, tListNode* theCurrent) {
-            return theLater->IsLess(theCurrent);
-        });
+        SortRing<tListNode>(&mHead, [](tListNode* theLater, tListNode* theCurrent)
+                            { return theLater->IsLess(theCurrent); });
     }
 
 private:

@@ -1,6 +1,9 @@
 #include "tListNode.h"
 
-bool tListNode::IsLess(const tListNode*) const { return false; }
+bool tListNode::IsLess(const tListNode*) const
+{
+    return false;
+}
 
 void tListNode::Unlink()
 {
@@ -21,4 +24,7 @@ void tListNode::InsertAfter(tListNode* theNode)
     theNode->Next = this;
 }
 
-void tListNode::InsertBefore(tListNode* theNode) { InsertAfter(theNode->Prev); }
+void tListNode::InsertBefore(tListNode* theNode)
+{
+    InsertAfter(theNode->Prev);
+}

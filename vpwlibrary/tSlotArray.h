@@ -44,7 +44,8 @@ protected:
             FreeSlots();
             return;
         }
-        Slot* block = static_cast<Slot*>(std::realloc(Buffer, sizeof(Slot) * static_cast<size_t>(theCapacity)));
+        Slot* block =
+            static_cast<Slot*>(std::realloc(Buffer, sizeof(Slot) * static_cast<size_t>(theCapacity)));
         if (block == nullptr)
             throw vpwError(__FILE__, __LINE__, ERR_OUT_OF_MEMORY);
         Buffer = block;

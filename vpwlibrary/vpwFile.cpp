@@ -20,7 +20,10 @@ vpwString NativePath(const char* theName)
 }
 } // namespace
 
-vpwFile::~vpwFile() { Close(); }
+vpwFile::~vpwFile()
+{
+    Close();
+}
 
 int32_t vpwFile::OpenStream(const char* theName, const char* theMode, int32_t theFailure)
 {
@@ -33,9 +36,15 @@ int32_t vpwFile::OpenStream(const char* theName, const char* theMode, int32_t th
     return ERR_OK;
 }
 
-int32_t vpwFile::Create(const char* theName) { return OpenStream(theName, "wb", ERR_F_CANT_CREATE); }
+int32_t vpwFile::Create(const char* theName)
+{
+    return OpenStream(theName, "wb", ERR_F_CANT_CREATE);
+}
 
-int32_t vpwFile::Open(const char* theName) { return OpenStream(theName, "rb", ERR_F_CANT_OPEN); }
+int32_t vpwFile::Open(const char* theName)
+{
+    return OpenStream(theName, "rb", ERR_F_CANT_OPEN);
+}
 
 int32_t vpwFile::Close()
 {

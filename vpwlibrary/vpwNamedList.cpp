@@ -47,7 +47,7 @@ void vpwNamedList::SelectNext()
 
 void vpwNamedList::Sort()
 {
-    SortRing<vpwList>(this, [](vpwList* theLater, vpwList* theCurrent) {
-        return static_cast<vpwNamedList*>(theCurrent)->IsGreater(static_cast<vpwNamedList*>(theLater));
-    });
+    SortRing<vpwList>(
+        this, [](vpwList* theLater, vpwList* theCurrent)
+        { return static_cast<vpwNamedList*>(theCurrent)->IsGreater(static_cast<vpwNamedList*>(theLater)); });
 }

@@ -4,7 +4,10 @@
 
 #include <ctime>
 
-void vpwRandom::SeedFromClock() { mState = static_cast<uint32_t>(std::time(nullptr)); }
+void vpwRandom::SeedFromClock()
+{
+    mState = static_cast<uint32_t>(std::time(nullptr));
+}
 
 int32_t vpwRandom::Draw()
 {

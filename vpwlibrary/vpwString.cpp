@@ -51,15 +51,30 @@ bool TextIsEmpty(const char* theText)
 
 // [SECTION] Construction and sharing
 
-vpwString::vpwString(const char* theText) { Assign(theText); }
+vpwString::vpwString(const char* theText)
+{
+    Assign(theText);
+}
 
-vpwString::vpwString(const char* theText, int32_t theMaxLength) { Assign(theText, theMaxLength); }
+vpwString::vpwString(const char* theText, int32_t theMaxLength)
+{
+    Assign(theText, theMaxLength);
+}
 
-vpwString::vpwString(const vpwString& theOther) { Assign(theOther); }
+vpwString::vpwString(const vpwString& theOther)
+{
+    Assign(theOther);
+}
 
-vpwString::vpwString(vpwString&& theOther) noexcept : mRep(theOther.mRep) { theOther.mRep = nullptr; }
+vpwString::vpwString(vpwString&& theOther) noexcept : mRep(theOther.mRep)
+{
+    theOther.mRep = nullptr;
+}
 
-vpwString::~vpwString() { Release(); }
+vpwString::~vpwString()
+{
+    Release();
+}
 
 vpwString& vpwString::operator=(const vpwString& theOther)
 {
@@ -112,15 +127,27 @@ void vpwString::Unshare()
     *this = std::move(copy);
 }
 
-int32_t vpwString::ShareCount() const { return mRep != nullptr ? mRep->Count : 0; }
+int32_t vpwString::ShareCount() const
+{
+    return mRep != nullptr ? mRep->Count : 0;
+}
 
 // [SECTION] Access
 
-const char* vpwString::Text() const { return mRep != nullptr ? mRep->Text : ""; }
+const char* vpwString::Text() const
+{
+    return mRep != nullptr ? mRep->Text : "";
+}
 
-int32_t vpwString::Length() const { return mRep != nullptr ? mRep->Length : 0; }
+int32_t vpwString::Length() const
+{
+    return mRep != nullptr ? mRep->Length : 0;
+}
 
-bool vpwString::IsEmpty() const { return mRep == nullptr; }
+bool vpwString::IsEmpty() const
+{
+    return mRep == nullptr;
+}
 
 // [SECTION] Assignment and appending
 
@@ -149,7 +176,8 @@ void vpwString::Assign(const char* theText, int32_t theMaxLength)
         return;
     }
     const void* end = std::memchr(theText, 0, static_cast<size_t>(theMaxLength));
-    int32_t length = end != nullptr ? static_cast<int32_t>(static_cast<const char*>(end) - theText) : theMaxLength;
+    int32_t length =
+        end != nullptr ? static_cast<int32_t>(static_cast<const char*>(end) - theText) : theMaxLength;
     if (mRep != nullptr && theText >= mRep->Text && theText <= mRep->Text + mRep->Length)
     {
         vpwString copy(theText, length); // the source lives in this string's own text
@@ -160,7 +188,10 @@ void vpwString::Assign(const char* theText, int32_t theMaxLength)
         std::memcpy(text, theText, static_cast<size_t>(length));
 }
 
-void vpwString::Assign(int32_t theValue) { Format(16, "%d", theValue); }
+void vpwString::Assign(int32_t theValue)
+{
+    Format(16, "%d", theValue);
+}
 
 void vpwString::Append(const char* theText)
 {
@@ -268,7 +299,10 @@ void vpwString::Trim()
     Assign(vpwString(text + begin, end - begin));
 }
 
-int32_t vpwString::ToInt() const { return static_cast<int32_t>(std::atoi(Text())); }
+int32_t vpwString::ToInt() const
+{
+    return static_cast<int32_t>(std::atoi(Text()));
+}
 
 vpwString vpwString::Repeat(int32_t theCount, const char* theText)
 {
@@ -291,7 +325,10 @@ bool vpwString::SameAs(const char* theText) const
     return CompareNoCase(Text(), theText) == 0;
 }
 
-bool vpwString::SameAs(const vpwString& theOther) const { return SameAs(theOther.Text()); }
+bool vpwString::SameAs(const vpwString& theOther) const
+{
+    return SameAs(theOther.Text());
+}
 
 bool vpwString::Equals(const char* theText) const
 {

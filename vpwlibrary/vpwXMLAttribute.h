@@ -9,7 +9,9 @@ class vpwXMLEntity;
 class vpwXMLAttribute : public vpwNamedList
 {
 public:
-    vpwXMLAttribute(const char* theName, const vpwString& theValue) : vpwNamedList(theName), Value(theValue) {}
+    vpwXMLAttribute(const char* theName, const vpwString& theValue) : vpwNamedList(theName), Value(theValue)
+    {
+    }
 
     // The element that holds this attribute (assertion "Entity" when detached).
     vpwXMLEntity* Element() const;

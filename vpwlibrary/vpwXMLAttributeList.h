@@ -35,7 +35,10 @@ public:
     void GetAttribute(const char* theName, bool& theValue);
 
     void SetAttribute(const char* theName, const vpwString& theValue);
-    void SetAttribute(const char* theName, const char* theValue) { SetAttribute(theName, vpwString(theValue)); }
+    void SetAttribute(const char* theName, const char* theValue)
+    {
+        SetAttribute(theName, vpwString(theValue));
+    }
     void SetAttribute(const char* theName, uint32_t theValue);
     void SetAttribute(const char* theName, int32_t theValue);
     void SetAttribute(const char* theName, double theValue);

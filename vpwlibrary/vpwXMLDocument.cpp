@@ -11,7 +11,10 @@ vpwXMLDocument::vpwXMLDocument()
     mRoot.Owner = this;
 }
 
-vpwXMLDocument::~vpwXMLDocument() { Clear(); }
+vpwXMLDocument::~vpwXMLDocument()
+{
+    Clear();
+}
 
 void vpwXMLDocument::Clear()
 {
@@ -34,7 +37,10 @@ void vpwXMLDocument::Write(vpwFile& Dst) const
     mRoot.Write(Dst, 0);
 }
 
-const char* vpwXMLDocument::EncodingName() const { return Encoding == ENCODING_UTF8 ? "UTF-8" : "ISO-8859-1"; }
+const char* vpwXMLDocument::EncodingName() const
+{
+    return Encoding == ENCODING_UTF8 ? "UTF-8" : "ISO-8859-1";
+}
 
 vpwString vpwXMLDocument::EncodeValueString(const vpwString& theValue) const
 {

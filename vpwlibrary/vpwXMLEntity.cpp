@@ -9,9 +9,15 @@
 #include <cctype>
 #include <cstring>
 
-vpwXMLEntity::vpwXMLEntity() { Attributes.Owner = this; }
+vpwXMLEntity::vpwXMLEntity()
+{
+    Attributes.Owner = this;
+}
 
-vpwXMLEntity::~vpwXMLEntity() { Clear(); }
+vpwXMLEntity::~vpwXMLEntity()
+{
+    Clear();
+}
 
 void vpwXMLEntity::Clear()
 {
@@ -169,7 +175,8 @@ void vpwXMLEntity::WriteText(vpwFile& Dst, const vpwXMLDocument* xDoc, vpwString
     // rejected), and the reader skips white space before a text: such a first
     // character goes out as a character reference.
     char first = *Name.Text();
-    if (first == '/' || first == '?' || first == '[' || (first != 0 && std::isspace(static_cast<unsigned char>(first))))
+    if (first == '/' || first == '?' || first == '[' ||
+        (first != 0 && std::isspace(static_cast<unsigned char>(first))))
     {
         VPW_CHECK(Dst.printf("&#x%02x;", first));
         Name = Name.Mid(1, -1);

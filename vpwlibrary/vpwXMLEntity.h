@@ -37,7 +37,10 @@ public:
     // Follows "a/b/c" from here, adding the elements that are missing.
     vpwXMLEntity* FindOrAddPath(const char* thePath);
 
-    void GetAttribute(const char* theName, vpwString& theValue) { Attributes.GetAttribute(theName, theValue); }
+    void GetAttribute(const char* theName, vpwString& theValue)
+    {
+        Attributes.GetAttribute(theName, theValue);
+    }
     void GetAttribute(const char* theName, uint32_t& theValue) { Attributes.GetAttribute(theName, theValue); }
     void GetAttribute(const char* theName, int32_t& theValue) { Attributes.GetAttribute(theName, theValue); }
     void GetAttribute(const char* theName, double& theValue) { Attributes.GetAttribute(theName, theValue); }

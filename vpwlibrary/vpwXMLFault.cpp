@@ -28,4 +28,7 @@ void vpwXMLFault::Rest(int32_t theCode, const char* theAt, const char* theEnd)
     throw vpwError(__FILE__, __LINE__, theCode, vpwString(theAt, LengthUpTo(theAt, theEnd, INT32_MAX)));
 }
 
-void vpwXMLFault::Named(int32_t theCode) { throw vpwError(__FILE__, __LINE__, theCode); }
+void vpwXMLFault::Named(int32_t theCode)
+{
+    throw vpwError(__FILE__, __LINE__, theCode);
+}

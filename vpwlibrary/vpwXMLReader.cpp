@@ -53,14 +53,18 @@ vpwString vpwXMLReader::Shared(const char* theBegin, const char* theEnd)
 
 vpwString vpwXMLReader::Value(const char* theBegin, const char* theEnd)
 {
-    if (theEnd - theBegin > SHARED_TEXT_MOST || vpwXMLValue::NeedsDecoding(theBegin, theEnd, mDocument.Encoding))
+    if (theEnd - theBegin > SHARED_TEXT_MOST ||
+        vpwXMLValue::NeedsDecoding(theBegin, theEnd, mDocument.Encoding))
         return vpwXMLValue::Decode(theBegin, theEnd, mDocument.Encoding);
     return Shared(theBegin, theEnd);
 }
 
 // [SECTION] Tokenizer
 
-void vpwXMLReader::SkipWhiteSpace() { mCursor = SkipSpaces(mCursor); }
+void vpwXMLReader::SkipWhiteSpace()
+{
+    mCursor = SkipSpaces(mCursor);
+}
 
 vpwXMLReader::Token vpwXMLReader::NextToken(Mode theMode)
 {
@@ -145,7 +149,8 @@ vpwString vpwXMLReader::ReadName()
     while (vpwXMLName::IsPart(*end))
         ++end;
     mCursor = end;
-    return end - start <= SHARED_TEXT_MOST ? Shared(start, end) : vpwString(start, static_cast<int32_t>(end - start));
+    return end - start <= SHARED_TEXT_MOST ? Shared(start, end)
+                                           : vpwString(start, static_cast<int32_t>(end - start));
 }
 
 vpwString vpwXMLReader::ReadQuotedValue()

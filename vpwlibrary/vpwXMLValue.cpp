@@ -16,34 +16,32 @@ struct NamedReference
 
 // The 130 named references, in byte order; the first match wins.
 const NamedReference NAMED_REFERENCES[] = {
-    {"sp;", 0x20}, {"excl;", 0x21}, {"quot;", 0x22}, {"hash;", 0x23}, {"dollar;", 0x24}, {"percent;", 0x25},
-    {"amp;", 0x26}, {"squot;", 0x27}, {"apos;", 0x27}, {"lparen;", 0x28}, {"rparen;", 0x29}, {"star;", 0x2A},
-    {"plus;", 0x2B}, {"comma;", 0x2C}, {"hyphen;", 0x2D}, {"stop;", 0x2E}, {"slash;", 0x2F},
-    {"colon;", 0x3A}, {"semi;", 0x3B}, {"lt;", 0x3C}, {"eq;", 0x3D}, {"gt;", 0x3E}, {"quest;", 0x3F},
-    {"at;", 0x40},
-    {"lbrack;", 0x5B}, {"backslash;", 0x5C}, {"rbrack;", 0x5D}, {"circ;", 0x5E}, {"lowline;", 0x5F},
-    {"grave;", 0x60},
-    {"lbrace;", 0x7B}, {"vbar;", 0x7C}, {"rbrace;", 0x7D}, {"tilde;", 0x7E},
-    {"nbsp;", 0xA0}, {"iexcl;", 0xA1}, {"cent;", 0xA2}, {"pound;", 0xA3}, {"curren;", 0xA4}, {"yen;", 0xA5},
-    {"brvbar;", 0xA6}, {"sect;", 0xA7}, {"uml;", 0xA8}, {"copy;", 0xA9}, {"ordf;", 0xAA}, {"laquo;", 0xAB},
-    {"not;", 0xAC}, {"shy;", 0xAD}, {"reg;", 0xAE}, {"macr;", 0xAF}, {"deg;", 0xB0}, {"plusmn;", 0xB1},
-    {"sup2;", 0xB2}, {"sup3;", 0xB3}, {"acute;", 0xB4}, {"micro;", 0xB5}, {"para;", 0xB6},
-    {"middot;", 0xB7}, {"cedil;", 0xB8}, {"sup1;", 0xB9}, {"ordm;", 0xBA}, {"raquo;", 0xBB},
-    {"frac14;", 0xBC}, {"frac12;", 0xBD}, {"frac34;", 0xBE}, {"iquest;", 0xBF},
-    {"Agrave;", 0xC0}, {"Aacute;", 0xC1}, {"Acirc;", 0xC2}, {"Atilde;", 0xC3}, {"Auml;", 0xC4},
-    {"Aring;", 0xC5}, {"AElig;", 0xC6}, {"Ccedil;", 0xC7}, {"Egrave;", 0xC8}, {"Eacute;", 0xC9},
-    {"Ecirc;", 0xCA}, {"Euml;", 0xCB}, {"Igrave;", 0xCC}, {"Iacute;", 0xCD}, {"Icirc;", 0xCE},
-    {"Iuml;", 0xCF}, {"ETH;", 0xD0}, {"Ntilde;", 0xD1}, {"Ograve;", 0xD2}, {"Oacute;", 0xD3},
-    {"Ocirc;", 0xD4}, {"Otilde;", 0xD5}, {"Ouml;", 0xD6}, {"times;", 0xD7}, {"Oslash;", 0xD8},
-    {"Ugrave;", 0xD9}, {"Uacute;", 0xDA}, {"Ucirc;", 0xDB}, {"Uuml;", 0xDC}, {"Yacute;", 0xDD},
-    {"Thorn;", 0xDE}, {"szlig;", 0xDF},
-    {"agrave;", 0xE0}, {"aacute;", 0xE1}, {"acirc;", 0xE2}, {"atilde;", 0xE3}, {"auml;", 0xE4},
-    {"aring;", 0xE5}, {"aelig;", 0xE6}, {"ccedil;", 0xE7}, {"egrave;", 0xE8}, {"eacute;", 0xE9},
-    {"ecirc;", 0xEA}, {"euml;", 0xEB}, {"igrave;", 0xEC}, {"iacute;", 0xED}, {"icirc;", 0xEE},
-    {"iuml;", 0xEF}, {"eth;", 0xF0}, {"ntilde;", 0xF1}, {"ograve;", 0xF2}, {"oacute;", 0xF3},
-    {"ocirc;", 0xF4}, {"otilde;", 0xF5}, {"ouml;", 0xF6}, {"divide;", 0xF7}, {"oslash;", 0xF8},
-    {"ugrave;", 0xF9}, {"uacute;", 0xFA}, {"ucirc;", 0xFB}, {"uuml;", 0xFC}, {"yacute;", 0xFD},
-    {"thorn;", 0xFE}, {"yuml;", 0xFF},
+    {"sp;", 0x20},        {"excl;", 0x21},   {"quot;", 0x22},   {"hash;", 0x23},    {"dollar;", 0x24},
+    {"percent;", 0x25},   {"amp;", 0x26},    {"squot;", 0x27},  {"apos;", 0x27},    {"lparen;", 0x28},
+    {"rparen;", 0x29},    {"star;", 0x2A},   {"plus;", 0x2B},   {"comma;", 0x2C},   {"hyphen;", 0x2D},
+    {"stop;", 0x2E},      {"slash;", 0x2F},  {"colon;", 0x3A},  {"semi;", 0x3B},    {"lt;", 0x3C},
+    {"eq;", 0x3D},        {"gt;", 0x3E},     {"quest;", 0x3F},  {"at;", 0x40},      {"lbrack;", 0x5B},
+    {"backslash;", 0x5C}, {"rbrack;", 0x5D}, {"circ;", 0x5E},   {"lowline;", 0x5F}, {"grave;", 0x60},
+    {"lbrace;", 0x7B},    {"vbar;", 0x7C},   {"rbrace;", 0x7D}, {"tilde;", 0x7E},   {"nbsp;", 0xA0},
+    {"iexcl;", 0xA1},     {"cent;", 0xA2},   {"pound;", 0xA3},  {"curren;", 0xA4},  {"yen;", 0xA5},
+    {"brvbar;", 0xA6},    {"sect;", 0xA7},   {"uml;", 0xA8},    {"copy;", 0xA9},    {"ordf;", 0xAA},
+    {"laquo;", 0xAB},     {"not;", 0xAC},    {"shy;", 0xAD},    {"reg;", 0xAE},     {"macr;", 0xAF},
+    {"deg;", 0xB0},       {"plusmn;", 0xB1}, {"sup2;", 0xB2},   {"sup3;", 0xB3},    {"acute;", 0xB4},
+    {"micro;", 0xB5},     {"para;", 0xB6},   {"middot;", 0xB7}, {"cedil;", 0xB8},   {"sup1;", 0xB9},
+    {"ordm;", 0xBA},      {"raquo;", 0xBB},  {"frac14;", 0xBC}, {"frac12;", 0xBD},  {"frac34;", 0xBE},
+    {"iquest;", 0xBF},    {"Agrave;", 0xC0}, {"Aacute;", 0xC1}, {"Acirc;", 0xC2},   {"Atilde;", 0xC3},
+    {"Auml;", 0xC4},      {"Aring;", 0xC5},  {"AElig;", 0xC6},  {"Ccedil;", 0xC7},  {"Egrave;", 0xC8},
+    {"Eacute;", 0xC9},    {"Ecirc;", 0xCA},  {"Euml;", 0xCB},   {"Igrave;", 0xCC},  {"Iacute;", 0xCD},
+    {"Icirc;", 0xCE},     {"Iuml;", 0xCF},   {"ETH;", 0xD0},    {"Ntilde;", 0xD1},  {"Ograve;", 0xD2},
+    {"Oacute;", 0xD3},    {"Ocirc;", 0xD4},  {"Otilde;", 0xD5}, {"Ouml;", 0xD6},    {"times;", 0xD7},
+    {"Oslash;", 0xD8},    {"Ugrave;", 0xD9}, {"Uacute;", 0xDA}, {"Ucirc;", 0xDB},   {"Uuml;", 0xDC},
+    {"Yacute;", 0xDD},    {"Thorn;", 0xDE},  {"szlig;", 0xDF},  {"agrave;", 0xE0},  {"aacute;", 0xE1},
+    {"acirc;", 0xE2},     {"atilde;", 0xE3}, {"auml;", 0xE4},   {"aring;", 0xE5},   {"aelig;", 0xE6},
+    {"ccedil;", 0xE7},    {"egrave;", 0xE8}, {"eacute;", 0xE9}, {"ecirc;", 0xEA},   {"euml;", 0xEB},
+    {"igrave;", 0xEC},    {"iacute;", 0xED}, {"icirc;", 0xEE},  {"iuml;", 0xEF},    {"eth;", 0xF0},
+    {"ntilde;", 0xF1},    {"ograve;", 0xF2}, {"oacute;", 0xF3}, {"ocirc;", 0xF4},   {"otilde;", 0xF5},
+    {"ouml;", 0xF6},      {"divide;", 0xF7}, {"oslash;", 0xF8}, {"ugrave;", 0xF9},  {"uacute;", 0xFA},
+    {"ucirc;", 0xFB},     {"uuml;", 0xFC},   {"yacute;", 0xFD}, {"thorn;", 0xFE},   {"yuml;", 0xFF},
 };
 
 // The code points Windows-1252 places at 0x80 to 0x9F (0 where it has none).
@@ -156,8 +154,8 @@ vpwString vpwXMLValue::Decode(const char* theBegin, const char* theEnd, int32_t 
         if (byte == '&')
         {
             const char* afterAmpersand = c + 1;
-            const char* semicolon =
-                static_cast<const char*>(std::memchr(afterAmpersand, ';', static_cast<size_t>(theEnd - afterAmpersand)));
+            const char* semicolon = static_cast<const char*>(
+                std::memchr(afterAmpersand, ';', static_cast<size_t>(theEnd - afterAmpersand)));
             if (semicolon == nullptr)
                 vpwXMLFault::Near(ERR_XML_BAD_XML_VALUE_STRING, afterAmpersand, theEnd);
             if (*afterAmpersand == '#')
@@ -243,11 +241,21 @@ vpwString vpwXMLValue::Encode(const vpwString& theValue)
         unsigned char byte = static_cast<unsigned char>(*c);
         switch (byte)
         {
-        case '&': text += "&amp;"; break;
-        case '<': text += "&lt;"; break;
-        case '>': text += "&gt;"; break;
-        case '"': text += "&quot;"; break;
-        case '\'': text += "&apos;"; break;
+        case '&':
+            text += "&amp;";
+            break;
+        case '<':
+            text += "&lt;";
+            break;
+        case '>':
+            text += "&gt;";
+            break;
+        case '"':
+            text += "&quot;";
+            break;
+        case '\'':
+            text += "&apos;";
+            break;
         default:
             if (!WrittenAsItIs(byte))
             {

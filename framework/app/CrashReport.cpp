@@ -90,14 +90,16 @@ bool CrashReport::IsValidHost(const char* theHost)
     return true;
 }
 
-const char* CrashReport::FaultLine(char* theBuffer, size_t theSize, const char* theSignalName, int32_t theCode,
-                                   uint64_t theAddress, uint64_t theThread)
+const char* CrashReport::FaultLine(char* theBuffer, size_t theSize, const char* theSignalName,
+                                   int32_t theCode, uint64_t theAddress, uint64_t theThread)
 {
     if (theSignalName != nullptr && *theSignalName != 0)
-        std::snprintf(theBuffer, theSize, "Exception: %s (code 0x%x) at address %08" PRIX64 " in thread %" PRIX64 "\r\n",
+        std::snprintf(theBuffer, theSize,
+                      "Exception: %s (code 0x%x) at address %08" PRIX64 " in thread %" PRIX64 "\r\n",
                       theSignalName, static_cast<unsigned>(theCode), theAddress, theThread);
     else
-        std::snprintf(theBuffer, theSize, "Unknown exception: (code 0x%x) at address %08" PRIX64 " in thread %" PRIX64 "\r\n",
+        std::snprintf(theBuffer, theSize,
+                      "Unknown exception: (code 0x%x) at address %08" PRIX64 " in thread %" PRIX64 "\r\n",
                       static_cast<unsigned>(theCode), theAddress, theThread);
     return theBuffer;
 }

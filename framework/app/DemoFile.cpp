@@ -24,14 +24,22 @@ struct EventName
 };
 
 const EventName EVENT_NAMES[] = {
-    {"move", InputKind::MouseMove, 2},   {"drag", InputKind::MouseMove, 2},
-    {"down", InputKind::MouseDown, 3},   {"up", InputKind::MouseUp, 3},
-    {"wheel", InputKind::MouseWheel, 1}, {"exit", InputKind::MouseExit, 0},
-    {"keydown", InputKind::KeyDown, 1},  {"keyup", InputKind::KeyUp, 1},
-    {"char", InputKind::Char, 1},        {"focus", InputKind::FocusGained, 0},
-    {"blur", InputKind::FocusLost, 0},   {"minimise", InputKind::Minimised, 1},
-    {"moved", InputKind::Moved, 2},      {"close", InputKind::Close, 0},
-    {"screenmode", InputKind::ToggleScreenMode, 0}, {"exposed", InputKind::Exposed, 0},
+    {"move", InputKind::MouseMove, 2},
+    {"drag", InputKind::MouseMove, 2},
+    {"down", InputKind::MouseDown, 3},
+    {"up", InputKind::MouseUp, 3},
+    {"wheel", InputKind::MouseWheel, 1},
+    {"exit", InputKind::MouseExit, 0},
+    {"keydown", InputKind::KeyDown, 1},
+    {"keyup", InputKind::KeyUp, 1},
+    {"char", InputKind::Char, 1},
+    {"focus", InputKind::FocusGained, 0},
+    {"blur", InputKind::FocusLost, 0},
+    {"minimise", InputKind::Minimised, 1},
+    {"moved", InputKind::Moved, 2},
+    {"close", InputKind::Close, 0},
+    {"screenmode", InputKind::ToggleScreenMode, 0},
+    {"exposed", InputKind::Exposed, 0},
 };
 
 bool ReadNumber(std::istringstream& theStream, int64_t theLow, int64_t theHigh, int64_t& theValue)
@@ -178,7 +186,8 @@ bool DemoFile::ParseLine(const std::string& theLine)
         Entries.push_back(entry);
         return true;
     }
-    auto add = [&](InputKind theKind, int32_t theX, int32_t theY, int32_t theCode) {
+    auto add = [&](InputKind theKind, int32_t theX, int32_t theY, int32_t theCode)
+    {
         entry.Event = InputEvent{theKind, theX, theY, theCode};
         Entries.push_back(entry);
     };
@@ -244,9 +253,15 @@ vpwString DemoFile::EventLine(int32_t theUpdate, const InputEvent& theEvent)
             continue;
         switch (name.Fields)
         {
-        case 0: line.Format(48, "at %d %s", theUpdate, name.Name); break;
-        case 1: line.Format(48, "at %d %s %d", theUpdate, name.Name, theEvent.Code); break;
-        case 2: line.Format(64, "at %d %s %d %d", theUpdate, name.Name, theEvent.X, theEvent.Y); break;
+        case 0:
+            line.Format(48, "at %d %s", theUpdate, name.Name);
+            break;
+        case 1:
+            line.Format(48, "at %d %s %d", theUpdate, name.Name, theEvent.Code);
+            break;
+        case 2:
+            line.Format(64, "at %d %s %d %d", theUpdate, name.Name, theEvent.X, theEvent.Y);
+            break;
         default:
             line.Format(80, "at %d %s %d %d %d", theUpdate, name.Name, theEvent.X, theEvent.Y, theEvent.Code);
             break;

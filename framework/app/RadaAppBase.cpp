@@ -28,8 +28,9 @@ namespace Rada
 {
 
 RadaAppBase::RadaAppBase()
-    : mWidgetManager(std::make_unique<WidgetManager>(this)), mResourceManager(std::make_unique<ResourceManager>()),
-      mOwnedPlatform(std::make_unique<NullPlatform>()), mPlatform(mOwnedPlatform.get())
+    : mWidgetManager(std::make_unique<WidgetManager>(this)),
+      mResourceManager(std::make_unique<ResourceManager>()), mOwnedPlatform(std::make_unique<NullPlatform>()),
+      mPlatform(mOwnedPlatform.get())
 {
     std::error_code error;
     mStartFolder = std::filesystem::current_path(error).string().c_str();
@@ -76,8 +77,8 @@ bool RadaAppBase::ReadCommandLine()
     for (const vpwString& parameter : mArguments)
         if (!HandleSwitch(CommandLine::SplitSwitch(parameter)))
         {
-            MessageBox((TranslateText("Invalid Command Line Param") + ": " + parameter).Text(), mProductName.Text(),
-                       MB_OK | MB_ICONERROR);
+            MessageBox((TranslateText("Invalid Command Line Param") + ": " + parameter).Text(),
+                       mProductName.Text(), MB_OK | MB_ICONERROR);
             return false;
         }
     mScreenSaverMode = mCommandLine.ScreenSaver;
@@ -170,7 +171,8 @@ bool RadaAppBase::Start()
     if (Recording())
         mRecorder.WriteSeed(mRandom.State());
 
-    CrashHandler::Install((mDataFolder + "/crash.txt").Text(), Recording() ? mRecorder.FileName().Text() : "");
+    CrashHandler::Install((mDataFolder + "/crash.txt").Text(),
+                          Recording() ? mRecorder.FileName().Text() : "");
     if (mCommandLine.Crash)
         CrashHandler::CrashNow();
 
@@ -249,12 +251,14 @@ void RadaAppBase::StartLoadingThread()
     if (mLoadingStarted)
         return;
     mLoadingStarted = true;
-    mLoadingThread = std::thread([this] {
-        uint32_t started = Now();
-        LoadingThreadProc();
-        std::fprintf(stderr, "Resource Loading Time: %d\n", static_cast<int32_t>(Now() - started));
-        mLoadingFinished = true;
-    });
+    mLoadingThread = std::thread(
+        [this]
+        {
+            uint32_t started = Now();
+            LoadingThreadProc();
+            std::fprintf(stderr, "Resource Loading Time: %d\n", static_cast<int32_t>(Now() - started));
+            mLoadingFinished = true;
+        });
 }
 
 void RadaAppBase::Run()

@@ -56,8 +56,8 @@ void RadaAppBase::RunCrashReporter(const std::string& theReportFile, const std::
     std::string reply;
     std::string request = CrashReport::BuildRequest(mReportHost.Text(), CrashReport::BuildBody(form));
     if (!Desktop::PostToHost(mReportHost.Text(), request, 10000, reply))
-        mPlatform->ShowMessageBox(TranslateText("Connection Failed").Text(), "Send Report", MessageIcon::Error,
-                                  {"OK"}, 0);
+        mPlatform->ShowMessageBox(TranslateText("Connection Failed").Text(), "Send Report",
+                                  MessageIcon::Error, {"OK"}, 0);
 }
 
 } // namespace Rada

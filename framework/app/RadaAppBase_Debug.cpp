@@ -37,7 +37,8 @@ bool RadaAppBase::DebugKey(int32_t theKey)
         {
             mPerfTiming = false;
             vpwString results;
-            results.Format(160, "Time: %u ms\r\nUpdates: %d\r\nDraws: %d", Now() - mPerfStart, mPerfUpdates, mPerfDraws);
+            results.Format(160, "Time: %u ms\r\nUpdates: %d\r\nDraws: %d", Now() - mPerfStart, mPerfUpdates,
+                           mPerfDraws);
             MessageBox(results.Text(), "Perf Results", MB_OK);
         }
         return true;
@@ -62,7 +63,8 @@ bool RadaAppBase::DebugKey(int32_t theKey)
     case KEY_F1 + 8: // F9
     {
         vpwString text;
-        text.Format(96, "Back buffer: %d KB", static_cast<int32_t>(mScreenImage.GetWidth() * mScreenImage.GetHeight() * 4 / 1024));
+        text.Format(96, "Back buffer: %d KB",
+                    static_cast<int32_t>(mScreenImage.GetWidth() * mScreenImage.GetHeight() * 4 / 1024));
         MessageBox(text.Text(), "Memory Usage", MB_OK);
         return true;
     }
@@ -95,7 +97,8 @@ bool RadaAppBase::DebugKey(int32_t theKey)
             return false;
         ReloadTunables();
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -129,7 +132,8 @@ void RadaAppBase::DrawOverlay(Graphics& theGraphics)
     Graphics g(theGraphics);
     g.SetFont(mOverlayFont);
     g.SetColor(Color(0, 0, 0));
-    g.FillRect(0, 0, g.StringWidth(text.Text()) + 2 * OVERLAY_MARGIN, mOverlayFont->GetHeight() + 2 * OVERLAY_MARGIN);
+    g.FillRect(0, 0, g.StringWidth(text.Text()) + 2 * OVERLAY_MARGIN,
+               mOverlayFont->GetHeight() + 2 * OVERLAY_MARGIN);
     g.SetColor(Color(255, 255, 255));
     g.WriteString(text, OVERLAY_MARGIN, OVERLAY_MARGIN + mOverlayFont->GetAscent());
 }

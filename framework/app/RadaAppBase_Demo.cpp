@@ -79,9 +79,15 @@ bool RadaAppBase::PlaybackKey(char theChar)
 {
     switch (theChar)
     {
-    case '+': mSpeedFactor *= 1.5; break;
-    case '-': mSpeedFactor *= 2.0 / 3.0; break;
-    case '=': mSpeedFactor = 1.0; break;
+    case '+':
+        mSpeedFactor *= 1.5;
+        break;
+    case '-':
+        mSpeedFactor *= 2.0 / 3.0;
+        break;
+    case '=':
+        mSpeedFactor = 1.0;
+        break;
     case 'p':
     case 'P':
         mPlaybackPaused = !mPlaybackPaused;
@@ -95,7 +101,8 @@ bool RadaAppBase::PlaybackKey(char theChar)
     case 'm':
     case 'M':
         for (size_t i = mDemoNext; i < mDemo.Entries.size(); ++i)
-            if (mDemo.Entries[i].Kind == DemoFile::EntryKind::Screenshot && mDemo.Entries[i].Update > mUpdateCount)
+            if (mDemo.Entries[i].Kind == DemoFile::EntryKind::Screenshot &&
+                mDemo.Entries[i].Update > mUpdateCount)
             {
                 FastForwardTo(mDemo.Entries[i].Update);
                 break;
@@ -105,7 +112,9 @@ bool RadaAppBase::PlaybackKey(char theChar)
         if (theChar >= '1' && theChar <= '9')
         {
             // Without a recorded end the last entry stands for it.
-            int32_t end = mDemo.End >= 0 ? mDemo.End : mDemo.Entries.empty() ? 0 : mDemo.Entries.back().Update;
+            int32_t end = mDemo.End >= 0          ? mDemo.End
+                          : mDemo.Entries.empty() ? 0
+                                                  : mDemo.Entries.back().Update;
             FastForwardTo(end - (theChar - '0') * (PLAYBACK_JUMP_MS / std::max(1, mUpdateIntervalMs)));
             break;
         }
@@ -137,12 +146,15 @@ void RadaAppBase::FastForwardTo(int32_t theUpdate)
 
 void RadaAppBase::RunDemoEntries()
 {
-    while (mDemoNext < mDemo.Entries.size() && mDemo.Entries[mDemoNext].Update <= mUpdateCount && !mShuttingDown)
+    while (mDemoNext < mDemo.Entries.size() && mDemo.Entries[mDemoNext].Update <= mUpdateCount &&
+           !mShuttingDown)
     {
         const DemoFile::Entry& entry = mDemo.Entries[mDemoNext++];
         switch (entry.Kind)
         {
-        case DemoFile::EntryKind::Event: DispatchInput(entry.Event); break;
+        case DemoFile::EntryKind::Event:
+            DispatchInput(entry.Event);
+            break;
         case DemoFile::EntryKind::Screenshot:
         {
             std::filesystem::path path(entry.File.Text());
@@ -155,7 +167,9 @@ void RadaAppBase::RunDemoEntries()
                 std::fprintf(stderr, "Demo: can't write screenshot %s\n", path.string().c_str());
             break;
         }
-        case DemoFile::EntryKind::Quit: Shutdown(); break;
+        case DemoFile::EntryKind::Quit:
+            Shutdown();
+            break;
         }
     }
 }
@@ -166,7 +180,8 @@ int32_t RadaAppBase::WriteScreenshot(const char* theFileName)
     std::error_code error;
     if (path.has_parent_path())
         std::filesystem::create_directories(path.parent_path(), error);
-    return PngWriter::Write(theFileName, mScreenImage.GetBits(), mScreenImage.GetWidth(), mScreenImage.GetHeight());
+    return PngWriter::Write(theFileName, mScreenImage.GetBits(), mScreenImage.GetWidth(),
+                            mScreenImage.GetHeight());
 }
 
 } // namespace Rada

@@ -19,10 +19,14 @@ MessageIcon IconOf(int32_t theFlags)
 {
     switch (theFlags & 0xF0)
     {
-    case RadaAppBase::MB_ICONERROR: return MessageIcon::Error;
-    case RadaAppBase::MB_ICONWARNING: return MessageIcon::Warning;
-    case RadaAppBase::MB_ICONINFORMATION: return MessageIcon::Information;
-    default: return MessageIcon::None;
+    case RadaAppBase::MB_ICONERROR:
+        return MessageIcon::Error;
+    case RadaAppBase::MB_ICONWARNING:
+        return MessageIcon::Warning;
+    case RadaAppBase::MB_ICONINFORMATION:
+        return MessageIcon::Information;
+    default:
+        return MessageIcon::None;
     }
 }
 
@@ -35,7 +39,8 @@ int32_t RadaAppBase::MessageBox(const char* theText, const char* theCaption, int
     bool yesNo = (theFlags & 0xF) == MB_YESNO, okCancel = (theFlags & 0xF) == MB_OKCANCEL;
     if (mScreenSaverMode)
     {
-        std::fprintf(stderr, "%s: %s\n", theCaption != nullptr ? theCaption : "", theText != nullptr ? theText : "");
+        std::fprintf(stderr, "%s: %s\n", theCaption != nullptr ? theCaption : "",
+                     theText != nullptr ? theText : "");
         return yesNo ? IDYES : IDOK;
     }
     std::vector<const char*> buttons;

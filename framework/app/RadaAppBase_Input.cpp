@@ -22,8 +22,10 @@ bool IsUserInput(InputKind theKind)
     case InputKind::MouseWheel:
     case InputKind::KeyDown:
     case InputKind::KeyUp:
-    case InputKind::Char: return true;
-    default: return false;
+    case InputKind::Char:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -76,7 +78,8 @@ void RadaAppBase::HandleEvent(const InputEvent& theEvent)
         if (!mWindowedImpossible && !mFullScreenImpossible && !mPlayback)
             SetScreenMode(!mWindowed);
         return;
-    default: break;
+    default:
+        break;
     }
     if (mPlayback)
     {
@@ -103,13 +106,27 @@ void RadaAppBase::DispatchInput(const InputEvent& theEvent)
         else
             manager.MouseMove(theEvent.X, theEvent.Y);
         break;
-    case InputKind::MouseDown: manager.MouseDown(theEvent.X, theEvent.Y, theEvent.Code); break;
-    case InputKind::MouseUp: manager.MouseUp(theEvent.X, theEvent.Y, theEvent.Code); break;
-    case InputKind::MouseWheel: manager.MouseWheel(theEvent.Code); break;
-    case InputKind::MouseExit: manager.MouseExit(); break;
-    case InputKind::KeyDown: manager.KeyDown(theEvent.Code); break;
-    case InputKind::KeyUp: manager.KeyUp(theEvent.Code); break;
-    case InputKind::Char: manager.KeyChar(static_cast<char>(theEvent.Code)); break;
+    case InputKind::MouseDown:
+        manager.MouseDown(theEvent.X, theEvent.Y, theEvent.Code);
+        break;
+    case InputKind::MouseUp:
+        manager.MouseUp(theEvent.X, theEvent.Y, theEvent.Code);
+        break;
+    case InputKind::MouseWheel:
+        manager.MouseWheel(theEvent.Code);
+        break;
+    case InputKind::MouseExit:
+        manager.MouseExit();
+        break;
+    case InputKind::KeyDown:
+        manager.KeyDown(theEvent.Code);
+        break;
+    case InputKind::KeyUp:
+        manager.KeyUp(theEvent.Code);
+        break;
+    case InputKind::Char:
+        manager.KeyChar(static_cast<char>(theEvent.Code));
+        break;
     case InputKind::FocusGained:
         mWindowFocus = true;
         UpdateActiveState();
@@ -126,7 +143,8 @@ void RadaAppBase::DispatchInput(const InputEvent& theEvent)
         if (MayClose())
             Shutdown();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -160,7 +178,9 @@ void RadaAppBase::ScreenSaverEvent(const InputEvent& theEvent)
     case InputKind::KeyDown:
     case InputKind::MouseDown:
     case InputKind::FocusLost:
-    case InputKind::Close: close = true; break;
+    case InputKind::Close:
+        close = true;
+        break;
     case InputKind::MouseMove:
         if (theEvent.X != mScreenSaverLastX || theEvent.Y != mScreenSaverLastY)
         {
@@ -169,7 +189,8 @@ void RadaAppBase::ScreenSaverEvent(const InputEvent& theEvent)
             close = ++mScreenSaverMoves > 3;
         }
         break;
-    default: break;
+    default:
+        break;
     }
     if (close && MayClose())
         Shutdown();

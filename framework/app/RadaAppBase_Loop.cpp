@@ -55,7 +55,8 @@ void RadaAppBase::AdvanceUpdateClock()
         mLastStepTime = now;
         mClockStarted = true;
     }
-    mUpdateClock = std::min<double>(mUpdateClock + static_cast<uint32_t>(now - mLastStepTime), MAX_UPDATE_CLOCK_MS);
+    mUpdateClock =
+        std::min<double>(mUpdateClock + static_cast<uint32_t>(now - mLastStepTime), MAX_UPDATE_CLOCK_MS);
     mLastStepTime = now;
 }
 
@@ -83,7 +84,8 @@ bool RadaAppBase::LoopStep(bool theMaySleep)
         AdvanceUpdateClock();
         ++mRunCount;
         double interval = mUpdateIntervalMs / mSpeedFactor;
-        bool mayRunAgain = mRunCount < static_cast<int32_t>(std::ceil(mSpeedFactor * 10.0)) || !mLoadingFinishedHandled;
+        bool mayRunAgain =
+            mRunCount < static_cast<int32_t>(std::ceil(mSpeedFactor * 10.0)) || !mLoadingFinishedHandled;
         if (mayRunAgain && mUpdateClock >= interval)
         {
             UpdateStep();
@@ -237,7 +239,6 @@ void RadaAppBase::Draw()
     }
     mDrawPending = false;
 }
-
 
 void RadaAppBase::DisplayRecreated()
 {

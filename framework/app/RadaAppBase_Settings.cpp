@@ -25,47 +25,59 @@ std::span<const RadaAppBase::SettingRow> RadaAppBase::SettingRows()
     using App = RadaAppBase;
     static const SettingRow rows[] = {
         {"MusicVolume", SettingWritten::AtExit,
-         [](App& a, const Store& s, const char* n) {
+         [](App& a, const Store& s, const char* n)
+         {
              int32_t value = 0;
              if (s.ReadInt(n, value))
                  a.mMusicVolume = value * 0.01;
          },
-         [](const App& a, Store& s, const char* n) { s.WriteInt(n, static_cast<int32_t>(a.mMusicVolume * 100.0)); }},
+         [](const App& a, Store& s, const char* n)
+         { s.WriteInt(n, static_cast<int32_t>(a.mMusicVolume * 100.0)); }},
         {"SfxVolume", SettingWritten::AtExit,
-         [](App& a, const Store& s, const char* n) {
+         [](App& a, const Store& s, const char* n)
+         {
              int32_t value = 0;
              if (s.ReadInt(n, value))
                  a.mSfxVolume = value * 0.01;
          },
-         [](const App& a, Store& s, const char* n) { s.WriteInt(n, static_cast<int32_t>(a.mSfxVolume * 100.0)); }},
+         [](const App& a, Store& s, const char* n)
+         { s.WriteInt(n, static_cast<int32_t>(a.mSfxVolume * 100.0)); }},
         // Only the player's own mutes are kept; automatic ones (focus lost) are not.
-        {"Muted", SettingWritten::AtExit, [](App& a, const Store& s, const char* n) { s.ReadInt(n, a.mMuteCount); },
-         [](const App& a, Store& s, const char* n) { s.WriteInt(n, a.mMuteCount - a.mAutoMuteCount > 0 ? 1 : 0); }},
+        {"Muted", SettingWritten::AtExit,
+         [](App& a, const Store& s, const char* n) { s.ReadInt(n, a.mMuteCount); },
+         [](const App& a, Store& s, const char* n)
+         { s.WriteInt(n, a.mMuteCount - a.mAutoMuteCount > 0 ? 1 : 0); }},
         {"ScreenMode", SettingWritten::AtExit,
-         [](App& a, const Store& s, const char* n) {
+         [](App& a, const Store& s, const char* n)
+         {
              int32_t value = 0;
              if (s.ReadInt(n, value))
                  a.mWindowed = value == 0;
          },
          [](const App& a, Store& s, const char* n) { s.WriteInt(n, a.mWindowed ? 0 : 1); }},
-        {"PreferredX", SettingWritten::AtExit, [](App& a, const Store& s, const char* n) { s.ReadInt(n, a.mPreferredX); },
+        {"PreferredX", SettingWritten::AtExit,
+         [](App& a, const Store& s, const char* n) { s.ReadInt(n, a.mPreferredX); },
          [](const App& a, Store& s, const char* n) { s.WriteInt(n, a.mPreferredX); }},
-        {"PreferredY", SettingWritten::AtExit, [](App& a, const Store& s, const char* n) { s.ReadInt(n, a.mPreferredY); },
+        {"PreferredY", SettingWritten::AtExit,
+         [](App& a, const Store& s, const char* n) { s.ReadInt(n, a.mPreferredY); },
          [](const App& a, Store& s, const char* n) { s.WriteInt(n, a.mPreferredY); }},
         {"CustomCursors", SettingWritten::AtExit,
-         [](App& a, const Store& s, const char* n) {
+         [](App& a, const Store& s, const char* n)
+         {
              if (s.ReadBool(n, a.mCustomCursors) && a.mInitialised)
                  a.ReapplyCursor();
          },
          [](const App& a, Store& s, const char* n) { s.WriteInt(n, a.mCustomCursors ? 1 : 0); }},
-        {"WaitForVSync", SettingWritten::AtExit, [](App& a, const Store& s, const char* n) { s.ReadBool(n, a.mWaitForVSync); },
+        {"WaitForVSync", SettingWritten::AtExit,
+         [](App& a, const Store& s, const char* n) { s.ReadBool(n, a.mWaitForVSync); },
          [](const App& a, Store& s, const char* n) { s.WriteInt(n, a.mWaitForVSync ? 1 : 0); }},
         // Hardware acceleration is stored only once the player has confirmed it.
-        {"Is3D", SettingWritten::WhenConfirmed, [](App& a, const Store& s, const char* n) { s.ReadBool(n, a.mHardware3D); },
+        {"Is3D", SettingWritten::WhenConfirmed,
+         [](App& a, const Store& s, const char* n) { s.ReadBool(n, a.mHardware3D); },
          [](const App& a, Store& s, const char* n) { s.WriteInt(n, a.mHardware3D ? 1 : 0); }},
         // Set by hand (or by an installer) in the settings file.
-        {"ReportHost", SettingWritten::ByHand, [](App& a, const Store& s, const char* n) { s.ReadString(n, a.mReportHost); },
-         nullptr},
+        {"ReportHost", SettingWritten::ByHand,
+         [](App& a, const Store& s, const char* n) { s.ReadString(n, a.mReportHost); }, nullptr},
         {"ScreenSaverTimeout", SettingWritten::ByHand,
          [](App& a, const Store& s, const char* n) { s.ReadInt(n, a.mScreenSaverTimeoutS); }, nullptr},
     };
@@ -127,10 +139,12 @@ void RadaAppBase::ConfirmHardwareAcceleration()
     bool keep = false;
     if (mHardware3D)
     {
-        vpwString text = TranslateText("Hardware Acceleration was switched on during this session.") + "\r\n" +
-                         TranslateText("If this resulted in slower performance, it should be switched off.") + "\r\n" +
-                         TranslateText("Would you like to keep Hardware Acceleration switched on?");
-        keep = MessageBox(text.Text(), TranslateText("Hardware Acceleration Confirmation").Text(), MB_YESNO) == IDYES;
+        vpwString text = TranslateText("Hardware Acceleration was switched on during this session.") +
+                         "\r\n" +
+                         TranslateText("If this resulted in slower performance, it should be switched off.") +
+                         "\r\n" + TranslateText("Would you like to keep Hardware Acceleration switched on?");
+        keep = MessageBox(text.Text(), TranslateText("Hardware Acceleration Confirmation").Text(),
+                          MB_YESNO) == IDYES;
     }
     mHardware3D = keep;
     WriteSettingRow("Is3D");

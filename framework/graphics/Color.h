@@ -36,7 +36,10 @@ struct Color
     constexpr bool operator==(const Color& theOther) const = default;
 
 private:
-    static constexpr uint32_t Clamp(int32_t theValue) { return static_cast<uint32_t>(std::clamp(theValue, 0, 255)); }
+    static constexpr uint32_t Clamp(int32_t theValue)
+    {
+        return static_cast<uint32_t>(std::clamp(theValue, 0, 255));
+    }
 };
 
 } // namespace Rada

@@ -166,9 +166,8 @@ FontData::FontData()
 {
     for (int32_t i = 0; i < 256; i++)
         mCharMap[i] = static_cast<uint8_t>(i);
-    mImageReader = [](const std::string& thePath, MemoryImage& theImage) {
-        return ImageLoader::Load(thePath, theImage, true);
-    };
+    mImageReader = [](const std::string& thePath, MemoryImage& theImage)
+    { return ImageLoader::Load(thePath, theImage, true); };
 }
 
 bool FontData::Load(const std::string& theFileName, const std::shared_ptr<MemoryImage>& theImage)
@@ -205,15 +204,17 @@ bool FontData::Parse(std::string_view theText)
     int32_t aLine = 1;
     bool aLineStart = true;
 
-    auto aFail = [&](size_t theEnd, const std::string& theMessage) {
+    auto aFail = [&](size_t theEnd, const std::string& theMessage)
+    {
         const std::string aText(aCommandStart == std::string_view::npos
                                     ? std::string_view()
                                     : theText.substr(aCommandStart, theEnd - aCommandStart));
-        mError = "Font Descriptor Error in " + mFileName + "\nLine " + std::to_string(aCommand.mLine) + ":\n\n" +
-                 aText + theMessage;
+        mError = "Font Descriptor Error in " + mFileName + "\nLine " + std::to_string(aCommand.mLine) +
+                 ":\n\n" + aText + theMessage;
         return false;
     };
-    auto anAdd = [&](Value&& theValue) {
+    auto anAdd = [&](Value&& theValue)
+    {
         if (anOpenLists.empty())
             aCommand.mElements.push_back(std::move(theValue));
         else
@@ -307,13 +308,15 @@ bool FontData::Parse(std::string_view theText)
                 k++;
             }
             if (!aClosed)
-                return aFail(theText.size(), c == '\'' ? UNTERMINATED_SINGLE_QUOTES : UNTERMINATED_DOUBLE_QUOTES);
+                return aFail(theText.size(),
+                             c == '\'' ? UNTERMINATED_SINGLE_QUOTES : UNTERMINATED_DOUBLE_QUOTES);
             anAdd(Value{Value::STRING, aString, 0.0, {}});
             i = k + 1;
             continue;
         }
         size_t k = i;
-        while (k < theText.size() && std::string_view(" \t\r\n,;()'\"").find(theText[k]) == std::string_view::npos)
+        while (k < theText.size() &&
+               std::string_view(" \t\r\n,;()'\"").find(theText[k]) == std::string_view::npos)
             k++;
         anAdd(Value{Value::WORD, std::string(theText.substr(i, k - i)), 0.0, {}});
         i = k;
@@ -389,12 +392,30 @@ std::string FontData::Execute(Command& theCommand)
         size_t mCount;
     };
     static const Signature kSignatures[] = {
-        {"Define", 2}, {"CreateHorzSpanRectList", 3}, {"SetDefaultPointSize", 1}, {"SetCharMap", 2},
-        {"CreateLayer", 1}, {"CreateLayerFrom", 2}, {"LayerRequireTags", 2}, {"LayerExcludeTags", 2},
-        {"LayerPointRange", 3}, {"LayerSetPointSize", 2}, {"LayerSetImage", 2}, {"LayerSetDrawMode", 2},
-        {"LayerSetColorMult", 2}, {"LayerSetColorAdd", 2}, {"LayerSetAscent", 2}, {"LayerSetAscentPadding", 2},
-        {"LayerSetLineSpacingOffset", 2}, {"LayerSetOffset", 2}, {"LayerSetCharWidths", 3}, {"LayerSetSpacing", 2},
-        {"LayerSetImageMap", 3}, {"LayerSetCharOffsets", 3}, {"LayerSetKerningPairs", 3}, {"LayerSetBaseOrder", 2},
+        {"Define", 2},
+        {"CreateHorzSpanRectList", 3},
+        {"SetDefaultPointSize", 1},
+        {"SetCharMap", 2},
+        {"CreateLayer", 1},
+        {"CreateLayerFrom", 2},
+        {"LayerRequireTags", 2},
+        {"LayerExcludeTags", 2},
+        {"LayerPointRange", 3},
+        {"LayerSetPointSize", 2},
+        {"LayerSetImage", 2},
+        {"LayerSetDrawMode", 2},
+        {"LayerSetColorMult", 2},
+        {"LayerSetColorAdd", 2},
+        {"LayerSetAscent", 2},
+        {"LayerSetAscentPadding", 2},
+        {"LayerSetLineSpacingOffset", 2},
+        {"LayerSetOffset", 2},
+        {"LayerSetCharWidths", 3},
+        {"LayerSetSpacing", 2},
+        {"LayerSetImageMap", 3},
+        {"LayerSetCharOffsets", 3},
+        {"LayerSetKerningPairs", 3},
+        {"LayerSetBaseOrder", 2},
         {"LayerSetCharOrders", 3},
     };
     const Signature* aSignature = nullptr;
@@ -489,12 +510,15 @@ std::string FontData::Execute(Command& theCommand)
         std::vector<std::string> aTags;
         if (!ToStrings(p[1], aTags))
             return INVALID_PARAMETER_TYPE;
-        std::vector<std::string>& aList = aName == "LayerRequireTags" ? aLayer->mRequiredTags : aLayer->mExcludedTags;
+        std::vector<std::string>& aList =
+            aName == "LayerRequireTags" ? aLayer->mRequiredTags : aLayer->mExcludedTags;
         aList.insert(aList.end(), aTags.begin(), aTags.end());
         return "";
     }
     if (aName == "LayerPointRange")
-        return ToInt(p[1], aLayer->mMinPointSize) && ToInt(p[2], aLayer->mMaxPointSize) ? "" : INVALID_PARAMETER_TYPE;
+        return ToInt(p[1], aLayer->mMinPointSize) && ToInt(p[2], aLayer->mMaxPointSize)
+                   ? ""
+                   : INVALID_PARAMETER_TYPE;
     if (aName == "LayerSetImage")
     {
         if (p[1].mKind != Value::STRING)
@@ -558,8 +582,8 @@ std::string FontData::Execute(Command& theCommand)
         if (aValues.size() != aChars.size())
             return LIST_SIZE_MISMATCH;
         for (size_t i = 0; i < aChars.size(); i++)
-            (aName == "LayerSetCharWidths" ? aLayer->mGlyphs[aChars[i]].mWidth : aLayer->mGlyphs[aChars[i]].mOrder) =
-                aValues[i];
+            (aName == "LayerSetCharWidths" ? aLayer->mGlyphs[aChars[i]].mWidth
+                                           : aLayer->mGlyphs[aChars[i]].mOrder) = aValues[i];
         return "";
     }
     if (aName == "LayerSetCharOffsets")

@@ -77,8 +77,8 @@ inline __m128i BlendTwo(__m128i theSource16, __m128i theDest16, bool theAdditive
         const __m128i aColour = _mm_andnot_si128(anAlphaMask, theSource16);
         return _mm_add_epi16(theDest16, Div255x8(_mm_mullo_epi16(aColour, a)));
     }
-    const __m128i aSource =
-        _mm_or_si128(_mm_andnot_si128(anAlphaMask, theSource16), _mm_and_si128(anAlphaMask, _mm_set1_epi16(255)));
+    const __m128i aSource = _mm_or_si128(_mm_andnot_si128(anAlphaMask, theSource16),
+                                         _mm_and_si128(anAlphaMask, _mm_set1_epi16(255)));
     const __m128i anInverse = _mm_sub_epi16(_mm_set1_epi16(255), a);
     return Div255x8(_mm_add_epi16(_mm_mullo_epi16(aSource, a), _mm_mullo_epi16(theDest16, anInverse)));
 }
@@ -96,7 +96,8 @@ void BlendRowSse2(uint32_t* theDest, const uint32_t* theSource, int32_t theCount
         const __m128i anAlphas = _mm_and_si128(s, anAlphaBits);
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(anAlphas, aZero)) == 0xFFFF)
             continue;
-        if (!theColorize && !theAdditive && _mm_movemask_epi8(_mm_cmpeq_epi32(anAlphas, anAlphaBits)) == 0xFFFF)
+        if (!theColorize && !theAdditive &&
+            _mm_movemask_epi8(_mm_cmpeq_epi32(anAlphas, anAlphaBits)) == 0xFFFF)
         {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(theDest + i), s);
             continue;
@@ -149,7 +150,7 @@ uint32_t SampleBilinear(const MemoryImage* theImage, const Rect& theSrc, int64_t
         const int64_t x = x0 + (k & 1);
         const int64_t y = y0 + (k >> 1);
         if (x < 0 || y < 0 || x >= theSrc.mWidth || y >= theSrc.mHeight)
-            continue;  // only reached without clamping
+            continue; // only reached without clamping
         const uint32_t aPixel = theImage->GetPixel(theSrc.mX + int32_t(x), theSrc.mY + int32_t(y));
         const int64_t aWeightedAlpha = aWeights[k] * (aPixel >> 24);
         anAlphaSum += aWeightedAlpha;
@@ -228,7 +229,8 @@ void Graphics::ClipRect(const Rect& theRect)
 
 // [SECTION] Blitting
 
-void Graphics::BlendRow(uint32_t* theDest, const uint32_t* theSource, int32_t theCount, bool theColorize) const
+void Graphics::BlendRow(uint32_t* theDest, const uint32_t* theSource, int32_t theCount,
+                        bool theColorize) const
 {
     const bool anAdditive = mDrawMode == DRAWMODE_ADDITIVE;
 #if defined(__SSE2__)
@@ -263,7 +265,8 @@ void Graphics::Blit(const Image* theImage, const Rect& theDestRect, const Rect& 
     {
         const uint32_t* aSrc = aSrcBits + size_t(theSrcRect.mY + aClip.mY - theDestRect.mY) * aSrcPitch +
                                theSrcRect.mX + aClip.mX - theDestRect.mX;
-        const bool aCopy = anOpacity == MemoryImage::OPACITY_OPAQUE && !aColorize && mDrawMode == DRAWMODE_NORMAL;
+        const bool aCopy =
+            anOpacity == MemoryImage::OPACITY_OPAQUE && !aColorize && mDrawMode == DRAWMODE_NORMAL;
         for (int32_t y = 0; y < aClip.mHeight; y++, aDest += aDestPitch, aSrc += aSrcPitch)
         {
             if (aCopy)
@@ -296,7 +299,8 @@ void Graphics::Blit(const Image* theImage, const Rect& theDestRect, const Rect& 
         else
         {
             // Nearest pixel centre: source = floor((2i + 1) x source size / (2 x destination size)).
-            const int64_t aSrcY = theSrcRect.mY + (2 * aDestY + 1) * theSrcRect.mHeight / (2 * theDestRect.mHeight);
+            const int64_t aSrcY =
+                theSrcRect.mY + (2 * aDestY + 1) * theSrcRect.mHeight / (2 * theDestRect.mHeight);
             const uint32_t* aSrc = aSrcBits + size_t(aSrcY) * aSrcPitch + theSrcRect.mX;
             for (int32_t x = 0; x < aClip.mWidth; x++)
             {
@@ -319,10 +323,12 @@ void Graphics::DrawImage(const Image* theImage, int32_t theX, int32_t theY)
 
 void Graphics::DrawImage(const Image* theImage, int32_t theX, int32_t theY, const Rect& theSrcRect)
 {
-    Blit(theImage, Rect(theX + OffsetX(), theY + OffsetY(), theSrcRect.mWidth, theSrcRect.mHeight), theSrcRect);
+    Blit(theImage, Rect(theX + OffsetX(), theY + OffsetY(), theSrcRect.mWidth, theSrcRect.mHeight),
+         theSrcRect);
 }
 
-void Graphics::DrawImage(const Image* theImage, int32_t theX, int32_t theY, int32_t theWidth, int32_t theHeight)
+void Graphics::DrawImage(const Image* theImage, int32_t theX, int32_t theY, int32_t theWidth,
+                         int32_t theHeight)
 {
     if (theImage == nullptr)
         return;
@@ -332,9 +338,10 @@ void Graphics::DrawImage(const Image* theImage, int32_t theX, int32_t theY, int3
 
 void Graphics::DrawImage(const Image* theImage, const Rect& theDestRect, const Rect& theSrcRect)
 {
-    Blit(theImage,
-         Rect(theDestRect.mX + OffsetX(), theDestRect.mY + OffsetY(), theDestRect.mWidth, theDestRect.mHeight),
-         theSrcRect);
+    Blit(
+        theImage,
+        Rect(theDestRect.mX + OffsetX(), theDestRect.mY + OffsetY(), theDestRect.mWidth, theDestRect.mHeight),
+        theSrcRect);
 }
 
 void Graphics::DrawImage(const Image* theImage, const Rect& theDestRect)
@@ -351,7 +358,8 @@ void Graphics::DrawImageCel(const Image* theImage, int32_t theX, int32_t theY, i
     DrawImage(theImage, theX, theY, theImage->GetDrawCelRect(theCel));
 }
 
-void Graphics::DrawImageCel(const Image* theImage, int32_t theX, int32_t theY, int32_t theColumn, int32_t theRow)
+void Graphics::DrawImageCel(const Image* theImage, int32_t theX, int32_t theY, int32_t theColumn,
+                            int32_t theRow)
 {
     if (theImage == nullptr || theColumn < 0 || theRow < 0 || theColumn >= theImage->GetNumCols() ||
         theRow >= theImage->GetNumRows())
@@ -379,7 +387,8 @@ void Graphics::DrawImageRotated(const Image* theImage, int32_t theX, int32_t the
     const MemoryImage* anImage = Pixels(theImage);
     if (anImage == nullptr)
         return;
-    const Rect aSrc = theSrcRect != nullptr ? *theSrcRect : Rect(0, 0, anImage->GetWidth(), anImage->GetHeight());
+    const Rect aSrc =
+        theSrcRect != nullptr ? *theSrcRect : Rect(0, 0, anImage->GetWidth(), anImage->GetHeight());
     if (!Rect(0, 0, anImage->GetWidth(), anImage->GetHeight()).Contains(aSrc) || !std::isfinite(theAngle))
         return;
 
@@ -423,8 +432,8 @@ void Graphics::DrawImageRotated(const Image* theImage, int32_t theX, int32_t the
 
 void Graphics::FillRect(const Rect& theRect)
 {
-    const Rect aClip =
-        Rect(theRect.mX + OffsetX(), theRect.mY + OffsetY(), theRect.mWidth, theRect.mHeight).Intersection(mClipRect);
+    const Rect aClip = Rect(theRect.mX + OffsetX(), theRect.mY + OffsetY(), theRect.mWidth, theRect.mHeight)
+                           .Intersection(mClipRect);
     if (aClip.IsEmpty())
         return;
     std::vector<uint32_t>& aRow = ScratchRow(aClip.mWidth);
@@ -494,8 +503,8 @@ void Graphics::DrawLine(int32_t theStartX, int32_t theStartY, int32_t theEndX, i
 
 void Graphics::ClearRect(const Rect& theRect)
 {
-    const Rect aClip =
-        Rect(theRect.mX + OffsetX(), theRect.mY + OffsetY(), theRect.mWidth, theRect.mHeight).Intersection(mClipRect);
+    const Rect aClip = Rect(theRect.mX + OffsetX(), theRect.mY + OffsetY(), theRect.mWidth, theRect.mHeight)
+                           .Intersection(mClipRect);
     const int32_t aPitch = mDestination->GetWidth();
     for (int32_t y = aClip.mY; y < aClip.mY + aClip.mHeight; y++)
         std::fill_n(mDestination->GetBits() + size_t(y) * aPitch + aClip.mX, aClip.mWidth, mColor.ToArgb());
@@ -511,7 +520,8 @@ int32_t Graphics::WriteCodedLine(std::string_view theText, int32_t theX, int32_t
         return 0;
     int32_t aPen = theX;
     size_t aStart = 0;
-    auto aFlush = [&](size_t theEnd) {
+    auto aFlush = [&](size_t theEnd)
+    {
         if (theEnd <= aStart)
             return;
         const std::string_view aPart = theText.substr(aStart, theEnd - aStart);
@@ -569,7 +579,8 @@ int32_t Graphics::WriteString(std::string_view theText, int32_t theX, int32_t th
 int32_t Graphics::WriteString(const vpwString& theText, int32_t theX, int32_t theY, int32_t theWidth,
                               int32_t theJustification)
 {
-    return WriteString(std::string_view(theText.Text(), theText.Length()), theX, theY, theWidth, theJustification);
+    return WriteString(std::string_view(theText.Text(), theText.Length()), theX, theY, theWidth,
+                       theJustification);
 }
 
 int32_t Graphics::WriteWordWrapped(const Rect& theRect, std::string_view theText, int32_t theLineSpacing,
@@ -581,8 +592,8 @@ int32_t Graphics::WriteWordWrapped(const Rect& theRect, std::string_view theText
 int32_t Graphics::WriteWordWrapped(const Rect& theRect, const vpwString& theText, int32_t theLineSpacing,
                                    int32_t theJustification, int32_t* theMaxWidth)
 {
-    return WordWrap(theRect, std::string_view(theText.Text(), theText.Length()), theLineSpacing, theJustification,
-                    theMaxWidth, true);
+    return WordWrap(theRect, std::string_view(theText.Text(), theText.Length()), theLineSpacing,
+                    theJustification, theMaxWidth, true);
 }
 
 int32_t Graphics::GetWordWrappedHeight(int32_t theWidth, std::string_view theText, int32_t theLineSpacing,
@@ -603,7 +614,8 @@ int32_t Graphics::WordWrap(const Rect& theRect, std::string_view theText, int32_
     int32_t aLines = 0;
     Color aColor = mColor;
 
-    auto aWriteLine = [&](size_t theStart, size_t theEnd) {
+    auto aWriteLine = [&](size_t theStart, size_t theEnd)
+    {
         const std::string_view aLine = theText.substr(theStart, theEnd - theStart);
         const int32_t aWidth = StringWidth(aLine);
         if (theMaxWidth != nullptr)

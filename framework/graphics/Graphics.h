@@ -110,7 +110,10 @@ public:
     {
         return WriteString(std::string_view(theText), theX, theY, theWidth, theJustification);
     }
-    void DrawString(std::string_view theText, int32_t theX, int32_t theY) { WriteString(theText, theX, theY); }
+    void DrawString(std::string_view theText, int32_t theX, int32_t theY)
+    {
+        WriteString(theText, theX, theY);
+    }
     // Width of theText as WriteString would draw it.
     int32_t StringWidth(std::string_view theText) const;
     // Word-wraps theText into theRect; a line spacing of -1 means the font's.
@@ -122,7 +125,8 @@ public:
     int32_t WriteWordWrapped(const Rect& theRect, const char* theText, int32_t theLineSpacing = -1,
                              int32_t theJustification = -1, int32_t* theMaxWidth = nullptr)
     {
-        return WriteWordWrapped(theRect, std::string_view(theText), theLineSpacing, theJustification, theMaxWidth);
+        return WriteWordWrapped(theRect, std::string_view(theText), theLineSpacing, theJustification,
+                                theMaxWidth);
     }
     int32_t GetWordWrappedHeight(int32_t theWidth, std::string_view theText, int32_t theLineSpacing = -1,
                                  int32_t* theMaxWidth = nullptr);
@@ -137,7 +141,8 @@ private:
     void BlendRow(uint32_t* theDest, const uint32_t* theSource, int32_t theCount, bool theColorize) const;
     // Writes theText without justification from pen theX, following colour codes;
     // theColor is the colour in force and is changed by codes.
-    int32_t WriteCodedLine(std::string_view theText, int32_t theX, int32_t theY, Color& theColor, bool theDraw);
+    int32_t WriteCodedLine(std::string_view theText, int32_t theX, int32_t theY, Color& theColor,
+                           bool theDraw);
     int32_t WordWrap(const Rect& theRect, std::string_view theText, int32_t theLineSpacing,
                      int32_t theJustification, int32_t* theMaxWidth, bool theDraw);
 

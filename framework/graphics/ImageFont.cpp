@@ -90,7 +90,8 @@ bool ImageFont::HasTag(const std::string& theTag) const
 
 bool ImageFont::IsActive(const FontLayer& theLayer) const
 {
-    if (mPointSize < theLayer.mMinPointSize || (theLayer.mMaxPointSize != -1 && mPointSize > theLayer.mMaxPointSize))
+    if (mPointSize < theLayer.mMinPointSize ||
+        (theLayer.mMaxPointSize != -1 && mPointSize > theLayer.mMaxPointSize))
         return false;
     for (const std::string& aTag : theLayer.mRequiredTags)
         if (!HasTag(aTag))
@@ -136,8 +137,8 @@ ImageFont::ActiveLayer ImageFont::MakeActive(const FontLayer& theLayer, double t
         const Rect& aSource = theLayer.mGlyphs[c].mImageRect;
         if (aSource.IsEmpty())
             continue;
-        const Rect aDest(Scaled(aSource.mX, theScale), Scaled(aSource.mY, theScale), Scaled(aSource.mWidth, theScale),
-                         Scaled(aSource.mHeight, theScale));
+        const Rect aDest(Scaled(aSource.mX, theScale), Scaled(aSource.mY, theScale),
+                         Scaled(aSource.mWidth, theScale), Scaled(aSource.mHeight, theScale));
         anActive.mGlyphs[c].mImageRect = aDest;
         g.DrawImage(theLayer.mImage.get(), aDest, aSource);
     }
@@ -164,7 +165,8 @@ void ImageFont::Prepare()
         const double aScaledWidth = aLayer.mImage ? aLayer.mImage->GetWidth() * aScale : 0.0;
         const double aScaledHeight = aLayer.mImage ? aLayer.mImage->GetHeight() * aScale : 0.0;
         if (!std::isfinite(aScale) || aScale <= 0.0 || aScaledWidth > ImageLimits::MAX_SIDE ||
-            aScaledHeight > ImageLimits::MAX_SIDE || aScaledWidth * aScaledHeight > double(ImageLimits::MAX_PIXELS))
+            aScaledHeight > ImageLimits::MAX_SIDE ||
+            aScaledWidth * aScaledHeight > double(ImageLimits::MAX_PIXELS))
             continue;
         mActiveLayers.push_back(MakeActive(aLayer, aScale));
         const int32_t anAscent = Scaled(aLayer.mAscent, aScale);
@@ -253,17 +255,18 @@ int32_t ImageFont::Layout(std::string_view theText, int32_t theX, int32_t theY, 
             if (theColor != nullptr && !aGlyph.mImageRect.IsEmpty() && aLayer.mImage)
             {
                 const FontLayer& aSource = *aLayer.mLayer;
-                auto aChannel = [](int32_t theValue, int32_t theMult, int32_t theAdd) {
-                    return std::min(255, theValue * theMult / 255 + theAdd);
-                };
-                const Color aColor(aChannel(theColor->mRed, aSource.mColorMult.mRed, aSource.mColorAdd.mRed),
-                                   aChannel(theColor->mGreen, aSource.mColorMult.mGreen, aSource.mColorAdd.mGreen),
-                                   aChannel(theColor->mBlue, aSource.mColorMult.mBlue, aSource.mColorAdd.mBlue),
-                                   aChannel(theColor->mAlpha, aSource.mColorMult.mAlpha, aSource.mColorAdd.mAlpha));
+                auto aChannel = [](int32_t theValue, int32_t theMult, int32_t theAdd)
+                { return std::min(255, theValue * theMult / 255 + theAdd); };
+                const Color aColor(
+                    aChannel(theColor->mRed, aSource.mColorMult.mRed, aSource.mColorAdd.mRed),
+                    aChannel(theColor->mGreen, aSource.mColorMult.mGreen, aSource.mColorAdd.mGreen),
+                    aChannel(theColor->mBlue, aSource.mColorMult.mBlue, aSource.mColorAdd.mBlue),
+                    aChannel(theColor->mAlpha, aSource.mColorMult.mAlpha, aSource.mColorAdd.mAlpha));
                 const int32_t anOrder = std::clamp(aSource.mBaseOrder + aGlyph.mOrder, -128, 127);
                 sGlyphLists[anOrder + 128].push_back(
                     {aLayer.mImage.get(), aGlyph.mImageRect, aPen + aLayer.mOffset.mX + aGlyph.mOffset.mX,
-                     theY - (aLayer.mAscent - aLayer.mOffset.mY - aGlyph.mOffset.mY), aColor, aSource.mDrawMode});
+                     theY - (aLayer.mAscent - aLayer.mOffset.mY - aGlyph.mOffset.mY), aColor,
+                     aSource.mDrawMode});
             }
             int32_t anAdvance = aGlyph.mWidth;
             if (aHasNext)

@@ -25,8 +25,8 @@ public:
     enum Opacity : int32_t
     {
         OPACITY_UNKNOWN = 0,
-        OPACITY_OPAQUE,       // every alpha is 255
-        OPACITY_TRANSPARENT,  // every alpha is 0
+        OPACITY_OPAQUE,      // every alpha is 255
+        OPACITY_TRANSPARENT, // every alpha is 0
         OPACITY_MIXED
     };
 

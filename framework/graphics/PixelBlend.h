@@ -48,7 +48,8 @@ constexpr uint32_t BlendNormal(uint32_t theDest, uint32_t theSource)
     {
         uint32_t aResult = 0xFF000000;
         for (int aShift = 0; aShift < 24; aShift += 8)
-            aResult |= Div255(Channel(theSource, aShift) * a + Channel(theDest, aShift) * (255 - a)) << aShift;
+            aResult |= Div255(Channel(theSource, aShift) * a + Channel(theDest, aShift) * (255 - a))
+                       << aShift;
         return aResult;
     }
     const uint32_t aWeight = 255 * a + aDestAlpha * (255 - a);
@@ -57,7 +58,8 @@ constexpr uint32_t BlendNormal(uint32_t theDest, uint32_t theSource)
     uint32_t aResult = Div255(aWeight) << 24;
     for (int aShift = 0; aShift < 24; aShift += 8)
     {
-        const uint32_t aSum = Channel(theSource, aShift) * a * 255 + Channel(theDest, aShift) * aDestAlpha * (255 - a);
+        const uint32_t aSum =
+            Channel(theSource, aShift) * a * 255 + Channel(theDest, aShift) * aDestAlpha * (255 - a);
         aResult |= ((aSum + aWeight / 2) / aWeight) << aShift;
     }
     return aResult;

@@ -48,7 +48,8 @@ bool Encode(std::FILE* theFile, const uint8_t* theRgba, int32_t theWidth, int32_
 
 } // namespace
 
-int32_t PngWriter::Write(const char* theFileName, const uint32_t* thePixels, int32_t theWidth, int32_t theHeight)
+int32_t PngWriter::Write(const char* theFileName, const uint32_t* thePixels, int32_t theWidth,
+                         int32_t theHeight)
 {
     if (thePixels == nullptr || theWidth <= 0 || theHeight <= 0)
         return ERR_ID_EMPTYIMAGE;

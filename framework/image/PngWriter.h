@@ -19,7 +19,8 @@ public:
     // not positive, ERR_F_CANT_CREATE when the file cannot be created, or
     // ERR_ID_CANTSAVEIMAGE when encoding or writing fails (the partial file
     // is removed).
-    static int32_t Write(const char* theFileName, const uint32_t* thePixels, int32_t theWidth, int32_t theHeight);
+    static int32_t Write(const char* theFileName, const uint32_t* thePixels, int32_t theWidth,
+                         int32_t theHeight);
 };
 
 } // namespace Rada

@@ -22,7 +22,8 @@ uint32_t ReadPixel(const uint8_t* theBytes, int32_t theBytesPerPixel)
     case 3:
         return 0xFF000000 | uint32_t(theBytes[2]) << 16 | uint32_t(theBytes[1]) << 8 | theBytes[0];
     default:
-        return uint32_t(theBytes[3]) << 24 | uint32_t(theBytes[2]) << 16 | uint32_t(theBytes[1]) << 8 | theBytes[0];
+        return uint32_t(theBytes[3]) << 24 | uint32_t(theBytes[2]) << 16 | uint32_t(theBytes[1]) << 8 |
+               theBytes[0];
     }
 }
 
@@ -54,7 +55,7 @@ bool TgaReader::Read(const uint8_t* theData, size_t theSize, MemoryImage& theIma
 
     size_t anOffset = HEADER_SIZE + anIdLength;
     if (aColorMapType == 1)
-        anOffset += (size_t(aColorMapLength) * aColorMapEntryBits + 7) / 8;  // skipped: unused by true colour
+        anOffset += (size_t(aColorMapLength) * aColorMapEntryBits + 7) / 8; // skipped: unused by true colour
     if (anOffset > theSize)
         return false;
 

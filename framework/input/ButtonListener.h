@@ -1,6 +1,6 @@
-// ButtonListener: what a button reports: the mouse entering, leaving, moving, pressing, clicking and holding it.
-// Every operation has a default that does nothing (or allows), so a listener
-// overrides only what it needs. A listener must outlive the widgets that call it.
+// ButtonListener: what a button reports: the mouse entering, leaving, moving, pressing, clicking and holding
+// it. Every operation has a default that does nothing (or allows), so a listener overrides only what it
+// needs. A listener must outlive the widgets that call it.
 #pragma once
 
 #include <cstdint>

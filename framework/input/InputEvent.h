@@ -22,11 +22,11 @@ enum class InputKind : int32_t
     Char,        // Code: character 1..255
     FocusGained, // the window got the keyboard focus
     FocusLost,
-    Minimised,   // Code: 1 minimised, 0 restored
-    Moved,       // X, Y: new windowed position
-    Close,       // the user asked to close the window
+    Minimised,        // Code: 1 minimised, 0 restored
+    Moved,            // X, Y: new windowed position
+    Close,            // the user asked to close the window
     ToggleScreenMode, // Alt+Enter
-    Exposed,     // the window needs a full redraw
+    Exposed,          // the window needs a full redraw
 };
 
 struct InputEvent

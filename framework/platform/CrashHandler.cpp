@@ -90,12 +90,18 @@ const char* CrashHandler::SignalName(int theSignal)
 {
     switch (theSignal)
     {
-    case SIGSEGV: return "SIGSEGV";
-    case SIGBUS: return "SIGBUS";
-    case SIGILL: return "SIGILL";
-    case SIGFPE: return "SIGFPE";
-    case SIGABRT: return "SIGABRT";
-    default: return nullptr;
+    case SIGSEGV:
+        return "SIGSEGV";
+    case SIGBUS:
+        return "SIGBUS";
+    case SIGILL:
+        return "SIGILL";
+    case SIGFPE:
+        return "SIGFPE";
+    case SIGABRT:
+        return "SIGABRT";
+    default:
+        return nullptr;
     }
 }
 
@@ -105,7 +111,8 @@ void CrashHandler::Install(const char* theReportFile, const char* theDemoFile)
     ssize_t length = readlink("/proc/self/exe", gExecutable, sizeof gExecutable - 1);
     gExecutable[length > 0 ? length : 0] = 0;
     CopyText(gReportVariable, sizeof gReportVariable, "TOMOMA_CRASH_REPORT=", theReportFile);
-    CopyText(gDemoVariable, sizeof gDemoVariable, "TOMOMA_CRASH_DEMO=", theDemoFile != nullptr ? theDemoFile : "");
+    CopyText(gDemoVariable, sizeof gDemoVariable,
+             "TOMOMA_CRASH_DEMO=", theDemoFile != nullptr ? theDemoFile : "");
     gArguments[0] = gExecutable;
     gArguments[1] = nullptr;
     // The reporter inherits this environment (display, XDG folders) plus the two variables.
@@ -121,7 +128,9 @@ void CrashHandler::Install(const char* theReportFile, const char* theDemoFile)
     void* frame[1];
     backtrace(frame, 1);
 
-    struct sigaction action{};
+    struct sigaction action
+    {
+    };
     action.sa_sigaction = Handler;
     action.sa_flags = SA_SIGINFO;
     sigemptyset(&action.sa_mask);

@@ -14,7 +14,8 @@ bool NullPlatform::CreateMainWindow(const WindowSpec&, vpwString&)
 int32_t NullPlatform::ShowMessageBox(const char* theText, const char* theCaption, MessageIcon,
                                      const std::vector<const char*>&, int32_t theDefault)
 {
-    std::fprintf(stderr, "%s: %s\n", theCaption != nullptr ? theCaption : "", theText != nullptr ? theText : "");
+    std::fprintf(stderr, "%s: %s\n", theCaption != nullptr ? theCaption : "",
+                 theText != nullptr ? theText : "");
     return theDefault;
 }
 

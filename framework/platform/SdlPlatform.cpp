@@ -59,8 +59,8 @@ bool SdlPlatform::Init(vpwString& theError)
     mState->Initialised = true;
     // The idle pause exists so that the desktop's screen saver can start.
     SDL_EnableScreenSaver();
-    const SDL_SystemCursor kinds[4] = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_HAND, SDL_SYSTEM_CURSOR_SIZEALL,
-                                       SDL_SYSTEM_CURSOR_IBEAM};
+    const SDL_SystemCursor kinds[4] = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_HAND,
+                                       SDL_SYSTEM_CURSOR_SIZEALL, SDL_SYSTEM_CURSOR_IBEAM};
     for (int i = 0; i < 4; ++i)
         mState->Cursors[i] = SDL_CreateSystemCursor(kinds[i]);
     return true;
@@ -117,8 +117,8 @@ bool SdlPlatform::CreateMainWindow(const WindowSpec& theSpec, vpwString& theErro
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // The logical size gives the letterboxing and maps mouse positions back to picture pixels.
     SDL_RenderSetLogicalSize(mState->Renderer, theSpec.Width, theSpec.Height);
-    mState->Texture = SDL_CreateTexture(mState->Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                        theSpec.Width, theSpec.Height);
+    mState->Texture = SDL_CreateTexture(mState->Renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, theSpec.Width, theSpec.Height);
     mState->TextureEmpty = true;
     mState->WindowStale = true;
     SDL_RendererInfo info{};
@@ -219,8 +219,8 @@ bool SdlPlatform::Present(const uint32_t* thePixels, int32_t theWidth, int32_t t
     {
         // The renderer dropped its textures (device reset): make the picture's texture again.
         SDL_DestroyTexture(mState->Texture);
-        mState->Texture = SDL_CreateTexture(mState->Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                            mState->Width, mState->Height);
+        mState->Texture = SDL_CreateTexture(mState->Renderer, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_STREAMING, mState->Width, mState->Height);
         mState->TextureEmpty = true;
         if (mState->Texture == nullptr)
             return false;
@@ -294,36 +294,62 @@ int32_t SdlPlatform::VirtualKey(int32_t theSdlKey)
         return 97 + (theSdlKey - SDLK_KP_1);
     switch (theSdlKey)
     {
-    case SDLK_BACKSPACE: return 8;
-    case SDLK_TAB: return 9;
+    case SDLK_BACKSPACE:
+        return 8;
+    case SDLK_TAB:
+        return 9;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return 13;
+    case SDLK_KP_ENTER:
+        return 13;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return 16;
+    case SDLK_RSHIFT:
+        return 16;
     case SDLK_LCTRL:
-    case SDLK_RCTRL: return 17;
+    case SDLK_RCTRL:
+        return 17;
     case SDLK_LALT:
-    case SDLK_RALT: return 18;
-    case SDLK_PAUSE: return 19;
-    case SDLK_ESCAPE: return 27;
-    case SDLK_SPACE: return 32;
-    case SDLK_PAGEUP: return 33;
-    case SDLK_PAGEDOWN: return 34;
-    case SDLK_END: return 35;
-    case SDLK_HOME: return 36;
-    case SDLK_LEFT: return 37;
-    case SDLK_UP: return 38;
-    case SDLK_RIGHT: return 39;
-    case SDLK_DOWN: return 40;
-    case SDLK_INSERT: return 45;
-    case SDLK_DELETE: return 46;
-    case SDLK_KP_0: return 96;
-    case SDLK_KP_MULTIPLY: return 106;
-    case SDLK_KP_PLUS: return 107;
-    case SDLK_KP_MINUS: return 109;
-    case SDLK_KP_PERIOD: return 110;
-    case SDLK_KP_DIVIDE: return 111;
-    default: return 0;
+    case SDLK_RALT:
+        return 18;
+    case SDLK_PAUSE:
+        return 19;
+    case SDLK_ESCAPE:
+        return 27;
+    case SDLK_SPACE:
+        return 32;
+    case SDLK_PAGEUP:
+        return 33;
+    case SDLK_PAGEDOWN:
+        return 34;
+    case SDLK_END:
+        return 35;
+    case SDLK_HOME:
+        return 36;
+    case SDLK_LEFT:
+        return 37;
+    case SDLK_UP:
+        return 38;
+    case SDLK_RIGHT:
+        return 39;
+    case SDLK_DOWN:
+        return 40;
+    case SDLK_INSERT:
+        return 45;
+    case SDLK_DELETE:
+        return 46;
+    case SDLK_KP_0:
+        return 96;
+    case SDLK_KP_MULTIPLY:
+        return 106;
+    case SDLK_KP_PLUS:
+        return 107;
+    case SDLK_KP_MINUS:
+        return 109;
+    case SDLK_KP_PERIOD:
+        return 110;
+    case SDLK_KP_DIVIDE:
+        return 111;
+    default:
+        return 0;
     }
 }
 
@@ -337,10 +363,14 @@ int32_t ClickCode(const SDL_MouseButtonEvent& theButton)
     int32_t count = theButton.clicks % 2 == 0 ? 2 : 1;
     switch (theButton.button)
     {
-    case SDL_BUTTON_LEFT: return count;
-    case SDL_BUTTON_RIGHT: return -count;
-    case SDL_BUTTON_MIDDLE: return 3;
-    default: return 0;
+    case SDL_BUTTON_LEFT:
+        return count;
+    case SDL_BUTTON_RIGHT:
+        return -count;
+    case SDL_BUTTON_MIDDLE:
+        return 3;
+    default:
+        return 0;
     }
 }
 
@@ -353,19 +383,31 @@ bool SdlPlatform::PollEvent(InputEvent& theEvent)
     {
         switch (event.type)
         {
-        case SDL_QUIT: mPending.push_back({InputKind::Close}); break;
+        case SDL_QUIT:
+            mPending.push_back({InputKind::Close});
+            break;
         case SDL_WINDOWEVENT:
             switch (event.window.event)
             {
-            case SDL_WINDOWEVENT_CLOSE: mPending.push_back({InputKind::Close}); break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: mPending.push_back({InputKind::FocusGained}); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: mPending.push_back({InputKind::FocusLost}); break;
-            case SDL_WINDOWEVENT_MINIMIZED: mPending.push_back({InputKind::Minimised, 0, 0, 1}); break;
+            case SDL_WINDOWEVENT_CLOSE:
+                mPending.push_back({InputKind::Close});
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                mPending.push_back({InputKind::FocusGained});
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                mPending.push_back({InputKind::FocusLost});
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                mPending.push_back({InputKind::Minimised, 0, 0, 1});
+                break;
             case SDL_WINDOWEVENT_RESTORED:
                 mState->WindowStale = true;
                 mPending.push_back({InputKind::Minimised, 0, 0, 0});
                 break;
-            case SDL_WINDOWEVENT_LEAVE: mPending.push_back({InputKind::MouseExit}); break;
+            case SDL_WINDOWEVENT_LEAVE:
+                mPending.push_back({InputKind::MouseExit});
+                break;
             case SDL_WINDOWEVENT_MOVED:
                 if (!mState->FullScreen)
                     mPending.push_back({InputKind::Moved, event.window.data1, event.window.data2});
@@ -376,8 +418,11 @@ bool SdlPlatform::PollEvent(InputEvent& theEvent)
                 mPending.push_back({InputKind::Exposed});
                 break;
             case SDL_WINDOWEVENT_SHOWN:
-            case SDL_WINDOWEVENT_MAXIMIZED: mState->WindowStale = true; break;
-            default: break;
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                mState->WindowStale = true;
+                break;
+            default:
+                break;
             }
             break;
         case SDL_RENDER_TARGETS_RESET:
@@ -385,14 +430,19 @@ bool SdlPlatform::PollEvent(InputEvent& theEvent)
             mState->TexturesLost = true;
             mPending.push_back({InputKind::Exposed});
             break;
-        case SDL_MOUSEMOTION: mPending.push_back({InputKind::MouseMove, event.motion.x, event.motion.y}); break;
+        case SDL_MOUSEMOTION:
+            mPending.push_back({InputKind::MouseMove, event.motion.x, event.motion.y});
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (int32_t code = ClickCode(event.button); code != 0)
-                mPending.push_back({event.type == SDL_MOUSEBUTTONDOWN ? InputKind::MouseDown : InputKind::MouseUp,
-                                    event.button.x, event.button.y, code});
+                mPending.push_back(
+                    {event.type == SDL_MOUSEBUTTONDOWN ? InputKind::MouseDown : InputKind::MouseUp,
+                     event.button.x, event.button.y, code});
             break;
-        case SDL_MOUSEWHEEL: mPending.push_back({InputKind::MouseWheel, 0, 0, event.wheel.y * 120}); break;
+        case SDL_MOUSEWHEEL:
+            mPending.push_back({InputKind::MouseWheel, 0, 0, event.wheel.y * 120});
+            break;
         case SDL_KEYDOWN:
         {
             SDL_Keycode key = event.key.keysym.sym;
@@ -421,7 +471,8 @@ bool SdlPlatform::PollEvent(InputEvent& theEvent)
             for (char c : TypedFromUtf8(event.text.text))
                 mPending.push_back({InputKind::Char, 0, 0, static_cast<unsigned char>(c)});
             break;
-        default: break;
+        default:
+            break;
         }
     }
     if (mPending.empty())
@@ -438,7 +489,8 @@ int32_t SdlPlatform::ShowMessageBox(const char* theText, const char* theCaption,
 {
     if (!mState->Initialised || IsHeadless())
     {
-        std::fprintf(stderr, "%s: %s\n", theCaption != nullptr ? theCaption : "", theText != nullptr ? theText : "");
+        std::fprintf(stderr, "%s: %s\n", theCaption != nullptr ? theCaption : "",
+                     theText != nullptr ? theText : "");
         return theDefault;
     }
     std::string text = ToUtf8(theText), caption = ToUtf8(theCaption);
@@ -454,8 +506,9 @@ int32_t SdlPlatform::ShowMessageBox(const char* theText, const char* theCaption,
     Uint32 flags = theIcon == MessageIcon::Error     ? SDL_MESSAGEBOX_ERROR
                    : theIcon == MessageIcon::Warning ? SDL_MESSAGEBOX_WARNING
                                                      : SDL_MESSAGEBOX_INFORMATION;
-    SDL_MessageBoxData data{flags, mState->Window, caption.c_str(), text.c_str(), static_cast<int>(buttons.size()),
-                            buttons.data(), nullptr};
+    SDL_MessageBoxData data{
+        flags,          mState->Window, caption.c_str(), text.c_str(), static_cast<int>(buttons.size()),
+        buttons.data(), nullptr};
     int chosen = -1;
     if (SDL_ShowMessageBox(&data, &chosen) != 0 || chosen < 0)
     {

@@ -56,7 +56,11 @@ std::string Convert(const char* theText, char theMissing)
     while (*c != 0)
     {
         uint32_t code = *c;
-        int extra = code < 0x80 ? 0 : (code & 0xE0) == 0xC0 ? 1 : (code & 0xF0) == 0xE0 ? 2 : (code & 0xF8) == 0xF0 ? 3 : -1;
+        int extra = code < 0x80             ? 0
+                    : (code & 0xE0) == 0xC0 ? 1
+                    : (code & 0xF0) == 0xE0 ? 2
+                    : (code & 0xF8) == 0xF0 ? 3
+                                            : -1;
         if (extra < 0)
         {
             missing();
@@ -92,7 +96,8 @@ std::string Convert(const char* theText, char theMissing)
 std::string ToUtf8(const char* theText)
 {
     std::string out;
-    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(theText != nullptr ? theText : ""); *c; ++c)
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(theText != nullptr ? theText : "");
+         *c; ++c)
     {
         uint32_t code = *c;
         if (code >= 0x80 && code < 0xA0)
@@ -102,8 +107,14 @@ std::string ToUtf8(const char* theText)
     return out;
 }
 
-std::string FromUtf8(const char* theText) { return Convert(theText, '?'); }
+std::string FromUtf8(const char* theText)
+{
+    return Convert(theText, '?');
+}
 
-std::string TypedFromUtf8(const char* theText) { return Convert(theText, 0); }
+std::string TypedFromUtf8(const char* theText)
+{
+    return Convert(theText, 0);
+}
 
 } // namespace Rada

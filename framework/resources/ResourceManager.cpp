@@ -27,7 +27,8 @@ std::vector<int32_t> ToIntList(const std::string& theText)
     while (i < theText.size())
     {
         const size_t anEnd = theText.find_first_of(", \t\r\n", i);
-        const std::string anItem = theText.substr(i, anEnd == std::string::npos ? std::string::npos : anEnd - i);
+        const std::string anItem =
+            theText.substr(i, anEnd == std::string::npos ? std::string::npos : anEnd - i);
         if (!anItem.empty())
             aList.push_back(ToInt(anItem));
         if (anEnd == std::string::npos)
@@ -191,9 +192,11 @@ bool ResourceManager::ParseResource(XMLParser&, const XMLElement& theElement, co
     if (aRawPath == nullptr)
         return Fail("No path specified.");
     const std::string* anIdAttribute = anAttribute("id");
-    const std::string anId = mDefaultIdPrefix + (anIdAttribute != nullptr ? *anIdAttribute : BaseName(*aRawPath));
+    const std::string anId =
+        mDefaultIdPrefix + (anIdAttribute != nullptr ? *anIdAttribute : BaseName(*aRawPath));
 
-    auto aFill = [&](BaseRes& theRes) {
+    auto aFill = [&](BaseRes& theRes)
+    {
         theRes.mId = anId;
         theRes.mResGroup = theGroup;
         theRes.mPath = !aRawPath->empty() && (*aRawPath)[0] == '!' ? *aRawPath : mDefaultPath + *aRawPath;
@@ -285,7 +288,8 @@ bool ResourceManager::ParseResource(XMLParser&, const XMLElement& theElement, co
 bool ResourceManager::LoadImage(ImageRes* theRes)
 {
     auto anImage = std::make_unique<DDImage>();
-    const bool aFindAlpha = theRes->mAlphaImage.empty() && theRes->mAlphaGridImage.empty() && theRes->mAutoFindAlpha;
+    const bool aFindAlpha =
+        theRes->mAlphaImage.empty() && theRes->mAlphaGridImage.empty() && theRes->mAutoFindAlpha;
     if (!ImageLoader::Load(FullPath(theRes->mPath), *anImage, aFindAlpha))
         return Fail("Failed to load image: " + theRes->mPath);
 
@@ -307,7 +311,8 @@ bool ResourceManager::LoadImage(ImageRes* theRes)
         const int32_t aCelWidth = anImage->GetWidth() / aCols;
         const int32_t aCelHeight = anImage->GetHeight() / aRows;
         if (aGrid.GetWidth() != aCelWidth || aGrid.GetHeight() != aCelHeight)
-            return Fail("GridAlphaImage size mismatch between " + theRes->mPath + " and " + theRes->mAlphaGridImage);
+            return Fail("GridAlphaImage size mismatch between " + theRes->mPath + " and " +
+                        theRes->mAlphaGridImage);
         for (int32_t aRow = 0; aRow < aRows; aRow++)
             for (int32_t aCol = 0; aCol < aCols; aCol++)
                 for (int32_t y = 0; y < aCelHeight; y++)
@@ -315,8 +320,9 @@ bool ResourceManager::LoadImage(ImageRes* theRes)
                     {
                         const int32_t aX = aCol * aCelWidth + x;
                         const int32_t aY = aRow * aCelHeight + y;
-                        anImage->SetPixel(aX, aY, (anImage->GetPixel(aX, aY) & 0x00FFFFFF) |
-                                                      (aGrid.GetPixel(x, y) & 0xFF) << 24);
+                        anImage->SetPixel(aX, aY,
+                                          (anImage->GetPixel(aX, aY) & 0x00FFFFFF) |
+                                              (aGrid.GetPixel(x, y) & 0xFF) << 24);
                     }
     }
 
@@ -558,9 +564,8 @@ bool ResourceManager::SetProgramFont(const std::string& theId, std::unique_ptr<F
 int32_t ResourceManager::GetNumResources(const std::string& theGroup) const
 {
     int32_t aCount = 0;
-    auto aCounts = [&](const BaseRes& theRes) {
-        return (theGroup.empty() || theRes.mResGroup == theGroup) && !theRes.mFromProgram;
-    };
+    auto aCounts = [&](const BaseRes& theRes)
+    { return (theGroup.empty() || theRes.mResGroup == theGroup) && !theRes.mFromProgram; };
     for (const auto& aRes : mImages)
         aCount += aCounts(*aRes);
     for (const auto& aRes : mSounds)

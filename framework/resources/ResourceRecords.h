@@ -21,7 +21,7 @@ struct BaseRes
     std::string mResGroup;
     std::string mPath;
     std::map<std::string, std::string> mXMLAttributes;
-    bool mFromProgram = false;  // path "!program": made by the program, never read from a file
+    bool mFromProgram = false; // path "!program": made by the program, never read from a file
 };
 
 struct ImageRes : BaseRes
@@ -37,7 +37,7 @@ struct ImageRes : BaseRes
     std::string mAlphaGridImage;
     int32_t mRows = 1;
     int32_t mCols = 1;
-    AnimInfo mAnimInfo;  // mAnimType ANIM_NONE: no animation
+    AnimInfo mAnimInfo; // mAnimType ANIM_NONE: no animation
 };
 
 struct FontRes : BaseRes
@@ -50,7 +50,7 @@ struct FontRes : BaseRes
 struct SoundRes : BaseRes
 {
     int32_t mSoundId = -1;
-    double mVolume = -1.0;  // below 0: not given
+    double mVolume = -1.0; // below 0: not given
     int32_t mPan = 0;
 };
 

@@ -189,7 +189,8 @@ bool XMLParser::ReadTag(XMLElement& theElement)
         }
         if (AtEnd())
             return Fail("Unexpected End of File");
-        theElement.mAttributes.emplace_back(aName, Decode(std::string_view(mText).substr(aStart, mPos - aStart)));
+        theElement.mAttributes.emplace_back(aName,
+                                            Decode(std::string_view(mText).substr(aStart, mPos - aStart)));
         Next();
     }
 }
@@ -232,7 +233,7 @@ bool XMLParser::NextElement(XMLElement& theElement)
                 return Fail("Unexpected End of File");
             return false;
         }
-        Next();  // "<"
+        Next(); // "<"
         if (mText.compare(mPos, 3, "!--") == 0)
         {
             if (!SkipPast("-->"))

@@ -33,7 +33,7 @@ struct XMLElement
         TYPE_TEXT
     };
     Type mType = TYPE_NONE;
-    std::string mValue;  // the tag name, or the text
+    std::string mValue; // the tag name, or the text
     std::vector<std::pair<std::string, std::string>> mAttributes;
 
     // The attribute's value, or nullptr when the element does not have it.

@@ -100,7 +100,8 @@ void Mixer::Play(int theChannel, bool theLooping)
         channel.Playing = true;
     }
     else
-        channel.Playing = channel.Sample != nullptr && channel.Sample->Frames() > 0 && !channel.Sample->IsStreamed();
+        channel.Playing =
+            channel.Sample != nullptr && channel.Sample->Frames() > 0 && !channel.Sample->IsStreamed();
 }
 
 void Mixer::Stop(int theChannel)

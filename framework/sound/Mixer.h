@@ -85,7 +85,7 @@ private:
     {
         const SoundSample* Sample = nullptr;
         SoundStream* Stream = nullptr; // owned by mStreams
-        uint64_t Position = 0; // in frames of the sample, 32.32 fixed point
+        uint64_t Position = 0;         // in frames of the sample, 32.32 fixed point
         uint64_t Step = 0;
         ChannelLevels Levels;
         int32_t GainLeft = UNITY_GAIN;

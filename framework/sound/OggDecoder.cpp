@@ -181,8 +181,8 @@ int OggDecoder::Read(int16_t* theOut, int theFrames)
     while (got < wanted)
     {
         int section = 0;
-        const long count =
-            ov_read(&mState->File, reinterpret_cast<char*>(theOut) + got, wanted - got, BIG_ENDIAN_HOST, 2, 1, &section);
+        const long count = ov_read(&mState->File, reinterpret_cast<char*>(theOut) + got, wanted - got,
+                                   BIG_ENDIAN_HOST, 2, 1, &section);
         if (count == 0)
             break;
         if (count == OV_HOLE && ++mHoles <= MAX_HOLES)

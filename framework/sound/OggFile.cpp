@@ -29,8 +29,9 @@ bool OggFile::DecodeRest(OggDecoder& theDecoder, PcmData& theResult)
     theResult.Rate = theDecoder.Rate();
     theResult.BitsPerSample = 16;
     if (theDecoder.TotalFrames() > 0)
-        theResult.Bytes.reserve(size_t(std::min<int64_t>(theDecoder.TotalFrames(), MAX_RESERVED_BYTES / theResult.BlockAlign()) *
-                                       theResult.BlockAlign()));
+        theResult.Bytes.reserve(
+            size_t(std::min<int64_t>(theDecoder.TotalFrames(), MAX_RESERVED_BYTES / theResult.BlockAlign()) *
+                   theResult.BlockAlign()));
 
     int16_t piece[PIECE_FRAMES * OggDecoder::MAX_CHANNELS];
     for (;;)

@@ -42,11 +42,15 @@ bool SoundManager::LoadSound(int32_t theId, const std::string& thePath)
     SoundFileLoader::StreamInfo stream;
     switch (SoundFileLoader::Load(thePath, pcm, mStreamSeconds, stream))
     {
-    case SoundFileLoader::Source::None: return false;
+    case SoundFileLoader::Source::None:
+        return false;
     case SoundFileLoader::Source::Stream:
-        ReplaceSample(theId, SoundSample::Streamed(stream.Path, stream.Channels, stream.Rate, uint32_t(stream.Frames)));
+        ReplaceSample(
+            theId, SoundSample::Streamed(stream.Path, stream.Channels, stream.Rate, uint32_t(stream.Frames)));
         return true;
-    default: ReplaceSample(theId, SoundSample::FromPcm(pcm)); return true;
+    default:
+        ReplaceSample(theId, SoundSample::FromPcm(pcm));
+        return true;
     }
 }
 

@@ -30,8 +30,8 @@ std::unique_ptr<SoundSample> SoundSample::FromPcm(const PcmData& thePcm)
     return std::make_unique<SoundSample>(kept, thePcm.Rate, std::move(samples));
 }
 
-std::unique_ptr<SoundSample> SoundSample::Streamed(std::string theStreamPath, int32_t theChannels, int32_t theRate,
-                                                   uint32_t theFrames)
+std::unique_ptr<SoundSample> SoundSample::Streamed(std::string theStreamPath, int32_t theChannels,
+                                                   int32_t theRate, uint32_t theFrames)
 {
     auto sample = std::make_unique<SoundSample>(theChannels, theRate, std::vector<int16_t>());
     sample->mFrames = theFrames;

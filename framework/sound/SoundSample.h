@@ -25,8 +25,8 @@ public:
     // first two (front left and right).
     static std::unique_ptr<SoundSample> FromPcm(const PcmData& thePcm);
     // A sound played from theStreamPath while it plays, theFrames long.
-    static std::unique_ptr<SoundSample> Streamed(std::string theStreamPath, int32_t theChannels, int32_t theRate,
-                                                 uint32_t theFrames);
+    static std::unique_ptr<SoundSample> Streamed(std::string theStreamPath, int32_t theChannels,
+                                                 int32_t theRate, uint32_t theFrames);
 
     int32_t Channels() const { return mChannels; }
     int32_t Rate() const { return mRate; }

@@ -97,7 +97,8 @@ void SoundStream::DecodeMore(bool theLooping)
 {
     // Frames before the one being converted are done with.
     const int done = int(std::min<uint64_t>(mPosition >> 32, uint64_t(mPendingFrames)));
-    std::memmove(mPending.data(), mPending.data() + 2 * done, size_t(mPendingFrames - done) * 2 * sizeof(int16_t));
+    std::memmove(mPending.data(), mPending.data() + 2 * done,
+                 size_t(mPendingFrames - done) * 2 * sizeof(int16_t));
     mPendingFrames -= done;
     mPosition -= uint64_t(done) << 32;
 

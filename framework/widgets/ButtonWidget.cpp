@@ -71,7 +71,8 @@ void ButtonWidget::Draw(Graphics* g)
             g->SetFont(LabelFont);
             g->SetColor(Color(0, 0, 0));
             g->WriteString(Label, offset, LabelBaseline(LabelFont->GetAscent()) + offset, Width,
-                           LabelJustify == JUSTIFY_CENTER || LabelJustify == JUSTIFY_RIGHT ? LabelJustify : -1);
+                           LabelJustify == JUSTIFY_CENTER || LabelJustify == JUSTIFY_RIGHT ? LabelJustify
+                                                                                           : -1);
         }
         return;
     }

@@ -150,7 +150,8 @@ void Dialog::Draw(Graphics* g)
     const int32_t innerWidth = Width - Borders.mLeft - Borders.mRight;
     int32_t top = Borders.mTop;
     // One word-wrapped block; the next one starts a text gap below it.
-    auto block = [&](const vpwString& theText, Font* theFont, int32_t theColor, int32_t theJustification) {
+    auto block = [&](const vpwString& theText, Font* theFont, int32_t theColor, int32_t theJustification)
+    {
         if (theText.IsEmpty() || theFont == nullptr)
             return;
         g->SetFont(theFont);

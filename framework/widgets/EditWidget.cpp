@@ -263,8 +263,12 @@ void EditWidget::HandleKeyDown(int32_t theKey)
         else
             MoveCursor(Cursor + 1, shift);
         break;
-    case KEY_HOME: MoveCursor(0, shift); break;
-    case KEY_END: MoveCursor(Text.Length(), shift); break;
+    case KEY_HOME:
+        MoveCursor(0, shift);
+        break;
+    case KEY_END:
+        MoveCursor(Text.Length(), shift);
+        break;
     case KEY_DELETE:
     {
         vpwString oldText = Text;
@@ -278,7 +282,9 @@ void EditWidget::HandleKeyDown(int32_t theKey)
         FinishChange(oldText, oldCursor);
         break;
     }
-    default: Widget::HandleKeyDown(theKey); break;
+    default:
+        Widget::HandleKeyDown(theKey);
+        break;
     }
 }
 

@@ -225,7 +225,8 @@ void Widget::MarkDirty()
         Manager->SetSomethingToDraw();
 }
 
-void Widget::Layout(int32_t theFlags, Widget* theOther, int32_t theDx, int32_t theDy, int32_t theDw, int32_t theDh)
+void Widget::Layout(int32_t theFlags, Widget* theOther, int32_t theDx, int32_t theDy, int32_t theDw,
+                    int32_t theDh)
 {
     Rect r = theOther != nullptr ? theOther->GetRect() : Rect{};
     int32_t x = X, y = Y, w = Width, h = Height;
@@ -233,27 +234,68 @@ void Widget::Layout(int32_t theFlags, Widget* theOther, int32_t theDx, int32_t t
     {
         switch (theFlags & bit)
         {
-        case LAY_SameWidth: w = r.mWidth + theDw; break;
-        case LAY_SameHeight: h = r.mHeight + theDh; break;
-        case LAY_SetLeft: x = theDx; break;
-        case LAY_SetTop: y = theDy; break;
-        case LAY_SetWidth: w = theDw; break;
-        case LAY_SetHeight: h = theDh; break;
-        case LAY_Above: y = r.mY + theDy - h; break;
-        case LAY_Below: y = r.mY + r.mHeight + theDy; break;
-        case LAY_Right: x = r.mX + r.mWidth + theDx; break;
-        case LAY_Left: x = r.mX + theDx - w; break;
-        case LAY_SameLeft: x = r.mX + theDx; break;
-        case LAY_SameRight: x = r.mX + r.mWidth + theDx - w; break;
-        case LAY_SameTop: y = r.mY + theDy; break;
-        case LAY_SameBottom: y = r.mY + r.mHeight + theDy - h; break;
-        case LAY_GrowToRight: w = r.mX + r.mWidth + theDw - x; break;
-        case LAY_GrowToLeft: w = r.mX + theDw - x; break;
-        case LAY_GrowToTop: h = r.mY + theDh - y; break;
-        case LAY_GrowToBottom: h = r.mY + r.mHeight + theDh - y; break;
-        case LAY_HCenter: x = r.mX + theDx + (r.mWidth - w) / 2; break;
-        case LAY_VCenter: y = r.mY + theDy + (r.mHeight - h) / 2; break;
-        default: break;
+        case LAY_SameWidth:
+            w = r.mWidth + theDw;
+            break;
+        case LAY_SameHeight:
+            h = r.mHeight + theDh;
+            break;
+        case LAY_SetLeft:
+            x = theDx;
+            break;
+        case LAY_SetTop:
+            y = theDy;
+            break;
+        case LAY_SetWidth:
+            w = theDw;
+            break;
+        case LAY_SetHeight:
+            h = theDh;
+            break;
+        case LAY_Above:
+            y = r.mY + theDy - h;
+            break;
+        case LAY_Below:
+            y = r.mY + r.mHeight + theDy;
+            break;
+        case LAY_Right:
+            x = r.mX + r.mWidth + theDx;
+            break;
+        case LAY_Left:
+            x = r.mX + theDx - w;
+            break;
+        case LAY_SameLeft:
+            x = r.mX + theDx;
+            break;
+        case LAY_SameRight:
+            x = r.mX + r.mWidth + theDx - w;
+            break;
+        case LAY_SameTop:
+            y = r.mY + theDy;
+            break;
+        case LAY_SameBottom:
+            y = r.mY + r.mHeight + theDy - h;
+            break;
+        case LAY_GrowToRight:
+            w = r.mX + r.mWidth + theDw - x;
+            break;
+        case LAY_GrowToLeft:
+            w = r.mX + theDw - x;
+            break;
+        case LAY_GrowToTop:
+            h = r.mY + theDh - y;
+            break;
+        case LAY_GrowToBottom:
+            h = r.mY + r.mHeight + theDh - y;
+            break;
+        case LAY_HCenter:
+            x = r.mX + theDx + (r.mWidth - w) / 2;
+            break;
+        case LAY_VCenter:
+            y = r.mY + theDy + (r.mHeight - h) / 2;
+            break;
+        default:
+            break;
         }
     }
     SetBounds(x, y, w, h);

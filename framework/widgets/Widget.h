@@ -104,7 +104,8 @@ public:
 
     // Places the widget relative to theOther by the flag bits (LAY_...),
     // applied in increasing order; the result goes through SetBounds.
-    void Layout(int32_t theFlags, Widget* theOther, int32_t theDx, int32_t theDy, int32_t theDw, int32_t theDh);
+    void Layout(int32_t theFlags, Widget* theOther, int32_t theDx, int32_t theDy, int32_t theDw,
+                int32_t theDh);
 
     // Click code to (button, count): left 0, right 1, middle 2.
     static void TranslateClickCode(int32_t theClickCode, int32_t& theButton, int32_t& theCount);

@@ -28,11 +28,11 @@ struct Entry
     const char* mStringId;
     const char* mGroup;
     ResourceKind mKind;
-    void* mHandle;  // DDImage**, Font** or int32_t*, by kind
+    void* mHandle; // DDImage**, Font** or int32_t*, by kind
 };
 
 const Entry kEntries[] = {
-#define RESOURCE(theNumber, theId, theGroup, theKind, ...) \
+#define RESOURCE(theNumber, theId, theGroup, theKind, ...)                                                   \
     {theNumber, #theId, theGroup, RESOURCE_KIND_##theKind, &theId},
 #include "../../tools/ResourceTable.def"
 };
@@ -101,8 +101,9 @@ bool ExtractResourcesByName(ResourceManager* theManager, const char* theGroup)
 DDImage* GetImageById(int32_t theId)
 {
     const Entry* anEntry = FindEntry(theId);
-    return anEntry != nullptr && anEntry->mKind == RESOURCE_KIND_IMAGE ? *static_cast<DDImage**>(anEntry->mHandle)
-                                                                       : nullptr;
+    return anEntry != nullptr && anEntry->mKind == RESOURCE_KIND_IMAGE
+               ? *static_cast<DDImage**>(anEntry->mHandle)
+               : nullptr;
 }
 
 Font* GetFontById(int32_t theId)
@@ -115,7 +116,9 @@ Font* GetFontById(int32_t theId)
 int32_t GetSoundById(int32_t theId)
 {
     const Entry* anEntry = FindEntry(theId);
-    return anEntry != nullptr && anEntry->mKind == RESOURCE_KIND_SOUND ? *static_cast<int32_t*>(anEntry->mHandle) : -1;
+    return anEntry != nullptr && anEntry->mKind == RESOURCE_KIND_SOUND
+               ? *static_cast<int32_t*>(anEntry->mHandle)
+               : -1;
 }
 
 const char* GetStringIdById(int32_t theId)
@@ -141,7 +144,8 @@ ResourceKind GetKindById(int32_t theId)
 
 int32_t GetThemedResourceId(int32_t theId, int32_t theTheme)
 {
-    if (theTheme == 0 || theId < FIRST_SUMMER_ID || theId > LAST_SUMMER_ID || theId == SOUND_SUMMER_DIALOG_BUTTON_ID)
+    if (theTheme == 0 || theId < FIRST_SUMMER_ID || theId > LAST_SUMMER_ID ||
+        theId == SOUND_SUMMER_DIALOG_BUTTON_ID)
         return theId;
     VPW_ASSERT(theTheme == 1 || theTheme == 2);
     std::string aName = kEntries[theId].mStringId;

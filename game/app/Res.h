@@ -6,8 +6,8 @@
 //
 //     aManager.StartLoadResources("GameScreen");
 //     while (aManager.LoadNextResource()) ...
-//     if (aManager.HadError() || !ExtractResourcesByName(&aManager, "GameScreen")) fail(aManager.GetErrorText());
-//     g.DrawImage(IMAGE_GAME_BOMB, x, y);
+//     if (aManager.HadError() || !ExtractResourcesByName(&aManager, "GameScreen"))
+//     fail(aManager.GetErrorText()); g.DrawImage(IMAGE_GAME_BOMB, x, y);
 //
 // Rule for callers: handles are valid only between binding their group and
 // deleting it in the resource manager.

@@ -82,8 +82,8 @@ vpwXMLEntity* FindOrAddChild(vpwXMLEntity* theParent, const char* theName)
 vpwString JoinedText(const vpwXMLEntity* theElement)
 {
     vpwString text;
-    for (const vpwXMLEntity* child = theElement != nullptr ? theElement->FirstChild() : nullptr; child != nullptr;
-         child = theElement->NextChild(child))
+    for (const vpwXMLEntity* child = theElement != nullptr ? theElement->FirstChild() : nullptr;
+         child != nullptr; child = theElement->NextChild(child))
         if (child->IsText())
             text.Append(child->Name);
     return text;

@@ -23,7 +23,8 @@ vpwString Format(const int32_t* theValues, int32_t theCount)
 }
 } // namespace
 
-void IntListAttribute::Get(vpwXMLEntity* theElement, const char* theName, int32_t* theValues, int32_t theCount)
+void IntListAttribute::Get(vpwXMLEntity* theElement, const char* theName, int32_t* theValues,
+                           int32_t theCount)
 {
     vpwString text = Format(theValues, theCount);
     theElement->GetAttribute(theName, text);
@@ -34,7 +35,9 @@ void IntListAttribute::Get(vpwXMLEntity* theElement, const char* theName, int32_
         long long value = std::strtoll(cursor, &end, 10);
         if (end == cursor)
             return; // the rest keep their values
-        theValues[i] = static_cast<int32_t>(value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : value);
+        theValues[i] = static_cast<int32_t>(value < INT32_MIN   ? INT32_MIN
+                                            : value > INT32_MAX ? INT32_MAX
+                                                                : value);
         cursor = end;
         if (*cursor != ',')
             return;

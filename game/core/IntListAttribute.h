@@ -16,7 +16,8 @@ public:
     // components keep their current values, which are also what a missing
     // attribute is added with.
     static void Get(vpwXMLEntity* theElement, const char* theName, int32_t* theValues, int32_t theCount);
-    static void Set(vpwXMLEntity* theElement, const char* theName, const int32_t* theValues, int32_t theCount);
+    static void Set(vpwXMLEntity* theElement, const char* theName, const int32_t* theValues,
+                    int32_t theCount);
 };
 
 } // namespace Rada

@@ -5,7 +5,10 @@
 namespace Rada
 {
 
-vpwXMLEntity* cAction::Save(vpwXMLEntity* theParent) const { return theParent->AddChild("Action"); }
+vpwXMLEntity* cAction::Save(vpwXMLEntity* theParent) const
+{
+    return theParent->AddChild("Action");
+}
 
 void cAction::RunQueue(tList<cAction>& theQueue)
 {

@@ -75,30 +75,47 @@ const char* cAsset::ElementName(int32_t theAssetId)
 {
     switch (theAssetId)
     {
-    case ASSET_GLITTER: return "Glitter";
-    case ASSET_SCORE_FLYER: return "ScoreFlyer";
-    case ASSET_LOCK: return "Lock";
-    case ASSET_BALL: return "Ball";
-    case ASSET_BEE: return "Bee";
-    case ASSET_LASER_BOLT: return "LaserBolt";
-    case ASSET_SPRITE: return "Sprite";
-    case ASSET_BONUS_FLYER: return "BonusFlyer";
-    case ASSET_TEXT_BOX: return "TextBox";
-    case ASSET_MOVER: return "Mover";
-    case ASSET_LETTER_FLYER: return "LetterFlyer";
-    case ASSET_KEY_FLYER: return "KeyFlyer";
-    default: return "Asset";
+    case ASSET_GLITTER:
+        return "Glitter";
+    case ASSET_SCORE_FLYER:
+        return "ScoreFlyer";
+    case ASSET_LOCK:
+        return "Lock";
+    case ASSET_BALL:
+        return "Ball";
+    case ASSET_BEE:
+        return "Bee";
+    case ASSET_LASER_BOLT:
+        return "LaserBolt";
+    case ASSET_SPRITE:
+        return "Sprite";
+    case ASSET_BONUS_FLYER:
+        return "BonusFlyer";
+    case ASSET_TEXT_BOX:
+        return "TextBox";
+    case ASSET_MOVER:
+        return "Mover";
+    case ASSET_LETTER_FLYER:
+        return "LetterFlyer";
+    case ASSET_KEY_FLYER:
+        return "KeyFlyer";
+    default:
+        return "Asset";
     }
 }
 
-vpwXMLEntity* cAsset::SaveAs(vpwXMLEntity* theParent) const { return Save(theParent, ElementName(AssetId)); }
+vpwXMLEntity* cAsset::SaveAs(vpwXMLEntity* theParent) const
+{
+    return Save(theParent, ElementName(AssetId));
+}
 
 vpwXMLEntity* cAsset::Save(vpwXMLEntity* theParent, const char* theName) const
 {
     vpwXMLEntity* element = theParent->AddChild(theName);
     element->SetAttribute("UniqueId", UniqueId);
     element->SetAttribute("AssetId", AssetId);
-    const int32_t color[4] = {ColorizeColor.mRed, ColorizeColor.mGreen, ColorizeColor.mBlue, ColorizeColor.mAlpha};
+    const int32_t color[4] = {ColorizeColor.mRed, ColorizeColor.mGreen, ColorizeColor.mBlue,
+                              ColorizeColor.mAlpha};
     IntListAttribute::Set(element, "ColorizeColor", color, 4);
     element->SetAttribute("Raw", Raw);
     element->SetAttribute("TooltipId", TooltipId);

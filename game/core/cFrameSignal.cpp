@@ -5,8 +5,8 @@
 namespace Rada
 {
 
-void cFrameSignal::SaveList(const tList<cFrameSignal>& theList, vpwXMLEntity* theParent, const char* theListName,
-                            const char* theItemName)
+void cFrameSignal::SaveList(const tList<cFrameSignal>& theList, vpwXMLEntity* theParent,
+                            const char* theListName, const char* theItemName)
 {
     vpwXMLEntity* list = theParent->AddChild(theListName);
     for (cFrameSignal* signal = theList.First(); signal != nullptr; signal = theList.Next(signal))
@@ -23,7 +23,8 @@ void cFrameSignal::LoadList(tList<cFrameSignal>& theList, vpwXMLEntity* theParen
     vpwXMLEntity* list = theParent->FirstChild(theListName);
     if (list == nullptr)
         return;
-    for (vpwXMLEntity* item = list->FirstChild(theItemName); item != nullptr; item = list->NextChild(item, theItemName))
+    for (vpwXMLEntity* item = list->FirstChild(theItemName); item != nullptr;
+         item = list->NextChild(item, theItemName))
     {
         int32_t frameNumber = 0, signal = 0;
         item->GetAttribute("FrameNumber", frameNumber);

@@ -16,7 +16,9 @@ namespace Rada
 class cFrameSignal : public tListNode
 {
 public:
-    cFrameSignal(int32_t theFrameNumber, int32_t theSignal) : FrameNumber(theFrameNumber), Signal(theSignal) {}
+    cFrameSignal(int32_t theFrameNumber, int32_t theSignal) : FrameNumber(theFrameNumber), Signal(theSignal)
+    {
+    }
 
     // Appends theListName with one theItemName child ("FrameNumber", "Signal") per signal.
     static void SaveList(const tList<cFrameSignal>& theList, vpwXMLEntity* theParent, const char* theListName,

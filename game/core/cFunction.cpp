@@ -17,7 +17,8 @@ namespace Rada
 cFunction::cFunction(cAppHandle theApp) : App(theApp.App), Services(theApp.Services) {}
 
 cFunction::cFunction(cAppHandle theApp, bool theLooping, int32_t theSteps)
-    : App(theApp.App), Services(theApp.Services), Looping(theLooping), Playing(true), NSteps(std::max(theSteps, 2))
+    : App(theApp.App), Services(theApp.Services), Looping(theLooping), Playing(true),
+      NSteps(std::max(theSteps, 2))
 {
 }
 
@@ -30,9 +31,15 @@ void cFunction::Reset()
         Modulator->Reset();
 }
 
-bool cFunction::IsAtStart() const { return Step == 0 && (!Modulator || Modulator->IsAtStart()); }
+bool cFunction::IsAtStart() const
+{
+    return Step == 0 && (!Modulator || Modulator->IsAtStart());
+}
 
-bool cFunction::IsAtEnd() const { return Step == NSteps - 1 && (!Modulator || Modulator->IsAtEnd()); }
+bool cFunction::IsAtEnd() const
+{
+    return Step == NSteps - 1 && (!Modulator || Modulator->IsAtEnd());
+}
 
 void cFunction::Advance()
 {
@@ -57,11 +64,20 @@ void cFunction::Advance()
             StepSignalListener->OnSignal(signal->Signal, 0);
 }
 
-double cFunction::Position() const { return static_cast<double>(Step) / static_cast<double>(NSteps - 1); }
+double cFunction::Position() const
+{
+    return static_cast<double>(Step) / static_cast<double>(NSteps - 1);
+}
 
-double cFunction::CurveValue() const { return Position(); }
+double cFunction::CurveValue() const
+{
+    return Position();
+}
 
-double cFunction::ModulationValue() const { return Modulator ? Modulator->Value() * ModulatorScale : 0.0; }
+double cFunction::ModulationValue() const
+{
+    return Modulator ? Modulator->Value() * ModulatorScale : 0.0;
+}
 
 cFrameSignal* cFunction::AddStepSignal(int32_t theStep, int32_t theSignal)
 {

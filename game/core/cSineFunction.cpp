@@ -13,8 +13,10 @@ double cSineFunction::CurveValue() const
     double angle = Position() * 6.2831853072;
     switch (SineType)
     {
-    case SINE: return std::sin(angle);
-    case COSINE: return std::cos(angle);
+    case SINE:
+        return std::sin(angle);
+    case COSINE:
+        return std::cos(angle);
     }
     VPW_ASSERT(false);
     return 0;

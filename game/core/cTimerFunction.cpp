@@ -27,7 +27,10 @@ void cTimerFunction::SetBounds(int32_t theFirst, int32_t theSecond)
     MaxNSteps = std::max(theFirst, theSecond);
 }
 
-void cTimerFunction::DrawLength() { NSteps = Services->RandomRange(MinNSteps, MaxNSteps); }
+void cTimerFunction::DrawLength()
+{
+    NSteps = Services->RandomRange(MinNSteps, MaxNSteps);
+}
 
 void cTimerFunction::Reset()
 {

@@ -5,7 +5,8 @@
 namespace Rada
 {
 
-vpwString cCountText::Fill(const vpwString& theFormat, const vpwString& theDigits, const vpwString& theFormatted)
+vpwString cCountText::Fill(const vpwString& theFormat, const vpwString& theDigits,
+                           const vpwString& theFormatted)
 {
     const std::string format = theFormat.Text();
     std::string text;

@@ -15,7 +15,8 @@ class cCountText
 public:
     // theDigits is the count as plain decimal digits, theFormatted the same
     // count as the player reads numbers (with thousands separators).
-    static vpwString Fill(const vpwString& theFormat, const vpwString& theDigits, const vpwString& theFormatted);
+    static vpwString Fill(const vpwString& theFormat, const vpwString& theDigits,
+                          const vpwString& theFormatted);
 };
 
 } // namespace Rada

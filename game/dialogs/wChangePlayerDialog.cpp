@@ -45,12 +45,13 @@ wTextSelectList* MakeList(GameApp* theApp, cSignalListener* theListener)
     for (int32_t i = 0; i < GameApp::MAX_PLAYERS; ++i)
     {
         vpwXMLEntity* player = theApp->PlayerAt(i);
-        rows.push_back(std::make_unique<vpwNamedList>(player != nullptr ? GameApp::PlayerName(player).Text() : ""));
+        rows.push_back(
+            std::make_unique<vpwNamedList>(player != nullptr ? GameApp::PlayerName(player).Text() : ""));
         rows.back()->Selected = player != nullptr && player == theApp->mCurrentPlayer ? 1 : 0;
         names.AddTail(rows.back().get());
     }
-    return new wTextSelectList(theApp, wChangePlayerDialog::LIST_WIDTH, wChangePlayerDialog::FIRST_ROW_ID, names,
-                               theListener, "setplayer");
+    return new wTextSelectList(theApp, wChangePlayerDialog::LIST_WIDTH, wChangePlayerDialog::FIRST_ROW_ID,
+                               names, theListener, "setplayer");
 }
 
 // The name without spaces and non-breaking spaces at either end.
@@ -69,10 +70,12 @@ vpwString Trimmed(const vpwString& theName)
 
 wChangePlayerDialog::wChangePlayerDialog(GameApp* theApp)
     : wMessageBox(theApp, DIALOG_ID, theApp->GetText(SECTION, "label", "header"),
-                  theApp->GetText(SECTION, "label", "body"), theApp, theApp->GetText(SECTION, "button", "menu"), 0),
+                  theApp->GetText(SECTION, "label", "body"), theApp,
+                  theApp->GetText(SECTION, "button", "menu"), 0),
       List(MakeList(theApp, this)), AddButton(MakeButton(theApp, ADD_ID, "add", "addplayer", this)),
       EditButton(MakeButton(theApp, EDIT_ID, "edit", "editplayer", this)),
-      DeleteButton(MakeButton(theApp, DELETE_ID, "delete", "deleteplayer", this)), mCount(theApp->PlayerCount())
+      DeleteButton(MakeButton(theApp, DELETE_ID, "delete", "deleteplayer", this)),
+      mCount(theApp->PlayerCount())
 {
     Button(0)->SetTooltip("menu");
     AddChildAsset(List);
@@ -83,7 +86,10 @@ wChangePlayerDialog::wChangePlayerDialog(GameApp* theApp)
     LayoutChildren();
 }
 
-vpwXMLEntity* wChangePlayerDialog::SelectedPlayer() const { return App->PlayerAt(List->SelectedId - List->FirstId); }
+vpwXMLEntity* wChangePlayerDialog::SelectedPlayer() const
+{
+    return App->PlayerAt(List->SelectedId - List->FirstId);
+}
 
 void wChangePlayerDialog::EnableButtons()
 {
@@ -91,7 +97,10 @@ void wChangePlayerDialog::EnableButtons()
     AddButton->SetDisabled(mCount >= GameApp::MAX_PLAYERS);
 }
 
-void wChangePlayerDialog::WritePlayers() { App->SavePlayers(); }
+void wChangePlayerDialog::WritePlayers()
+{
+    App->SavePlayers();
+}
 
 // [SECTION] Layout
 
@@ -102,7 +111,8 @@ int32_t wChangePlayerDialog::ContentPreferredWidth()
 
 int32_t wChangePlayerDialog::ContentHeight(int32_t theWidth)
 {
-    return wMessageBox::ContentHeight(theWidth) + std::max(List->Height, AddButton->Height + 2 * EditButton->Height);
+    return wMessageBox::ContentHeight(theWidth) +
+           std::max(List->Height, AddButton->Height + 2 * EditButton->Height);
 }
 
 void wChangePlayerDialog::LayoutChildren()
@@ -156,7 +166,8 @@ void wChangePlayerDialog::OnButtonClicked(int32_t theId)
 
 void wChangePlayerDialog::AskDelete()
 {
-    App->ShowDialog(new wMessageBox(App, DIALOG_ID_DELETE, App->GetText("DeletePlayerScreen", "label", "header"),
+    App->ShowDialog(new wMessageBox(App, DIALOG_ID_DELETE,
+                                    App->GetText("DeletePlayerScreen", "label", "header"),
                                     App->GetText("DeletePlayerScreen", "label", "body"), this, App->mYesText,
                                     SIGNAL_DELETE_CONFIRMED, App->mNoText, 0));
 }
@@ -197,10 +208,9 @@ int32_t wChangePlayerDialog::NameEntered(const vpwString& theName)
     {
         // A new player without a name is as good as removed; the only player must have one.
         if (mCount <= 1 && !mAdding)
-            App->ShowDialog(new wMessageBox(App, DIALOG_ID_ENTER_NAME,
-                                            App->GetText("NameInputScreen", "label", "enteranametitle"),
-                                            App->GetText("NameInputScreen", "label", "enteranamemessage"), this,
-                                            App->mOkText, 0));
+            App->ShowDialog(new wMessageBox(
+                App, DIALOG_ID_ENTER_NAME, App->GetText("NameInputScreen", "label", "enteranametitle"),
+                App->GetText("NameInputScreen", "label", "enteranamemessage"), this, App->mOkText, 0));
         else
             AskDelete();
         return 1;

@@ -29,9 +29,9 @@ vpwString Message(GameApp* theApp, int32_t theHighscoreType)
 
 wClassicGameCompleteDialog::wClassicGameCompleteDialog(GameApp* theApp, int32_t theHighscoreType,
                                                        cSignalListener* theScreen)
-    : wMessageBox(theApp, DIALOG_ID, theApp->GetText(SECTION, "label", "header"), Message(theApp, theHighscoreType),
-                  theScreen, theApp->GetText(SECTION, "button", "menu"), SIGNAL_MENU,
-                  theApp->GetText(SECTION, "button", "highscores"), SIGNAL_HIGHSCORES,
+    : wMessageBox(theApp, DIALOG_ID, theApp->GetText(SECTION, "label", "header"),
+                  Message(theApp, theHighscoreType), theScreen, theApp->GetText(SECTION, "button", "menu"),
+                  SIGNAL_MENU, theApp->GetText(SECTION, "button", "highscores"), SIGNAL_HIGHSCORES,
                   theApp->GetText(SECTION, "button", "again"), SIGNAL_AGAIN)
 {
     AppearSound = SOUND_GAME_COMPLETE;
@@ -88,7 +88,10 @@ int32_t wClassicGameCompleteDialog::LayOutPage(int32_t theWidth)
     return page->Height;
 }
 
-int32_t wClassicGameCompleteDialog::ContentPreferredWidth() { return wMessageBox::ContentPreferredWidth(); }
+int32_t wClassicGameCompleteDialog::ContentPreferredWidth()
+{
+    return wMessageBox::ContentPreferredWidth();
+}
 
 int32_t wClassicGameCompleteDialog::ContentHeight(int32_t theWidth)
 {

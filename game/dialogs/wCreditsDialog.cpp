@@ -30,11 +30,20 @@ wCreditsDialog::wCreditsDialog(GameApp* theApp)
     LayoutChildren();
 }
 
-wCreditsDialog::~wCreditsDialog() { StopGame(); }
+wCreditsDialog::~wCreditsDialog()
+{
+    StopGame();
+}
 
-int32_t wCreditsDialog::ContentPreferredWidth() { return Picture != nullptr ? Picture->Width : 0; }
+int32_t wCreditsDialog::ContentPreferredWidth()
+{
+    return Picture != nullptr ? Picture->Width : 0;
+}
 
-int32_t wCreditsDialog::ContentHeight(int32_t) { return Picture != nullptr ? Picture->Height : 0; }
+int32_t wCreditsDialog::ContentHeight(int32_t)
+{
+    return Picture != nullptr ? Picture->Height : 0;
+}
 
 void wCreditsDialog::LayoutChildren()
 {
@@ -159,9 +168,15 @@ void wCreditsDialog::HandleRemoved(WidgetManager* theManager)
 
 // [SECTION] wGameScreenInterface
 
-int32_t wCreditsDialog::GetMouseX() { return Manager != nullptr ? Manager->MouseX() : 0; }
+int32_t wCreditsDialog::GetMouseX()
+{
+    return Manager != nullptr ? Manager->MouseX() : 0;
+}
 
-int32_t wCreditsDialog::GetMouseY() { return Manager != nullptr ? Manager->MouseY() : 0; }
+int32_t wCreditsDialog::GetMouseY()
+{
+    return Manager != nullptr ? Manager->MouseY() : 0;
+}
 
 void wCreditsDialog::PlaySound(const char* theSoundId)
 {
@@ -244,9 +259,13 @@ void wCreditsDialog::AddPendingReference(cResolver* theResolver)
 void wCreditsDialog::BeginPlayfieldDraw(Graphics* theGraphics)
 {
     mSavedClip = theGraphics->GetClipRect();
-    theGraphics->SetClipRect(mSavedClip.Intersection(Rect(Picture->X, Picture->Y, Picture->Width, Picture->Height)));
+    theGraphics->SetClipRect(
+        mSavedClip.Intersection(Rect(Picture->X, Picture->Y, Picture->Width, Picture->Height)));
 }
 
-void wCreditsDialog::EndPlayfieldDraw(Graphics* theGraphics) { theGraphics->SetClipRect(mSavedClip); }
+void wCreditsDialog::EndPlayfieldDraw(Graphics* theGraphics)
+{
+    theGraphics->SetClipRect(mSavedClip);
+}
 
 } // namespace Rada

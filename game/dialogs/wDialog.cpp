@@ -1,13 +1,13 @@
 #include "dialogs/wDialog.h"
 
 #include "app/GameApp.h"
+#include "app/Res.h"
 #include "graphics/Graphics.h"
 #include "graphics/Image.h"
 #include "objects/ImageDrawing.h"
-#include "app/Res.h"
+#include "vpwXMLEntity.h"
 #include "widgets/ThemedResources.h"
 #include "widgets/WidgetManager.h"
-#include "vpwXMLEntity.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +16,10 @@ namespace Rada
 {
 
 wDialog::wDialog(GameApp* theApp, int32_t theDialogId, bool theModal)
-    : Dialog(nullptr, nullptr, theDialogId, theModal, vpwString(), vpwString(), vpwString(), BUTTONS_NONE, nullptr),
-      cContainer(theApp), Leaves(ThemedImage(theApp, IMAGE_SUMMER_DIALOG_LEAVES_ID)), AppearSound(SOUND_DIALOG_APPEAR)
+    : Dialog(nullptr, nullptr, theDialogId, theModal, vpwString(), vpwString(), vpwString(), BUTTONS_NONE,
+             nullptr),
+      cContainer(theApp), Leaves(ThemedImage(theApp, IMAGE_SUMMER_DIALOG_LEAVES_ID)),
+      AppearSound(SOUND_DIALOG_APPEAR)
 {
     HasAlpha = true;
     const int32_t borderX = (LeavesCelWidth() - LEAF_STEP) / 2;
@@ -34,9 +36,15 @@ wDialog::~wDialog()
 
 // [SECTION] Layout protocol
 
-int32_t wDialog::LeavesCelWidth() { return Leaves != nullptr ? Leaves->GetCelWidth() : LEAF_STEP; }
+int32_t wDialog::LeavesCelWidth()
+{
+    return Leaves != nullptr ? Leaves->GetCelWidth() : LEAF_STEP;
+}
 
-int32_t wDialog::LeavesCelHeight() { return Leaves != nullptr ? Leaves->GetCelHeight() : LEAF_STEP; }
+int32_t wDialog::LeavesCelHeight()
+{
+    return Leaves != nullptr ? Leaves->GetCelHeight() : LEAF_STEP;
+}
 
 int32_t wDialog::PreferredWidth()
 {
@@ -51,16 +59,25 @@ int32_t wDialog::PreferredHeight(int32_t theWidth)
     return ContentHeight(theWidth) + Border.mTop + Border.mBottom + 2 * SPACING + buttons + HeaderHeight();
 }
 
-int32_t wDialog::ContentLeft() { return Border.mLeft + ContentInsets.mLeft; }
+int32_t wDialog::ContentLeft()
+{
+    return Border.mLeft + ContentInsets.mLeft;
+}
 
-int32_t wDialog::ContentTop() { return Border.mTop + ContentInsets.mTop + HeaderHeight() + SPACING; }
+int32_t wDialog::ContentTop()
+{
+    return Border.mTop + ContentInsets.mTop + HeaderHeight() + SPACING;
+}
 
 int32_t wDialog::ContentWidth()
 {
     return Width - Border.mLeft - Border.mRight - ContentInsets.mLeft - ContentInsets.mRight;
 }
 
-int32_t wDialog::ContentHeight(int32_t) { return 0; }
+int32_t wDialog::ContentHeight(int32_t)
+{
+    return 0;
+}
 
 void wDialog::AddChildWidgets()
 {
@@ -111,7 +128,8 @@ void wDialog::SetBounds(int32_t theX, int32_t theY, int32_t theWidth, int32_t th
     Dialog::SetBounds(theX, theY, theWidth, theHeight);
     if (dx != 0 || dy != 0)
         for (cAsset* child = Children.First(); child != nullptr; child = Children.Next(child))
-            if (Widget* widget = dynamic_cast<Widget*>(child); widget != nullptr && dynamic_cast<Dialog*>(widget) == nullptr)
+            if (Widget* widget = dynamic_cast<Widget*>(child);
+                widget != nullptr && dynamic_cast<Dialog*>(widget) == nullptr)
                 widget->MoveTo(widget->X + dx, widget->Y + dy);
     if (resized)
         RebuildFrame();
@@ -206,8 +224,9 @@ void wDialog::Draw(Graphics* theGraphics)
         return;
     theGraphics->SetColor(Color(255, 255, 255, 255));
     const int32_t top = ContentTop() - SPACING;
-    ImageDrawing::DrawBox(theGraphics, IMAGE_DIALOG_INSET,
-                          Rect(Border.mLeft, top, Width - Border.mLeft - Border.mRight, ContentHeight(Width) + 2 * SPACING));
+    ImageDrawing::DrawBox(
+        theGraphics, IMAGE_DIALOG_INSET,
+        Rect(Border.mLeft, top, Width - Border.mLeft - Border.mRight, ContentHeight(Width) + 2 * SPACING));
 }
 
 } // namespace Rada

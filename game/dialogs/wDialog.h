@@ -15,9 +15,9 @@
 // the widget manager when it leaves it.
 #pragma once
 
-#include "widgets/Dialog.h"
-#include "graphics/MemoryImage.h"
 #include "core/cContainer.h"
+#include "graphics/MemoryImage.h"
+#include "widgets/Dialog.h"
 
 #include <memory>
 #include <vector>

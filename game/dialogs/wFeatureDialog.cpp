@@ -28,8 +28,9 @@ vpwString HelpCaption(GameApp* theApp, const cFeatureInfo* theFeature)
 } // namespace
 
 wFeatureDialog::wFeatureDialog(GameApp* theApp, cFeatureInfo* theFeature)
-    : wMessageBox(theApp, DIALOG_ID, theApp->GetText(SECTION, "label", theFeature->mHeaderKey.Text()), vpwString(),
-                  this, theApp->mOkText, SIGNAL_OK, HelpCaption(theApp, theFeature), SIGNAL_HELP),
+    : wMessageBox(theApp, DIALOG_ID, theApp->GetText(SECTION, "label", theFeature->mHeaderKey.Text()),
+                  vpwString(), this, theApp->mOkText, SIGNAL_OK, HelpCaption(theApp, theFeature),
+                  SIGNAL_HELP),
       Feature(theFeature), NoShowBox(new wCheckbox(theApp, NO_SHOW_ID, false, this)),
       NoShowLabel(new wTextBox(theApp, FONT_DIALOG_TEXT, FONT_DIALOG_TEXT_SHADOW))
 {
@@ -82,7 +83,10 @@ int32_t wFeatureDialog::ContentPreferredWidth()
     return std::max(NoShowBox->Width + NoShowLabel->Width, MIN_CONTENT_WIDTH);
 }
 
-int32_t wFeatureDialog::ContentHeight(int32_t theWidth) { return NoShowBox->Height + LayOutPage(theWidth); }
+int32_t wFeatureDialog::ContentHeight(int32_t theWidth)
+{
+    return NoShowBox->Height + LayOutPage(theWidth);
+}
 
 void wFeatureDialog::LayoutChildren()
 {
@@ -139,7 +143,8 @@ int32_t wFeatureDialog::OnSignal(int32_t theSignal, intptr_t theData)
         }
         return 0;
     case SIGNAL_HELP:
-        App->ShowDialog(new wHelpDialog(App, Feature->mHelpSection, Feature->mHelpPage, SIGNAL_HELP_DONE, this));
+        App->ShowDialog(
+            new wHelpDialog(App, Feature->mHelpSection, Feature->mHelpPage, SIGNAL_HELP_DONE, this));
         return 1;
     case SIGNAL_HELP_DONE:
         return 0;

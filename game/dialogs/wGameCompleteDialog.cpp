@@ -68,7 +68,8 @@ cMover* wGameCompleteDialog::MakeFlower()
     // Three in four flowers take one of the six colours; the rest are jokers.
     const int32_t draw = App->RandomInt(4);
     if (draw != 1)
-        flower->ColorizeColor = App->Config().mFlowerColors[App->RandomInt(cConfiguration::FLOWER_COLOR_COUNT)];
+        flower->ColorizeColor =
+            App->Config().mFlowerColors[App->RandomInt(cConfiguration::FLOWER_COLOR_COUNT)];
     if (App->ScreenTheme() == THEME_SUMMER)
     {
         auto* eyes = new wSprite(App, IMAGE_SUMMER_GAME_FLOWER_EYES);
@@ -88,7 +89,10 @@ cMover* wGameCompleteDialog::MakeFlower()
     return mover;
 }
 
-int32_t wGameCompleteDialog::ContentPreferredWidth() { return wMessageBox::ContentPreferredWidth(); }
+int32_t wGameCompleteDialog::ContentPreferredWidth()
+{
+    return wMessageBox::ContentPreferredWidth();
+}
 
 int32_t wGameCompleteDialog::ContentHeight(int32_t theWidth)
 {

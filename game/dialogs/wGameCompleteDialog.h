@@ -29,7 +29,8 @@ public:
 
     // theHighscoreType is how the game's score placed: 0 not in the table,
     // 1 in the top ten, 2 the best (any other is a programming error).
-    wGameCompleteDialog(GameApp* theApp, int32_t theHighscoreType, bool thePuzzle, cSignalListener* theScreen);
+    wGameCompleteDialog(GameApp* theApp, int32_t theHighscoreType, bool thePuzzle,
+                        cSignalListener* theScreen);
 
     cMover* Flower(int32_t theIndex) const { return mFlowers[static_cast<size_t>(theIndex)]; }
     int32_t FlowerWidth() const { return mFlowerWidth; }

@@ -31,19 +31,20 @@ wDialogButton* MakeButton(GameApp* theApp, int32_t theId, const char* theKey, Bu
 }
 } // namespace
 
-wHelpDialog::wHelpDialog(GameApp* theApp, const vpwString& theSection, int32_t theFirstPage, int32_t theCloseSignal,
-                         cSignalListener* theListener)
+wHelpDialog::wHelpDialog(GameApp* theApp, const vpwString& theSection, int32_t theFirstPage,
+                         int32_t theCloseSignal, cSignalListener* theListener)
     : wDialog(theApp, DIALOG_ID), HeaderText(new wTextBox(theApp, FONT_DEFAULT16, FONT_DEFAULT16_SHADOW)),
       PrevButton(MakeButton(theApp, PREV_ID, "prev", this)),
       BackButton(MakeButton(theApp, BACK_ID, "back", this)),
-      NextButton(MakeButton(theApp, NEXT_ID, "next", this)), mSection(theSection),
-      mFirstPage(theFirstPage), mCloseSignal(theCloseSignal), mListener(theListener)
+      NextButton(MakeButton(theApp, NEXT_ID, "next", this)), mSection(theSection), mFirstPage(theFirstPage),
+      mCloseSignal(theCloseSignal), mListener(theListener)
 {
     vpwString title = theApp->GetText(SECTION, "label", "header");
     try
     {
         GameApp::LoadDocument(mHelp, PropertiesFolder + "help.xml");
-        if (vpwXMLEntity* xSection = mHelp.Root() != nullptr ? mHelp.Root()->FirstChild(theSection.Text()) : nullptr)
+        if (vpwXMLEntity* xSection =
+                mHelp.Root() != nullptr ? mHelp.Root()->FirstChild(theSection.Text()) : nullptr)
         {
             vpwString sectionTitle;
             xSection->GetAttribute("title", sectionTitle);
@@ -93,7 +94,8 @@ void wHelpDialog::BuildPages()
     if (xSection == nullptr)
         return;
     int32_t number = 0;
-    for (vpwXMLEntity* xPage = xSection->FirstChild("page"); xPage != nullptr; xPage = xSection->NextChild(xPage, "page"))
+    for (vpwXMLEntity* xPage = xSection->FirstChild("page"); xPage != nullptr;
+         xPage = xSection->NextChild(xPage, "page"))
     {
         ++number;
         try
@@ -142,7 +144,10 @@ void wHelpDialog::AddChildWidgets()
     ShowPage(mFirstPage);
 }
 
-hObject* wHelpDialog::CreateSpecial(vpwXMLEntity* theElement) { return new hGameScreen(App, theElement); }
+hObject* wHelpDialog::CreateSpecial(vpwXMLEntity* theElement)
+{
+    return new hGameScreen(App, theElement);
+}
 
 void wHelpDialog::HandleRemoved(WidgetManager* theManager)
 {
@@ -169,25 +174,38 @@ void wHelpDialog::Draw(Graphics* theGraphics)
 
 // [SECTION] Layout: the whole window
 
-int32_t wHelpDialog::HeaderWidth() { return HeaderText->Width; }
+int32_t wHelpDialog::HeaderWidth()
+{
+    return HeaderText->Width;
+}
 
-int32_t wHelpDialog::HeaderHeight() { return HeaderText->Height; }
+int32_t wHelpDialog::HeaderHeight()
+{
+    return HeaderText->Height;
+}
 
-int32_t wHelpDialog::ButtonRowWidth() { return PrevButton->Width + BackButton->Width + NextButton->Width + 2 * SPACING; }
+int32_t wHelpDialog::ButtonRowWidth()
+{
+    return PrevButton->Width + BackButton->Width + NextButton->Width + 2 * SPACING;
+}
 
 int32_t wHelpDialog::ButtonRowHeight()
 {
     return std::max({PrevButton->Height, BackButton->Height, NextButton->Height});
 }
 
-int32_t wHelpDialog::ContentPreferredWidth() { return App->mClientWidth - 2 * SPACING - Border.mLeft - Border.mRight; }
+int32_t wHelpDialog::ContentPreferredWidth()
+{
+    return App->mClientWidth - 2 * SPACING - Border.mLeft - Border.mRight;
+}
 
 int32_t wHelpDialog::ContentHeight(int32_t)
 {
     // The whole window less what the dialog base adds around the content:
     // borders, header, the spacings above and below, and the button row with
     // the spacing that keeps it clear of the panel.
-    return App->mClientHeight - Border.mTop - Border.mBottom - 3 * SPACING - HeaderHeight() - ButtonRowHeight();
+    return App->mClientHeight - Border.mTop - Border.mBottom - 3 * SPACING - HeaderHeight() -
+           ButtonRowHeight();
 }
 
 void wHelpDialog::SetBounds(int32_t theX, int32_t theY, int32_t theWidth, int32_t theHeight)

@@ -42,11 +42,15 @@ void wHighscoresDialog::ShowTable(bool theAction)
     SetMessage(App->GetText(SECTION, "label", theAction ? "actionbody" : "classicbody"));
 }
 
-int32_t wHighscoresDialog::ListHeight() const { return std::max(ClassicList->Height, ActionList->Height); }
+int32_t wHighscoresDialog::ListHeight() const
+{
+    return std::max(ClassicList->Height, ActionList->Height);
+}
 
 int32_t wHighscoresDialog::ContentPreferredWidth()
 {
-    return std::max({wMessageBox::ContentPreferredWidth(), ClassicList->PreferredWidth(), ActionList->PreferredWidth()});
+    return std::max(
+        {wMessageBox::ContentPreferredWidth(), ClassicList->PreferredWidth(), ActionList->PreferredWidth()});
 }
 
 int32_t wHighscoresDialog::ContentHeight(int32_t theWidth)

@@ -30,17 +30,20 @@ wDialogButton* MakeArrow(GameApp* theApp, int32_t theId, ButtonListener* theList
 } // namespace
 
 wLevelChoiceDialog::wLevelChoiceDialog(GameApp* theApp, int32_t theCurrentLevel, int32_t theHighestLevel,
-                                       const char* theHeaderKey, const char* theMessageKey, int32_t theAcceptSignal,
-                                       int32_t theCancelSignal, cSignalListener* theListener)
+                                       const char* theHeaderKey, const char* theMessageKey,
+                                       int32_t theAcceptSignal, int32_t theCancelSignal,
+                                       cSignalListener* theListener)
     : wMessageBox(theApp, DIALOG_ID, theApp->GetText(SECTION, "label", theHeaderKey),
                   theApp->GetText(SECTION, "label", theMessageKey), this, theApp->mOkText, SIGNAL_CHOICE_OK,
                   theApp->mCancelText, SIGNAL_CHOICE_CANCEL),
-      DownButton(MakeArrow(theApp, DOWN_ID, this, IMAGE_SUMMER_BUTTON_DOWN_NORMAL_ID, IMAGE_SUMMER_BUTTON_DOWN_DOWN_ID)),
-      UpButton(MakeArrow(theApp, UP_ID, this, IMAGE_SUMMER_BUTTON_UP_NORMAL_ID, IMAGE_SUMMER_BUTTON_UP_DOWN_ID)),
+      DownButton(MakeArrow(theApp, DOWN_ID, this, IMAGE_SUMMER_BUTTON_DOWN_NORMAL_ID,
+                           IMAGE_SUMMER_BUTTON_DOWN_DOWN_ID)),
+      UpButton(
+          MakeArrow(theApp, UP_ID, this, IMAGE_SUMMER_BUTTON_UP_NORMAL_ID, IMAGE_SUMMER_BUTTON_UP_DOWN_ID)),
       Circle(new wSprite(theApp, IMAGE_LEVEL_CIRCLE)),
-      Number(new wTextBox(theApp, FONT_DEFAULT16, FONT_DEFAULT16_OUTLINE)), mChoice(std::max(1, theCurrentLevel)),
-      mHighestLevel(std::max(theHighestLevel, mChoice)), mAcceptSignal(theAcceptSignal),
-      mCancelSignal(theCancelSignal), mListener(theListener),
+      Number(new wTextBox(theApp, FONT_DEFAULT16, FONT_DEFAULT16_OUTLINE)),
+      mChoice(std::max(1, theCurrentLevel)), mHighestLevel(std::max(theHighestLevel, mChoice)),
+      mAcceptSignal(theAcceptSignal), mCancelSignal(theCancelSignal), mListener(theListener),
       mRepeat(new cTimerFunction(theApp, true, FIRST_REPEAT, -1))
 {
     mRepeat->Stop();
@@ -95,7 +98,8 @@ void wLevelChoiceDialog::LayoutChildren()
     const int32_t rowTop = Y + ContentTop() + wMessageBox::ContentHeight(Width) + SPACING;
     const int32_t rowHeight = RowHeight();
     int32_t x = X + ContentLeft() + (ContentWidth() - rowWidth) / 2;
-    for (Widget* part : {static_cast<Widget*>(DownButton), static_cast<Widget*>(Circle), static_cast<Widget*>(UpButton)})
+    for (Widget* part :
+         {static_cast<Widget*>(DownButton), static_cast<Widget*>(Circle), static_cast<Widget*>(UpButton)})
     {
         part->MoveTo(x, rowTop + (rowHeight - part->Height) / 2);
         x += part->Width + SPACING;

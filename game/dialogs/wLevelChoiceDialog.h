@@ -32,9 +32,9 @@ public:
     static constexpr int32_t NEXT_REPEAT = 8;
 
     // Header and message are the texts of theHeaderKey and theMessageKey.
-    wLevelChoiceDialog(GameApp* theApp, int32_t theCurrentLevel, int32_t theHighestLevel, const char* theHeaderKey,
-                       const char* theMessageKey, int32_t theAcceptSignal, int32_t theCancelSignal,
-                       cSignalListener* theListener);
+    wLevelChoiceDialog(GameApp* theApp, int32_t theCurrentLevel, int32_t theHighestLevel,
+                       const char* theHeaderKey, const char* theMessageKey, int32_t theAcceptSignal,
+                       int32_t theCancelSignal, cSignalListener* theListener);
     ~wLevelChoiceDialog() override;
 
     // Moves the choice by theDelta, kept within 1 ... the highest level.

@@ -42,7 +42,10 @@ vpwString Digits(int32_t theValue)
 }
 
 // As many zeros as theText has characters: a value's widest form while it counts.
-vpwString Zeros(const vpwString& theText) { return vpwString(std::string(theText.Length(), '0').c_str()); }
+vpwString Zeros(const vpwString& theText)
+{
+    return vpwString(std::string(theText.Length(), '0').c_str());
+}
 } // namespace
 
 wLevelStatsDialog::wLevelStatsDialog(GameApp* theApp, const cLevelStats& theStats, cSignalListener* theScreen)
@@ -54,8 +57,8 @@ wLevelStatsDialog::wLevelStatsDialog(GameApp* theApp, const cLevelStats& theStat
 
 wLevelStatsDialog::wLevelStatsDialog(GameApp* theApp, const cLevelStats& theStats, cSignalListener* theScreen,
                                      int32_t theDialogId, const char* theSection, const vpwString& theMessage,
-                                     const char* theContinueKey, const char* theContinueTooltip, const char* theEvent,
-                                     bool theBonusLevel)
+                                     const char* theContinueKey, const char* theContinueTooltip,
+                                     const char* theEvent, bool theBonusLevel)
     : wMessageBox(theApp, theDialogId, theApp->GetText(theSection, "label", "header"), theMessage, this,
                   theApp->GetText(theSection, "button", theContinueKey), SIGNAL_CONTINUE,
                   theApp->GetText(theSection, "button", "menu"), SIGNAL_MENU),
@@ -120,12 +123,13 @@ void wLevelStatsDialog::Build(const char* theSection, const char* theEvent)
     mCoinFormat = App->GetText(theSection, "label", "coincount");
     mJewelFormat = App->GetText(theSection, "label", "jewelcount");
 
-    const char* keys[ROW_COUNT] = {"basescore", "chaincount", "longestchain", "combocount", nullptr, nullptr,
-                                   "totalscore"};
+    const char* keys[ROW_COUNT] = {"basescore", "chaincount", "longestchain", "combocount",
+                                   nullptr,     nullptr,      "totalscore"};
     const vpwString values[ROW_COUNT] = {App->FormatNumber(mStats.BaseScore), Digits(mStats.ChainCount),
                                          Digits(mStats.LongestChain), Digits(mStats.ComboCount),
                                          // Placeholders as wide as the final numbers, for sizing.
-                                         Zeros(App->FormatNumber(coinBonus)), Zeros(App->FormatNumber(jewelBonus)),
+                                         Zeros(App->FormatNumber(coinBonus)),
+                                         Zeros(App->FormatNumber(jewelBonus)),
                                          Zeros(App->FormatNumber(mRunningTotal))};
     for (int32_t row = 0; row < ROW_COUNT; ++row)
     {
@@ -208,10 +212,14 @@ int32_t wLevelStatsDialog::RowsHeight() const
 
 int32_t wLevelStatsDialog::ContentPreferredWidth()
 {
-    return std::max(wMessageBox::ContentPreferredWidth(), LabelColumnWidth() + COLUMN_GAP + ValueColumnWidth());
+    return std::max(wMessageBox::ContentPreferredWidth(),
+                    LabelColumnWidth() + COLUMN_GAP + ValueColumnWidth());
 }
 
-int32_t wLevelStatsDialog::ContentHeight(int32_t theWidth) { return wMessageBox::ContentHeight(theWidth) + RowsHeight(); }
+int32_t wLevelStatsDialog::ContentHeight(int32_t theWidth)
+{
+    return wMessageBox::ContentHeight(theWidth) + RowsHeight();
+}
 
 void wLevelStatsDialog::LayoutChildren()
 {
@@ -238,7 +246,10 @@ void wLevelStatsDialog::LayoutChildren()
 
 // [SECTION] Counting
 
-bool wLevelStatsDialog::Counting() const { return mCountTimer && mCountTimer->IsPlaying(); }
+bool wLevelStatsDialog::Counting() const
+{
+    return mCountTimer && mCountTimer->IsPlaying();
+}
 
 void wLevelStatsDialog::StartCounting()
 {

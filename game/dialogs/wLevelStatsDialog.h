@@ -66,9 +66,10 @@ public:
 
 protected:
     // The bonus-level variant: its own id, texts and event.
-    wLevelStatsDialog(GameApp* theApp, const cLevelStats& theStats, cSignalListener* theScreen, int32_t theDialogId,
-                      const char* theSection, const vpwString& theMessage, const char* theContinueKey,
-                      const char* theContinueTooltip, const char* theEvent, bool theBonusLevel);
+    wLevelStatsDialog(GameApp* theApp, const cLevelStats& theStats, cSignalListener* theScreen,
+                      int32_t theDialogId, const char* theSection, const vpwString& theMessage,
+                      const char* theContinueKey, const char* theContinueTooltip, const char* theEvent,
+                      bool theBonusLevel);
     void LayoutChildren() override;
 
 private:

@@ -1,12 +1,12 @@
 #include "dialogs/wMessageBox.h"
 
-#include "widgets/ButtonWidget.h"
 #include "app/GameApp.h"
 #include "app/Res.h"
 #include "core/SignalIds.h"
-#include "vpwXMLEntity.h"
-#include "widgets/wDialogButton.h"
 #include "objects/wTextBox.h"
+#include "vpwXMLEntity.h"
+#include "widgets/ButtonWidget.h"
+#include "widgets/wDialogButton.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,9 +14,10 @@
 namespace Rada
 {
 
-wMessageBox::wMessageBox(GameApp* theApp, int32_t theDialogId, const vpwString& theHeader, const vpwString& theMessage,
-                         cSignalListener* theListener, const vpwString& theText1, int32_t theSignal1,
-                         const vpwString& theText2, int32_t theSignal2, const vpwString& theText3, int32_t theSignal3)
+wMessageBox::wMessageBox(GameApp* theApp, int32_t theDialogId, const vpwString& theHeader,
+                         const vpwString& theMessage, cSignalListener* theListener, const vpwString& theText1,
+                         int32_t theSignal1, const vpwString& theText2, int32_t theSignal2,
+                         const vpwString& theText3, int32_t theSignal3)
     : wDialog(theApp, theDialogId), HeaderText(new wTextBox(theApp, FONT_DEFAULT16, FONT_DEFAULT16_OUTLINE)),
       MessageText(new wTextBox(theApp, FONT_DEFAULT12, FONT_DEFAULT12_SHADOW)), mSignalListener(theListener)
 {
@@ -74,7 +75,10 @@ void wMessageBox::SetMessage(const vpwString& theText)
     LayoutChildren();
 }
 
-int32_t wMessageBox::MessageWrapWidth() { return std::max(MIN_MESSAGE_WIDTH, ButtonRowWidth()); }
+int32_t wMessageBox::MessageWrapWidth()
+{
+    return std::max(MIN_MESSAGE_WIDTH, ButtonRowWidth());
+}
 
 void wMessageBox::FitMessage()
 {
@@ -85,9 +89,15 @@ void wMessageBox::FitMessage()
 
 // [SECTION] Layout
 
-int32_t wMessageBox::HeaderWidth() { return HeaderText->Width; }
+int32_t wMessageBox::HeaderWidth()
+{
+    return HeaderText->Width;
+}
 
-int32_t wMessageBox::HeaderHeight() { return HeaderText->Text.IsEmpty() ? 0 : HeaderText->Height; }
+int32_t wMessageBox::HeaderHeight()
+{
+    return HeaderText->Text.IsEmpty() ? 0 : HeaderText->Height;
+}
 
 int32_t wMessageBox::ButtonRowWidth()
 {
@@ -111,9 +121,15 @@ int32_t wMessageBox::ButtonRowHeight()
     return height;
 }
 
-int32_t wMessageBox::ContentPreferredWidth() { return MessageText->Text.IsEmpty() ? 0 : MessageText->Width; }
+int32_t wMessageBox::ContentPreferredWidth()
+{
+    return MessageText->Text.IsEmpty() ? 0 : MessageText->Width;
+}
 
-int32_t wMessageBox::ContentHeight(int32_t) { return MessageText->Text.IsEmpty() ? 0 : MessageText->Height; }
+int32_t wMessageBox::ContentHeight(int32_t)
+{
+    return MessageText->Text.IsEmpty() ? 0 : MessageText->Height;
+}
 
 void wMessageBox::SetBounds(int32_t theX, int32_t theY, int32_t theWidth, int32_t theHeight)
 {
@@ -135,7 +151,8 @@ void wMessageBox::LayoutChildren()
     const int32_t bottom = Y + Height - Border.mBottom;
     const int32_t left = X + Border.mLeft;
     const int32_t right = X + Width - Border.mRight;
-    auto place = [bottom](wDialogButton* theButton, int32_t theX) { theButton->MoveTo(theX, bottom - theButton->Height); };
+    auto place = [bottom](wDialogButton* theButton, int32_t theX)
+    { theButton->MoveTo(theX, bottom - theButton->Height); };
     if (count == 1)
         place(shown[0], X + (Width - shown[0]->Width) / 2);
     if (count >= 2)

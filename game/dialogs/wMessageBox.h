@@ -15,8 +15,8 @@
 // box the game makes); in play such a button only closes the box.
 #pragma once
 
-#include "input/ButtonListener.h"
 #include "dialogs/wDialog.h"
+#include "input/ButtonListener.h"
 
 #include <array>
 

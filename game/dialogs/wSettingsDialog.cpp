@@ -5,6 +5,7 @@
 #include "dialogs/wCreditsDialog.h"
 #include "dialogs/wMessageBox.h"
 #include "graphics/Image.h"
+#include "objects/wTextBox.h"
 #include "platform/DisplayAcceleration.h"
 #include "widgets/ButtonWidget.h"
 #include "widgets/ThemedResources.h"
@@ -12,7 +13,6 @@
 #include "widgets/wDialogButton.h"
 #include "widgets/wSlider.h"
 #include "widgets/wSliderButton.h"
-#include "objects/wTextBox.h"
 
 #include <algorithm>
 
@@ -44,7 +44,8 @@ wSettingsDialog::wSettingsDialog(GameApp* theApp, int32_t theAcceptSignal, int32
       MusicSlider(new wSlider(theApp, MUSIC_SLIDER_ID, theApp->mMusicVolume, true, this)),
       FullScreenBox(new wCheckbox(theApp, FULL_SCREEN_ID, !theApp->mWindowed, this)),
       FullScreenLabel(MakeLabel("fullscreen")),
-      Hardware3DBox(new wCheckbox(theApp, HARDWARE_3D_ID, theApp->mHardware3D && AccelerationAvailable(), this)),
+      Hardware3DBox(
+          new wCheckbox(theApp, HARDWARE_3D_ID, theApp->mHardware3D && AccelerationAvailable(), this)),
       Hardware3DLabel(MakeLabel("3d")),
       SymbolsBox(new wCheckbox(theApp, SYMBOLS_ID, theApp->mFlowerSymbols, this)),
       SymbolsLabel(MakeLabel("symbols")),
@@ -102,19 +103,37 @@ wTextBox* wSettingsDialog::MakeLabel(const char* theKey)
 
 // [SECTION] What the application reads on accept
 
-bool wSettingsDialog::FullScreenChosen() { return FullScreenBox->Checked; }
+bool wSettingsDialog::FullScreenChosen()
+{
+    return FullScreenBox->Checked;
+}
 
-bool wSettingsDialog::Hardware3DChosen() { return Hardware3DBox->Checked; }
+bool wSettingsDialog::Hardware3DChosen()
+{
+    return Hardware3DBox->Checked;
+}
 
-bool wSettingsDialog::WinterChosen() { return WinterBox != nullptr && WinterBox->Checked; }
+bool wSettingsDialog::WinterChosen()
+{
+    return WinterBox != nullptr && WinterBox->Checked;
+}
 
-bool wSettingsDialog::SymbolsChosen() { return SymbolsBox->Checked; }
+bool wSettingsDialog::SymbolsChosen()
+{
+    return SymbolsBox->Checked;
+}
 
 // [SECTION] Layout
 
-int32_t wSettingsDialog::HeaderWidth() { return HeaderText->Width; }
+int32_t wSettingsDialog::HeaderWidth()
+{
+    return HeaderText->Width;
+}
 
-int32_t wSettingsDialog::HeaderHeight() { return HeaderText->Height; }
+int32_t wSettingsDialog::HeaderHeight()
+{
+    return HeaderText->Height;
+}
 
 int32_t wSettingsDialog::ButtonRowWidth()
 {
@@ -128,8 +147,9 @@ int32_t wSettingsDialog::ButtonRowHeight()
 
 int32_t wSettingsDialog::ContentPreferredWidth()
 {
-    int32_t width = std::max({SoundLabel->Width, MusicLabel->Width, FullScreenBox->Width + FullScreenLabel->Width,
-                              Hardware3DBox->Width + Hardware3DLabel->Width, SymbolsBox->Width + SymbolsLabel->Width});
+    int32_t width =
+        std::max({SoundLabel->Width, MusicLabel->Width, FullScreenBox->Width + FullScreenLabel->Width,
+                  Hardware3DBox->Width + Hardware3DLabel->Width, SymbolsBox->Width + SymbolsLabel->Width});
     if (WinterBox != nullptr)
         width = std::max(width, WinterBox->Width + WinterLabel->Width);
     return width;
@@ -183,8 +203,9 @@ void wSettingsDialog::LayoutChildren()
     }
     // The check boxes stand under the sliders' left end, their labels beside them.
     const int32_t boxLeft = MusicSlider->X;
-    for (auto [box, label] : {std::pair{FullScreenBox, FullScreenLabel}, std::pair{Hardware3DBox, Hardware3DLabel},
-                              std::pair{SymbolsBox, SymbolsLabel}, std::pair{WinterBox, WinterLabel}})
+    for (auto [box, label] :
+         {std::pair{FullScreenBox, FullScreenLabel}, std::pair{Hardware3DBox, Hardware3DLabel},
+          std::pair{SymbolsBox, SymbolsLabel}, std::pair{WinterBox, WinterLabel}})
     {
         if (box == nullptr)
             continue;

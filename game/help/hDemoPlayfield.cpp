@@ -11,7 +11,8 @@
 namespace Rada
 {
 
-hDemoPlayfield::hDemoPlayfield(GameApp* theApp, gGame* theGame, WidgetManager* theManager, hGameScreen* theBoard)
+hDemoPlayfield::hDemoPlayfield(GameApp* theApp, gGame* theGame, WidgetManager* theManager,
+                               hGameScreen* theBoard)
     : gHeadlessScreen(theApp, theGame, theManager), mBoard(theBoard)
 {
     mRecordSounds = false;
@@ -21,9 +22,15 @@ hDemoPlayfield::hDemoPlayfield(GameApp* theApp, gGame* theGame, WidgetManager* t
     theGame->SetScreen(this);
 }
 
-int32_t hDemoPlayfield::GetMouseX() { return mBoard->Cursor() != nullptr ? mBoard->Cursor()->TipX() : 0; }
+int32_t hDemoPlayfield::GetMouseX()
+{
+    return mBoard->Cursor() != nullptr ? mBoard->Cursor()->TipX() : 0;
+}
 
-int32_t hDemoPlayfield::GetMouseY() { return mBoard->Cursor() != nullptr ? mBoard->Cursor()->TipY() : 0; }
+int32_t hDemoPlayfield::GetMouseY()
+{
+    return mBoard->Cursor() != nullptr ? mBoard->Cursor()->TipY() : 0;
+}
 
 void hDemoPlayfield::PlaySound(const char* theSoundId)
 {
@@ -53,6 +60,9 @@ void hDemoPlayfield::BeginPlayfieldDraw(Graphics* theGraphics)
         Rect(mBoard->ScreenX(), mBoard->ScreenY(), mBoard->ActualWidth(), mBoard->ActualHeight())));
 }
 
-void hDemoPlayfield::EndPlayfieldDraw(Graphics* theGraphics) { theGraphics->SetClipRect(mSavedClip); }
+void hDemoPlayfield::EndPlayfieldDraw(Graphics* theGraphics)
+{
+    theGraphics->SetClipRect(mSavedClip);
+}
 
 } // namespace Rada

@@ -27,11 +27,20 @@ hGameScreen::hGameScreen(GameApp* theApp, vpwXMLEntity* theElement)
     hCursor::CheckScript(mScript);
 }
 
-hGameScreen::~hGameScreen() { Stop(); }
+hGameScreen::~hGameScreen()
+{
+    Stop();
+}
 
-int32_t hGameScreen::ScreenX() { return GetPage()->ScreenX() + X; }
+int32_t hGameScreen::ScreenX()
+{
+    return GetPage()->ScreenX() + X;
+}
 
-int32_t hGameScreen::ScreenY() { return GetPage()->ScreenY() + Y; }
+int32_t hGameScreen::ScreenY()
+{
+    return GetPage()->ScreenY() + Y;
+}
 
 void hGameScreen::SetActive(bool theActive)
 {

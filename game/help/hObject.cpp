@@ -74,7 +74,8 @@ void hObject::LoadContent(vpwXMLEntity* theElement)
     RequestedHeight = Height;
     if (Depth() >= MAX_DEPTH)
         return;
-    for (vpwXMLEntity* xChild = theElement->FirstChild(); xChild != nullptr; xChild = theElement->NextChild(xChild))
+    for (vpwXMLEntity* xChild = theElement->FirstChild(); xChild != nullptr;
+         xChild = theElement->NextChild(xChild))
     {
         if (!xChild->IsElement())
             continue;
@@ -204,11 +205,20 @@ void hObject::ResetSize()
         AsObject(a)->ResetSize();
 }
 
-void hObject::ContentChanged() { Parent()->ContentChanged(); }
+void hObject::ContentChanged()
+{
+    Parent()->ContentChanged();
+}
 
-hObject* hObject::CreateSpecial(vpwXMLEntity* theElement) { return Parent()->CreateSpecial(theElement); }
+hObject* hObject::CreateSpecial(vpwXMLEntity* theElement)
+{
+    return Parent()->CreateSpecial(theElement);
+}
 
-hPage* hObject::GetPage() { return Parent()->GetPage(); }
+hPage* hObject::GetPage()
+{
+    return Parent()->GetPage();
+}
 
 void hObject::SetActive(bool theActive)
 {
@@ -258,7 +268,10 @@ void hObject::MouseMove(int32_t theX, int32_t theY)
         hit->MouseEnter(theX, theY);
 }
 
-void hObject::MouseEnter(int32_t theX, int32_t theY) { MouseMove(theX, theY); }
+void hObject::MouseEnter(int32_t theX, int32_t theY)
+{
+    MouseMove(theX, theY);
+}
 
 void hObject::MouseLeave()
 {

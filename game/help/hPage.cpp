@@ -14,7 +14,10 @@ namespace
 {
 constexpr int64_t LIMIT = INT32_MAX / 4;
 
-int32_t Bounded(int64_t theValue) { return static_cast<int32_t>(std::clamp(theValue, -LIMIT, LIMIT)); }
+int32_t Bounded(int64_t theValue)
+{
+    return static_cast<int32_t>(std::clamp(theValue, -LIMIT, LIMIT));
+}
 
 Widget* HostWidget(hHelpContainer* theHost)
 {
@@ -65,12 +68,24 @@ void hPage::PageLayout()
     Height = static_cast<int32_t>(std::clamp<int64_t>(running, 0, LIMIT));
 }
 
-int32_t hPage::ScreenX() const { return X + HostWidget(Host)->X; }
+int32_t hPage::ScreenX() const
+{
+    return X + HostWidget(Host)->X;
+}
 
-int32_t hPage::ScreenY() const { return Y + HostWidget(Host)->Y; }
+int32_t hPage::ScreenY() const
+{
+    return Y + HostWidget(Host)->Y;
+}
 
-void hPage::ContentChanged() { HostWidget(Host)->MarkDirty(); }
+void hPage::ContentChanged()
+{
+    HostWidget(Host)->MarkDirty();
+}
 
-hObject* hPage::CreateSpecial(vpwXMLEntity* theElement) { return Host->CreateSpecial(theElement); }
+hObject* hPage::CreateSpecial(vpwXMLEntity* theElement)
+{
+    return Host->CreateSpecial(theElement);
+}
 
 } // namespace Rada

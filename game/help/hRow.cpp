@@ -11,7 +11,10 @@ namespace
 {
 constexpr int64_t LIMIT = INT32_MAX / 4;
 
-int32_t Bounded(int64_t theValue) { return static_cast<int32_t>(std::clamp<int64_t>(theValue, -1, LIMIT)); }
+int32_t Bounded(int64_t theValue)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(theValue, -1, LIMIT));
+}
 } // namespace
 
 int32_t hRow::MinWidth()

@@ -26,7 +26,10 @@ void hText::LoadContent(vpwXMLEntity* theElement)
         TextBox->SetText(xFirst->Name);
 }
 
-int32_t hText::MinWidth() { return std::max(hObject::MinWidth(), MIN_TEXT_WIDTH); }
+int32_t hText::MinWidth()
+{
+    return std::max(hObject::MinWidth(), MIN_TEXT_WIDTH);
+}
 
 void hText::LayoutAt(int32_t theX, int32_t theY, int32_t theWidth)
 {

@@ -46,8 +46,10 @@ void ImageDrawing::DrawBox(Graphics* theGraphics, const Image* theImage, const R
     for (int32_t row = 0; row < 3; ++row)
         for (int32_t column = 0; column < 3; ++column)
         {
-            const Rect dest(dstX[column], dstY[row], dstX[column + 1] - dstX[column], dstY[row + 1] - dstY[row]);
-            const Rect source(srcX[column], srcY[row], srcX[column + 1] - srcX[column], srcY[row + 1] - srcY[row]);
+            const Rect dest(dstX[column], dstY[row], dstX[column + 1] - dstX[column],
+                            dstY[row + 1] - dstY[row]);
+            const Rect source(srcX[column], srcY[row], srcX[column + 1] - srcX[column],
+                              srcY[row + 1] - srcY[row]);
             if (dest.mWidth > 0 && dest.mHeight > 0 && source.mWidth > 0 && source.mHeight > 0)
                 theGraphics->DrawImage(theImage, dest, source);
         }

@@ -66,8 +66,9 @@ void cMover::Draw(Graphics* theGraphics)
         if (dynamic_cast<Widget*>(child) == nullptr)
             continue;
         const Color own = child->ColorizeColor;
-        child->ColorizeColor = Color(Product(own.mRed, ColorizeColor.mRed), Product(own.mGreen, ColorizeColor.mGreen),
-                                     Product(own.mBlue, ColorizeColor.mBlue), Product(own.mAlpha, ColorizeColor.mAlpha));
+        child->ColorizeColor =
+            Color(Product(own.mRed, ColorizeColor.mRed), Product(own.mGreen, ColorizeColor.mGreen),
+                  Product(own.mBlue, ColorizeColor.mBlue), Product(own.mAlpha, ColorizeColor.mAlpha));
         child->DrawAsWidget(theGraphics);
         child->ColorizeColor = own;
     }
@@ -88,7 +89,8 @@ void cMover::Load(vpwXMLEntity* theElement)
     vpwXMLEntity* children = theElement->FirstChild("Children");
     if (children == nullptr)
         return;
-    for (vpwXMLEntity* xChild = children->FirstChild(); xChild != nullptr; xChild = children->NextChild(xChild))
+    for (vpwXMLEntity* xChild = children->FirstChild(); xChild != nullptr;
+         xChild = children->NextChild(xChild))
     {
         if (!xChild->IsElement())
             continue;

@@ -75,7 +75,8 @@ void gBall::ReleaseSprites()
 void gBall::CreateSprites()
 {
     const gBoardLook& look = Game->mLook;
-    auto make = [this](wSprite*& theSprite, const char* theImageId, int32_t theX, int32_t theY) {
+    auto make = [this](wSprite*& theSprite, const char* theImageId, int32_t theX, int32_t theY)
+    {
         if (theSprite != nullptr)
             return;
         theSprite = new wSprite(App, App->GetImageResource(theImageId));
@@ -166,11 +167,16 @@ int32_t gBall::GetColors() const
 {
     switch (GetKind())
     {
-    case BALL_NORMAL: return FirstColor;
-    case BALL_DOUBLE: return FirstColor | SecondColor;
-    case BALL_BOMB: return gColorMask::COLOR_NONE;
-    case BALL_JOKER: return FirstColor;
-    default: VPW_ASSERT(false);
+    case BALL_NORMAL:
+        return FirstColor;
+    case BALL_DOUBLE:
+        return FirstColor | SecondColor;
+    case BALL_BOMB:
+        return gColorMask::COLOR_NONE;
+    case BALL_JOKER:
+        return FirstColor;
+    default:
+        VPW_ASSERT(false);
     }
     return gColorMask::COLOR_NONE;
 }
@@ -214,7 +220,10 @@ void gBall::AddColours(std::vector<int32_t>& theMasks) const
             theMasks.push_back(gColorMask::FromIndex(i));
 }
 
-bool gBall::IsOnTrack() const { return !Hidden && Game->IsOnTrack(PosX + ModPosX); }
+bool gBall::IsOnTrack() const
+{
+    return !Hidden && Game->IsOnTrack(PosX + ModPosX);
+}
 
 // [SECTION] Changes
 
@@ -435,7 +444,8 @@ void gBall::CollectBonus(int32_t theMask, bool theNoBonus)
             if (Game->StartLetterFlyer(this))
                 ++Game->mBonusesCollected;
             break;
-        default: break;
+        default:
+            break;
         }
     }
     if (Bonus == BONUS_COLOR_CRACKER)
@@ -524,7 +534,9 @@ int32_t gBall::OnSignal(int32_t theSignal, intptr_t theData)
             JokerCap = nullptr;
         break;
     case SIGNAL_ASSET_MOVED:
-    case SIGNAL_ASSET_CHANGED: MarkDirty(); break;
+    case SIGNAL_ASSET_CHANGED:
+        MarkDirty();
+        break;
     case gBoard::SIGNAL_BALL_HIDDEN:
         Hidden = true;
         if (JokerCap != nullptr && JokerCap->Manager != nullptr)
@@ -532,8 +544,12 @@ int32_t gBall::OnSignal(int32_t theSignal, intptr_t theData)
         MarkDirty();
         Game->OnSignal(gBoard::SIGNAL_BALL_HIDDEN, reinterpret_cast<intptr_t>(this));
         break;
-    case SIGNAL_EXPLOSION_NEAR: MarkNeighboursForCheck(1); break;
-    case SIGNAL_EXPLOSION_FAR: MarkNeighboursForCheck(2); break;
+    case SIGNAL_EXPLOSION_NEAR:
+        MarkNeighboursForCheck(1);
+        break;
+    case SIGNAL_EXPLOSION_FAR:
+        MarkNeighboursForCheck(2);
+        break;
     case SIGNAL_UNLOCKED:
         Type &= ~BALL_LOCKED;
         AcceptsMouse = Game->IsInteractive();
@@ -541,7 +557,8 @@ int32_t gBall::OnSignal(int32_t theSignal, intptr_t theData)
         DropSprite(LockSprite);
         LockMoveFunction = nullptr;
         break;
-    default: break;
+    default:
+        break;
     }
     return 0;
 }

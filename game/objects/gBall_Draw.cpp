@@ -25,14 +25,19 @@ const char* BonusImage(int32_t theBonus, int32_t theDirection, const vpwString& 
 {
     switch (theBonus)
     {
-    case gBall::BONUS_COIN: return "IMAGE_GAME_BONUS_COIN";
-    case gBall::BONUS_JEWEL: return "IMAGE_GAME_BONUS_JEWEL";
-    case gBall::BONUS_KEY: return "IMAGE_GAME_BONUS_KEY";
+    case gBall::BONUS_COIN:
+        return "IMAGE_GAME_BONUS_COIN";
+    case gBall::BONUS_JEWEL:
+        return "IMAGE_GAME_BONUS_JEWEL";
+    case gBall::BONUS_KEY:
+        return "IMAGE_GAME_BONUS_KEY";
     case gBall::BONUS_LASER:
         return theDirection == gBall::DIRECTION_BACKWARD ? "IMAGE_GAME_BONUS_LASER_LEFT"
                                                          : "IMAGE_GAME_BONUS_LASER_RIGHT";
-    case gBall::BONUS_COLOR_CRACKER: return "IMAGE_GAME_BONUS_COLOR_CRACKER";
-    case gBall::BONUS_SHUFFLE: return "IMAGE_GAME_BONUS_SHUFFLE";
+    case gBall::BONUS_COLOR_CRACKER:
+        return "IMAGE_GAME_BONUS_COLOR_CRACKER";
+    case gBall::BONUS_SHUFFLE:
+        return "IMAGE_GAME_BONUS_SHUFFLE";
     case gBall::BONUS_LETTER:
         if (theLetter.Equals("T"))
             return "IMAGE_GAME_BONUS_T";
@@ -41,9 +46,12 @@ const char* BonusImage(int32_t theBonus, int32_t theDirection, const vpwString& 
         if (theLetter.Equals("M"))
             return "IMAGE_GAME_BONUS_M";
         return "IMAGE_GAME_BONUS_A";
-    case gBall::BONUS_FORCE_LEFT: return "IMAGE_GAME_BONUS_FORCE_LEFT";
-    case gBall::BONUS_FORCE_RIGHT: return "IMAGE_GAME_BONUS_FORCE_RIGHT";
-    default: return nullptr;
+    case gBall::BONUS_FORCE_LEFT:
+        return "IMAGE_GAME_BONUS_FORCE_LEFT";
+    case gBall::BONUS_FORCE_RIGHT:
+        return "IMAGE_GAME_BONUS_FORCE_RIGHT";
+    default:
+        return nullptr;
     }
 }
 
@@ -63,7 +71,8 @@ void gBall::Draw(Graphics* theGraphics)
     if (Game->mScreen != nullptr)
         Game->mScreen->BeginPlayfieldDraw(theGraphics);
     const int32_t alpha = ColorizeColor.mAlpha;
-    auto tint = [&](int32_t theMask) {
+    auto tint = [&](int32_t theMask)
+    {
         Color color = Game->mLook.FlowerColors[std::max(gColorMask::ToIndex(theMask), 0)];
         color.mAlpha = alpha;
         Body->ColorizeColor = color;
@@ -114,7 +123,8 @@ void gBall::DrawSymbols(Graphics* theGraphics)
     const int32_t size = symbols->GetCelWidth();
     // Below the eyes, or in the middle of a flower without eyes.
     const int32_t top = Eyes != nullptr ? Height - size - 1 : (Height - size) / 2;
-    auto draw = [&](int32_t theMask, int32_t theCentreX) {
+    auto draw = [&](int32_t theMask, int32_t theCentreX)
+    {
         const int32_t cel = gColorMask::ToIndex(theMask);
         if (cel >= 0 && cel < symbols->GetCelCount())
             theGraphics->DrawImageCel(symbols, theCentreX - size / 2, top, cel);
@@ -135,7 +145,8 @@ void gBall::DrawBonus(Graphics* theGraphics)
     {
         const double t = BonusTimer ? BonusTimer->Value() : 0.0;
         const int32_t cel = static_cast<int32_t>(Round(t * (ring->GetCelCount() - 1)));
-        theGraphics->DrawImageCel(ring, (Width - ring->GetCelWidth()) / 2, (Height - ring->GetCelHeight()) / 2, cel);
+        theGraphics->DrawImageCel(ring, (Width - ring->GetCelWidth()) / 2,
+                                  (Height - ring->GetCelHeight()) / 2, cel);
     }
     Image* image = App->GetImageResource(BonusImage(Bonus, Direction, LetterBonusLetter));
     if (image == nullptr)

@@ -48,7 +48,7 @@ vpwXMLEntity* gBall::Save(vpwXMLEntity* theParent, const char* theName) const
     {
         const wSprite* Sprite;
         const char* Name;
-    } sprites[] = {{Body, "Body"},       {Eyes, "Eyes"}, {Glitter, "Glitter"},
+    } sprites[] = {{Body, "Body"},         {Eyes, "Eyes"},       {Glitter, "Glitter"},
                    {MiscPoof, "MiscPoof"}, {LockSprite, "Lock"}, {JokerCap, "JokerCap"}};
     for (const auto& sprite : sprites)
         if (sprite.Sprite != nullptr)
@@ -103,7 +103,7 @@ void gBall::Load(vpwXMLEntity* theElement)
     {
         wSprite** Sprite;
         const char* Name;
-    } sprites[] = {{&Body, "Body"},       {&Eyes, "Eyes"}, {&Glitter, "Glitter"},
+    } sprites[] = {{&Body, "Body"},         {&Eyes, "Eyes"},       {&Glitter, "Glitter"},
                    {&MiscPoof, "MiscPoof"}, {&LockSprite, "Lock"}, {&JokerCap, "JokerCap"}};
     for (auto& sprite : sprites)
     {

@@ -24,7 +24,9 @@ namespace
 constexpr double DRIFT_FACTOR = 0.02857142857142857;
 } // namespace
 
-gBoard::gBoard(GameApp* theApp, int32_t theGameMode) : mApp(theApp), mGameMode(theGameMode), mRandom(nullptr) {}
+gBoard::gBoard(GameApp* theApp, int32_t theGameMode) : mApp(theApp), mGameMode(theGameMode), mRandom(nullptr)
+{
+}
 
 gBoard::~gBoard()
 {
@@ -48,7 +50,8 @@ void gBoard::AttachScreen(wGameScreenInterface* theScreen)
         return;
     ReadLook();
     const Image* flower = mApp->GetImageResource(mLook.FlowerImage);
-    const double unit = flower != nullptr && flower->GetCelWidth() > 0 ? flower->GetCelWidth() : mTrack.Unit();
+    const double unit =
+        flower != nullptr && flower->GetCelWidth() > 0 ? flower->GetCelWidth() : mTrack.Unit();
     double centreX = 0.0;
     double centreY = 0.0;
     theScreen->GetTrackCentre(centreX, centreY);
@@ -88,7 +91,10 @@ void gBoard::PlayFirst(const std::vector<vpwString>& theSounds)
         PlaySound(theSounds.front().Text());
 }
 
-void gBoard::ShowBall(gBall* theBall) { theBall->AddToScreen(); }
+void gBoard::ShowBall(gBall* theBall)
+{
+    theBall->AddToScreen();
+}
 
 void gBoard::DropBall(gBall* theBall)
 {
@@ -103,13 +109,25 @@ void gBoard::DropBall(gBall* theBall)
     }
 }
 
-int32_t gBoard::MouseX() { return mScreen != nullptr ? mScreen->GetMouseX() : 0; }
+int32_t gBoard::MouseX()
+{
+    return mScreen != nullptr ? mScreen->GetMouseX() : 0;
+}
 
-int32_t gBoard::MouseY() { return mScreen != nullptr ? mScreen->GetMouseY() : 0; }
+int32_t gBoard::MouseY()
+{
+    return mScreen != nullptr ? mScreen->GetMouseY() : 0;
+}
 
-int32_t gBoard::LevelFactor() const { return gScoreRules::LevelFactor(mGameMode, 0); }
+int32_t gBoard::LevelFactor() const
+{
+    return gScoreRules::LevelFactor(mGameMode, 0);
+}
 
-vpwString gBoard::FormatNumber(int32_t theNumber) const { return mApp->FormatNumber(theNumber); }
+vpwString gBoard::FormatNumber(int32_t theNumber) const
+{
+    return mApp->FormatNumber(theNumber);
+}
 
 void gBoard::ReadLook()
 {
@@ -171,7 +189,8 @@ void gBoard::MoveTrains(bool theOnlyIfAlone)
     gTrain* train = mTrains.First();
     while (gTrain* next = train != nullptr ? mTrains.Next(train) : nullptr)
     {
-        VPW_ASSERT_TEXT(next->Distance >= train->Distance, "theOtherTrain->GetDistance() >= theTrain->GetDistance()");
+        VPW_ASSERT_TEXT(next->Distance >= train->Distance,
+                        "theOtherTrain->GetDistance() >= theTrain->GetDistance()");
         const double rearEnd = train->Distance + train->GetLength();
         const double gap = next->Distance - rearEnd;
         if (rearEnd + train->Speed < next->Distance + next->Speed)
@@ -214,7 +233,10 @@ void gBoard::UnlockAll()
         train->UnlockAll();
 }
 
-gTrain* gBoard::NewTrain() { return new gTrain(this); }
+gTrain* gBoard::NewTrain()
+{
+    return new gTrain(this);
+}
 
 // [SECTION] Saving
 
@@ -309,7 +331,8 @@ int32_t gBoard::RandomColour(bool theUseKnown)
     const std::vector<int32_t> candidates = ColourCandidates(*this, theUseKnown);
     if (candidates.empty())
         return RandomColour(false);
-    return gColorMask::FromIndex(candidates[static_cast<size_t>(Random(static_cast<int32_t>(candidates.size())))]);
+    return gColorMask::FromIndex(
+        candidates[static_cast<size_t>(Random(static_cast<int32_t>(candidates.size())))]);
 }
 
 int32_t gBoard::RandomSecondColour(int32_t theFirst, bool theUseKnown)

@@ -38,7 +38,7 @@ class wGameScreenInterface;
 struct gBoardLook
 {
     int32_t FlowerSwapTime = 30;
-    Color FlowerColors[6] = {{255, 64, 64, 255}, {64, 160, 255, 255}, {80, 220, 80, 255},
+    Color FlowerColors[6] = {{255, 64, 64, 255},  {64, 160, 255, 255}, {80, 220, 80, 255},
                              {255, 230, 60, 255}, {200, 90, 255, 255}, {255, 150, 40, 255}};
     Color ScoreColor{255, 255, 255, 255};
     Color BonusScoreColor{255, 255, 255, 255};

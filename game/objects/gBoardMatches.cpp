@@ -50,7 +50,8 @@ void gBoard::RequestSwap(gBall* theBall, gBall* theOther)
     if (train->Balls.Next(theBall) != theOther && train->Balls.Prev(theBall) != theOther)
     {
         bool ahead = false;
-        for (gBall* ball = train->Balls.Next(theBall); ball != nullptr && !ahead; ball = train->Balls.Next(ball))
+        for (gBall* ball = train->Balls.Next(theBall); ball != nullptr && !ahead;
+             ball = train->Balls.Next(ball))
             ahead = ball == theOther;
         theOther = ahead ? train->Balls.Next(theBall) : train->Balls.Prev(theBall);
         if (theOther == nullptr)
@@ -74,7 +75,10 @@ void gBoard::RequestSwap(gBall* theBall, gBall* theOther)
         PlayFirst(mLockSounds);
 }
 
-void gBoard::UpdateGameActions() { cAction::RunQueue(mGameActions); }
+void gBoard::UpdateGameActions()
+{
+    cAction::RunQueue(mGameActions);
+}
 
 // [SECTION] Runs
 
@@ -174,7 +178,8 @@ bool gBoard::CheckMatches()
     ++mChainCount;
     const int32_t combo = runs;
     if (!mPoofSounds.empty())
-        PlaySound(mPoofSounds[static_cast<size_t>(std::min<int32_t>(mChainCount, mPoofSounds.size()) - 1)].Text());
+        PlaySound(
+            mPoofSounds[static_cast<size_t>(std::min<int32_t>(mChainCount, mPoofSounds.size()) - 1)].Text());
     if (combo > 0)
         PlayFirst(mComboSounds);
     ScorePoof(poofs, mChainCount, combo, centre, cracked != 0);
@@ -192,7 +197,8 @@ gWaveScore gBoard::AddScore(int32_t thePoofCount, int32_t theChain, int32_t theC
     return score;
 }
 
-void gBoard::ScorePoof(int32_t thePoofCount, int32_t theChain, int32_t theCombo, double theCentre, bool theCracked)
+void gBoard::ScorePoof(int32_t thePoofCount, int32_t theChain, int32_t theCombo, double theCentre,
+                       bool theCracked)
 {
     const gWaveScore score = AddScore(thePoofCount, theChain, theCombo);
     std::vector<gScoreLineText> lines;
@@ -223,7 +229,10 @@ void gBoard::CreditLockTime(int32_t theCombo, int32_t theChain)
     mLockTimeout = gScoreRules::CreditLockTime(LevelLockTimes(), mLockTimeout, theCombo, theChain);
 }
 
-void gBoard::CreditBomb() { mLockTimeout = gScoreRules::CreditBomb(LevelLockTimes(), mLockTimeout); }
+void gBoard::CreditBomb()
+{
+    mLockTimeout = gScoreRules::CreditBomb(LevelLockTimes(), mLockTimeout);
+}
 
 // [SECTION] Clearing a train of specials
 

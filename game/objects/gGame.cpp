@@ -614,6 +614,9 @@ void gGame::LogEvent(const char* theEvent, const char* theName, int32_t theValue
     mApp->LogGameEvent(theEvent, theName, theValue);
 }
 
-bool gGame::WantsFeature(const char* theFeature) { return mApp->WantsFeature(theFeature); }
+bool gGame::WantsFeature(const char* theFeature)
+{
+    return mApp->WantsFeature(theFeature);
+}
 
 } // namespace Rada

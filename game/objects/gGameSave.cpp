@@ -234,7 +234,8 @@ void gGame::FinishRestore()
             gBall* first = swap->FirstBall;
             gBall* second = swap->SecondBall;
             const bool neighbours = first != nullptr && second != nullptr && first->Train != nullptr &&
-                                    first->Train == second->Train && first->Train->Balls.Prev(first) == second;
+                                    first->Train == second->Train &&
+                                    first->Train->Balls.Prev(first) == second;
             if (!neighbours || !swap->Function)
                 delete swap;
             else

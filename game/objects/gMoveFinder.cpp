@@ -35,8 +35,8 @@ bool CanPrepare(const gRowModel& theRow, int32_t theDepth)
     const int32_t count = static_cast<int32_t>(theRow.Flowers.size());
     for (int32_t i = 0; i + 1 < count; ++i)
     {
-        if (!theRow.CanSwap(i) || SameFlowers(theRow.Flowers[static_cast<size_t>(i)],
-                                               theRow.Flowers[static_cast<size_t>(i) + 1]))
+        if (!theRow.CanSwap(i) ||
+            SameFlowers(theRow.Flowers[static_cast<size_t>(i)], theRow.Flowers[static_cast<size_t>(i) + 1]))
             continue;
         gRowModel next = theRow;
         if (Worth(next.Swap(i)) > 0)
@@ -179,7 +179,7 @@ int32_t gMoveFinder::BestSwap(const gRowModel& theRow, bool thePuzzle)
         for (int32_t i = 0; i + 1 < count; ++i)
         {
             if (!theRow.CanSwap(i) || SameFlowers(theRow.Flowers[static_cast<size_t>(i)],
-                                                   theRow.Flowers[static_cast<size_t>(i) + 1]))
+                                                  theRow.Flowers[static_cast<size_t>(i) + 1]))
                 continue;
             gRowModel next = theRow;
             next.Swap(i);

@@ -18,7 +18,10 @@ namespace
 {
 constexpr double PI = 3.14159265358979323846;
 
-double Finite(double theValue) { return std::isfinite(theValue) ? theValue : 0.0; }
+double Finite(double theValue)
+{
+    return std::isfinite(theValue) ? theValue : 0.0;
+}
 } // namespace
 
 gSwap::gSwap(gBoard* theGame) : cAction(theGame->mApp), Game(theGame) {}
@@ -52,7 +55,10 @@ gSwap::gSwap(gBoard* theGame, gBall* theBall, gBall* theOther) : gSwap(theGame)
 
 gSwap::~gSwap() = default;
 
-bool gSwap::IsDone() { return FirstBall == nullptr || SecondBall == nullptr || !Function; }
+bool gSwap::IsDone()
+{
+    return FirstBall == nullptr || SecondBall == nullptr || !Function;
+}
 
 void gSwap::Update(tList<cAction>*)
 {
@@ -60,7 +66,8 @@ void gSwap::Update(tList<cAction>*)
         return;
     Function->Advance();
     const double angle = Function->Value() * PI;
-    FirstBall->SetOffset(std::cos(angle) * Radius + PivotX - FirstX, std::sin(angle) * Radius + PivotY - FirstY);
+    FirstBall->SetOffset(std::cos(angle) * Radius + PivotX - FirstX,
+                         std::sin(angle) * Radius + PivotY - FirstY);
     SecondBall->SetOffset(std::cos(angle + PI) * Radius + PivotX - SecondX,
                           std::sin(angle + PI) * Radius + PivotY - SecondY);
     if (Function->IsAtEnd())

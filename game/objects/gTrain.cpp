@@ -64,9 +64,15 @@ gBall* gTrain::InsertAtRandom(int32_t theType)
     return ball;
 }
 
-gBall* gTrain::AddBombAtRandom() { return InsertAtRandom(gBall::BALL_BOMB); }
+gBall* gTrain::AddBombAtRandom()
+{
+    return InsertAtRandom(gBall::BALL_BOMB);
+}
 
-gBall* gTrain::AddJokerAtRandom() { return InsertAtRandom(gBall::BALL_JOKER); }
+gBall* gTrain::AddJokerAtRandom()
+{
+    return InsertAtRandom(gBall::BALL_JOKER);
+}
 
 bool gTrain::MakeRandomDouble(bool theUseKnownColours)
 {
@@ -334,7 +340,8 @@ void gTrain::Load(vpwXMLEntity* theElement)
     vpwXMLEntity* balls = theElement->FirstChild("Balls");
     if (balls == nullptr)
         return;
-    for (vpwXMLEntity* saved = balls->FirstChild("Ball"); saved != nullptr; saved = balls->NextChild(saved, "Ball"))
+    for (vpwXMLEntity* saved = balls->FirstChild("Ball"); saved != nullptr;
+         saved = balls->NextChild(saved, "Ball"))
     {
         gBall* ball = new gBall(Game, this);
         Balls.AddTail(ball);

@@ -12,7 +12,10 @@
 namespace Rada
 {
 
-wBackground::wBackground(GameApp* theApp) : wAssetWidget<cAsset>(theApp) { AssetId = ASSET_BACKGROUND; }
+wBackground::wBackground(GameApp* theApp) : wAssetWidget<cAsset>(theApp)
+{
+    AssetId = ASSET_BACKGROUND;
+}
 
 wBackground::wBackground(GameApp* theApp, Image* theImage) : wBackground(theApp)
 {
@@ -29,7 +32,8 @@ wBackground::~wBackground()
 
 void wBackground::SetClipRect(int32_t theX, int32_t theY, int32_t theWidth, int32_t theHeight)
 {
-    const Rect image = SourceImage != nullptr ? Rect(0, 0, SourceImage->GetWidth(), SourceImage->GetHeight()) : Rect();
+    const Rect image =
+        SourceImage != nullptr ? Rect(0, 0, SourceImage->GetWidth(), SourceImage->GetHeight()) : Rect();
     ClipRect = Rect(theX, theY, theWidth, theHeight).Intersection(image);
 }
 

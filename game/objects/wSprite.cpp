@@ -46,9 +46,15 @@ void wSprite::SetImage(Image* theImage)
     SetBounds(0, 0, CelWidth(), CelHeight());
 }
 
-int32_t wSprite::CelWidth() const { return SourceImage != nullptr ? SourceImage->GetCelWidth() : 0; }
+int32_t wSprite::CelWidth() const
+{
+    return SourceImage != nullptr ? SourceImage->GetCelWidth() : 0;
+}
 
-int32_t wSprite::CelHeight() const { return SourceImage != nullptr ? SourceImage->GetCelHeight() : 0; }
+int32_t wSprite::CelHeight() const
+{
+    return SourceImage != nullptr ? SourceImage->GetCelHeight() : 0;
+}
 
 void wSprite::SetCel(int32_t theCel)
 {

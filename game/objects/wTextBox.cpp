@@ -15,8 +15,8 @@ namespace Rada
 namespace
 {
 // Text measuring needs a Graphics; it draws nothing into this one pixel.
-int32_t MeasureWrapped(Rada::Font* theFont, int32_t theWidth, const vpwString& theText, int32_t theLineSpacing,
-                       int32_t& theUsedWidth)
+int32_t MeasureWrapped(Rada::Font* theFont, int32_t theWidth, const vpwString& theText,
+                       int32_t theLineSpacing, int32_t& theUsedWidth)
 {
     MemoryImage scratch(1, 1);
     Graphics graphics(&scratch);
@@ -25,7 +25,10 @@ int32_t MeasureWrapped(Rada::Font* theFont, int32_t theWidth, const vpwString& t
     return graphics.GetWordWrappedHeight(theWidth, theText.Text(), theLineSpacing, &theUsedWidth);
 }
 
-int32_t Product(int32_t theA, int32_t theB) { return static_cast<int32_t>(Round(theA * theB / 255.0)); }
+int32_t Product(int32_t theA, int32_t theB)
+{
+    return static_cast<int32_t>(Round(theA * theB / 255.0));
+}
 } // namespace
 
 wTextBox::wTextBox(GameApp* theApp) : wAssetWidget<cAsset>(theApp), MaximumWidth(theApp->mClientWidth)
@@ -114,8 +117,9 @@ void wTextBox::DrawText(Graphics* theGraphics)
     // another height would otherwise drift a little further off each line.
     const int32_t spacing = LineSpacing == -1 ? Font->GetLineSpacing() : LineSpacing;
     const Color color = theGraphics->GetColor();
-    theGraphics->SetColor(Color(Product(ShadowColor.mRed, color.mRed), Product(ShadowColor.mGreen, color.mGreen),
-                                Product(ShadowColor.mBlue, color.mBlue), Product(ShadowColor.mAlpha, color.mAlpha)));
+    theGraphics->SetColor(
+        Color(Product(ShadowColor.mRed, color.mRed), Product(ShadowColor.mGreen, color.mGreen),
+              Product(ShadowColor.mBlue, color.mBlue), Product(ShadowColor.mAlpha, color.mAlpha)));
     theGraphics->SetFont(ShadowFont);
     theGraphics->WriteWordWrapped(inside, Text, spacing, Justification);
     theGraphics->SetColor(color);
@@ -132,7 +136,8 @@ vpwXMLEntity* wTextBox::Save(vpwXMLEntity* theParent, const char* theName) const
     if (ShadowFont != nullptr)
     {
         element->SetAttribute("ShadowFontId", ShadowFont->mName);
-        const int32_t shadow[4] = {ShadowColor.mRed, ShadowColor.mGreen, ShadowColor.mBlue, ShadowColor.mAlpha};
+        const int32_t shadow[4] = {ShadowColor.mRed, ShadowColor.mGreen, ShadowColor.mBlue,
+                                   ShadowColor.mAlpha};
         IntListAttribute::Set(element, "ShadowColor", shadow, 4);
     }
     element->SetAttribute("CacheImage", CacheImage != nullptr);

@@ -12,7 +12,10 @@ constexpr int32_t FORCE_LEFT = 8;
 constexpr int32_t FORCE_RIGHT = 9;
 constexpr int32_t COLOURS = 6;
 
-bool Matches(const gRowModel::Flower& theFlower, int32_t theMask) { return (theFlower.Colours & theMask) != 0; }
+bool Matches(const gRowModel::Flower& theFlower, int32_t theMask)
+{
+    return (theFlower.Colours & theMask) != 0;
+}
 
 int32_t BitCount(int32_t theMask)
 {
@@ -32,8 +35,8 @@ bool gRowModel::CanSwap(int32_t theRear) const
     return !rear.Locked && !front.Locked && rear.Bonus != FORCE_LEFT && front.Bonus != FORCE_RIGHT;
 }
 
-void gRowModel::FindRun(int32_t theAt, int32_t theMask, std::vector<int32_t>& thePoofMask, std::vector<bool>& theMarks,
-                        int32_t& thePoofs, int32_t& theRuns) const
+void gRowModel::FindRun(int32_t theAt, int32_t theMask, std::vector<int32_t>& thePoofMask,
+                        std::vector<bool>& theMarks, int32_t& thePoofs, int32_t& theRuns) const
 {
     const int32_t count = static_cast<int32_t>(Flowers.size());
     // A flower already poofing in this check is busy, as on the board.
@@ -96,9 +99,9 @@ bool gRowModel::Resolve(std::vector<bool>& theMarks, Outcome& theOutcome)
     if (poofs == 0)
     {
         // A row of bombs and jokers alone vanishes by itself.
-        const bool specials = !Flowers.empty() && std::all_of(Flowers.begin(), Flowers.end(), [](const Flower& f) {
-            return f.Bomb || f.Joker;
-        });
+        const bool specials =
+            !Flowers.empty() &&
+            std::all_of(Flowers.begin(), Flowers.end(), [](const Flower& f) { return f.Bomb || f.Joker; });
         if (!specials)
             return false;
         theOutcome.Vanished += count;

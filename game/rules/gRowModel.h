@@ -53,8 +53,8 @@ public:
 
 private:
     // One run search from flower theAt in theMask, as the board's match check does it.
-    void FindRun(int32_t theAt, int32_t theMask, std::vector<int32_t>& thePoofMask, std::vector<bool>& theMarks,
-                 int32_t& thePoofs, int32_t& theRuns) const;
+    void FindRun(int32_t theAt, int32_t theMask, std::vector<int32_t>& thePoofMask,
+                 std::vector<bool>& theMarks, int32_t& thePoofs, int32_t& theRuns) const;
     // Checks the marked flowers, removes what vanished, marks the joints; false when nothing ran.
     bool Resolve(std::vector<bool>& theMarks, Outcome& theOutcome);
 };

@@ -21,7 +21,10 @@ gTrack::gTrack(double theLength, double theCentreX, double theCentreY, double th
 {
 }
 
-int32_t gTrack::MaxBalls() const { return static_cast<int32_t>(std::floor(mLength * 0.85 / mUnit)); }
+int32_t gTrack::MaxBalls() const
+{
+    return static_cast<int32_t>(std::floor(mLength * 0.85 / mUnit));
+}
 
 bool gTrack::IsOnTrack(double theDistance) const
 {
@@ -43,7 +46,10 @@ double gTrack::NormaliseAngle(double theAngle)
     return theAngle;
 }
 
-double gTrack::DrawAngle(double theDistance) const { return NormaliseAngle(Angle(theDistance) + PI * 0.5); }
+double gTrack::DrawAngle(double theDistance) const
+{
+    return NormaliseAngle(Angle(theDistance) + PI * 0.5);
+}
 
 void gTrack::Point(double theDistance, double theLateral, double& theX, double& theY) const
 {

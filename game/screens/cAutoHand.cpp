@@ -9,7 +9,10 @@ namespace Rada
 namespace
 {
 // Slow start, slow stop: a hand accelerates and then settles on its target.
-double Ease(double theX) { return theX * theX * (3.0 - 2.0 * theX); }
+double Ease(double theX)
+{
+    return theX * theX * (3.0 - 2.0 * theX);
+}
 } // namespace
 
 void cAutoHand::SetPosition(int32_t theX, int32_t theY)
@@ -18,11 +21,20 @@ void cAutoHand::SetPosition(int32_t theX, int32_t theY)
     mY = theY;
 }
 
-void cAutoHand::MoveTo(int32_t theX, int32_t theY) { mGestures.push_back({Kind::Move, theX, theY, 0}); }
+void cAutoHand::MoveTo(int32_t theX, int32_t theY)
+{
+    mGestures.push_back({Kind::Move, theX, theY, 0});
+}
 
-void cAutoHand::Press() { mGestures.push_back({Kind::Press}); }
+void cAutoHand::Press()
+{
+    mGestures.push_back({Kind::Press});
+}
 
-void cAutoHand::Release() { mGestures.push_back({Kind::Release}); }
+void cAutoHand::Release()
+{
+    mGestures.push_back({Kind::Release});
+}
 
 void cAutoHand::Wait(int32_t theUpdates)
 {
@@ -50,9 +62,15 @@ void cAutoHand::Drag(int32_t theFromX, int32_t theFromY, int32_t theToX, int32_t
     Release();
 }
 
-void cAutoHand::Type(char theChar) { mGestures.push_back({Kind::Char, 0, 0, static_cast<uint8_t>(theChar)}); }
+void cAutoHand::Type(char theChar)
+{
+    mGestures.push_back({Kind::Char, 0, 0, static_cast<uint8_t>(theChar)});
+}
 
-void cAutoHand::Key(int32_t theKey) { mGestures.push_back({Kind::Key, 0, 0, theKey}); }
+void cAutoHand::Key(int32_t theKey)
+{
+    mGestures.push_back({Kind::Key, 0, 0, theKey});
+}
 
 void cAutoHand::Cancel()
 {
@@ -138,7 +156,9 @@ void cAutoHand::Update()
                 Send(InputKind::MouseUp, mX, mY, 1);
             }
             break;
-        case Kind::Char: Send(InputKind::Char, 0, 0, gesture.Value); break;
+        case Kind::Char:
+            Send(InputKind::Char, 0, 0, gesture.Value);
+            break;
         case Kind::Key:
             Send(InputKind::KeyDown, 0, 0, gesture.Value);
             Send(InputKind::KeyUp, 0, 0, gesture.Value);

@@ -43,7 +43,8 @@ constexpr int32_t PREFERRED_SIGNALS[] = {wGameScreen::SIGNAL_USE_ESCAPE,
 } // namespace
 
 cAutoPlayer::cAutoPlayer(GameApp* theApp, int32_t theMode)
-    : mApp(theApp), mMode(theMode), mHand([theApp](const InputEvent& theEvent) { theApp->InjectInput(theEvent); })
+    : mApp(theApp), mMode(theMode),
+      mHand([theApp](const InputEvent& theEvent) { theApp->InjectInput(theEvent); })
 {
 }
 
@@ -269,8 +270,8 @@ void cAutoPlayer::PlayOnGameScreen(wGameScreen* theScreen)
     }
     case MoveState::Dragging:
     {
-        if (!IsOnBoard(mFrom, theScreen) || !IsUsable(mTo, theScreen) || mStateUpdates > MOVE_TIMEOUT_UPDATES ||
-            mFrom->Swapping || mTo->Swapping)
+        if (!IsOnBoard(mFrom, theScreen) || !IsUsable(mTo, theScreen) ||
+            mStateUpdates > MOVE_TIMEOUT_UPDATES || mFrom->Swapping || mTo->Swapping)
         {
             // The swap has begun (or cannot happen): let go.
             mHand.Release();

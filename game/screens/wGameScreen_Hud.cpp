@@ -156,7 +156,8 @@ void wGameScreen::UpdateRainbow()
     }
     if (mRainbowFader->IsAtEnd() && mMaximumRainbow)
     {
-        mRainbowFader = new cRampFunction(App, false, App->Config().mRainbowDimTime, cRampFunction::RAMP_DOWN);
+        mRainbowFader =
+            new cRampFunction(App, false, App->Config().mRainbowDimTime, cRampFunction::RAMP_DOWN);
         mRainbowFader->Play();
         mMaximumRainbow = false;
     }
@@ -324,8 +325,8 @@ void wGameScreen::AddEscapes(int32_t theCount, bool theWithEffect, bool theDirec
         const cConfiguration& config = App->Config();
         int32_t ringX = mKeyRing != nullptr ? mKeyRing->X + mKeyRing->Width / 2 : config.mKeyRingX;
         int32_t ringY = mKeyRing != nullptr ? mKeyRing->Y + mKeyRing->Height / 2 : config.mKeyRingY;
-        AddOverlayObject(new gKeyFlyer(mGame, this, RoundToInt(centreX), RoundToInt(centreY), ringX, ringY,
-                                       theCount));
+        AddOverlayObject(
+            new gKeyFlyer(mGame, this, RoundToInt(centreX), RoundToInt(centreY), ringX, ringY, theCount));
         mGotAnExtraEscape = true;
         return;
     }
@@ -360,7 +361,8 @@ void wGameScreen::UseEscape()
 
 bool wGameScreen::HasUncollectedLetter()
 {
-    return std::any_of(mWordLetters.begin(), mWordLetters.end(), [](const gWordLetter* theLetter)
+    return std::any_of(mWordLetters.begin(), mWordLetters.end(),
+                       [](const gWordLetter* theLetter)
                        { return theLetter->State <= gWordLetter::STATE_FLYING; });
 }
 
@@ -383,8 +385,9 @@ void wGameScreen::CollectLetter(gWordLetter* theLetter)
     if (theLetter == nullptr || theLetter->State > gWordLetter::STATE_FLYING)
         return;
     theLetter->SetState(gWordLetter::STATE_COLLECTED);
-    wSprite* poof = AddEffect(IMAGE_GAME_BONUS_POOF_ID, false, KIND_LETTER_POOF,
-                              theLetter->X + theLetter->Width / 2, theLetter->Y + theLetter->Height / 2, false);
+    wSprite* poof =
+        AddEffect(IMAGE_GAME_BONUS_POOF_ID, false, KIND_LETTER_POOF, theLetter->X + theLetter->Width / 2,
+                  theLetter->Y + theLetter->Height / 2, false);
     AddPlayfieldWidget(poof);
     if (HasUncollectedLetter())
     {

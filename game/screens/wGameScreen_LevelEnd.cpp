@@ -36,8 +36,8 @@ void LogNumbers(GameApp* theApp, const char* theEvent,
 
 void wGameScreen::OpenBox(int32_t theDialogId, const char* theSection, const char* theBody,
                           std::initializer_list<const char*> theButtonKeys,
-                          std::initializer_list<int32_t> theSignals, std::initializer_list<const char*> theTooltips,
-                          int32_t theSound)
+                          std::initializer_list<int32_t> theSignals,
+                          std::initializer_list<const char*> theTooltips, int32_t theSound)
 {
     cDialogRequest request;
     request.mDialogId = theDialogId;
@@ -146,7 +146,8 @@ void wGameScreen::StuckSequence()
             if (App->GetDialog(DIALOG_ESCAPE_OFFER) == nullptr)
             {
                 App->LogEvent("StuckEscape");
-                OpenBox(DIALOG_ESCAPE_OFFER, "StuckKeyScreen", "body", {nullptr}, {SIGNAL_USE_ESCAPE}, {}, -1);
+                OpenBox(DIALOG_ESCAPE_OFFER, "StuckKeyScreen", "body", {nullptr}, {SIGNAL_USE_ESCAPE}, {},
+                        -1);
                 SetBlocked(false);
             }
         }
@@ -255,7 +256,8 @@ void wGameScreen::LevelEnd()
 
     if (mGame->mGameMode == gGame::GAME_BONUS)
     {
-        LogNumbers(App, "BonusLevelComplete", {{"Score", mGame->mLevelScore}, {"GameTime", mGame->mGameTime}});
+        LogNumbers(App, "BonusLevelComplete",
+                   {{"Score", mGame->mLevelScore}, {"GameTime", mGame->mGameTime}});
         App->SavePlayers();
         OpenLevelStatsBox(true);
         return;
@@ -265,7 +267,8 @@ void wGameScreen::LevelEnd()
     if (mGame->mGameMode == gGame::GAME_PUZZLE)
     {
         OpenBox(DIALOG_LEVEL_COMPLETE, "LevelStatsScreen", "puzzlebody", {"continue", "menu"},
-                {SIGNAL_LEVEL_CONTINUE, SIGNAL_ASK_MENU}, {"gamenext", "gamemenu"}, SOUND_GAME_LEVEL_COMPLETE_ID);
+                {SIGNAL_LEVEL_CONTINUE, SIGNAL_ASK_MENU}, {"gamenext", "gamemenu"},
+                SOUND_GAME_LEVEL_COMPLETE_ID);
         return;
     }
     OpenLevelStatsBox(false);

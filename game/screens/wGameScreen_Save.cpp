@@ -36,11 +36,12 @@ namespace
 {
 // The saved display objects, in the order they are written.
 constexpr const char* SAVED_ORDER[] = {
-    "Air",         "Rainbow",          "Emitter",     "ScoreText",   "CloudLeft",      "LevelText",
-    "CloudRight",  "TimeText",         "SunBeams",    "Sun",         "SunZZZ",         "KeyRing",
-    "Carrot",      "Lantern",          "SunIrisLeft", "SunIrisRight", "SunEyelids",    "ForegroundRight",
-    "ForegroundBottom", "LockBarBack", "LockBarGlow", "LockBarFore", "MenuButton",     "HelpButton",
-    "SettingsButton", "PauseButton"};
+    "Air",          "Rainbow",     "Emitter",         "ScoreText",        "CloudLeft",
+    "LevelText",    "CloudRight",  "TimeText",        "SunBeams",         "Sun",
+    "SunZZZ",       "KeyRing",     "Carrot",          "Lantern",          "SunIrisLeft",
+    "SunIrisRight", "SunEyelids",  "ForegroundRight", "ForegroundBottom", "LockBarBack",
+    "LockBarGlow",  "LockBarFore", "MenuButton",      "HelpButton",       "SettingsButton",
+    "PauseButton"};
 
 const char* BonusFlagOfMode(int32_t theMode)
 {
@@ -85,7 +86,8 @@ cFunction* LoadFunction(GameApp* theApp, vpwXMLEntity* theScreen, const char* th
     if (element == nullptr)
         return nullptr;
     cFunction* function = cFunction::CreateFunction(theApp, element);
-    if (function != nullptr && (function->NSteps < 2 || function->Step < 0 || function->Step >= function->NSteps))
+    if (function != nullptr &&
+        (function->NSteps < 2 || function->Step < 0 || function->Step >= function->NSteps))
     {
         delete function;
         return nullptr;
@@ -145,7 +147,8 @@ void wGameScreen::SaveInto(vpwXMLEntity* thePlayer)
         thePlayer->SetAttribute(flag, false);
 
     vpwXMLEntity* features = game->AddChild("Features");
-    for (cFeatureInfo* feature = App->mFeatures.First(); feature != nullptr; feature = App->mFeatures.Next(feature))
+    for (cFeatureInfo* feature = App->mFeatures.First(); feature != nullptr;
+         feature = App->mFeatures.Next(feature))
         features->AddChild(feature->mName.Text())->SetAttribute("Shown", feature->mShown);
 
     screen->SetAttribute("Theme", Theme);

@@ -3,7 +3,10 @@
 namespace Rada
 {
 
-sSoundOutput::sSoundOutput() : mMusic(std::make_unique<sMusicInterface>(mManager)) { mManager.OpenDevice(); }
+sSoundOutput::sSoundOutput() : mMusic(std::make_unique<sMusicInterface>(mManager))
+{
+    mManager.OpenDevice();
+}
 
 sSoundOutput::~sSoundOutput()
 {
@@ -19,8 +22,14 @@ void sSoundOutput::PlaySound(int32_t theId, bool theHasPan, int32_t thePan)
         mManager.PlaySound(theId);
 }
 
-void sSoundOutput::SetSoundVolume(double theVolume) { mManager.SetMasterVolume(theVolume); }
+void sSoundOutput::SetSoundVolume(double theVolume)
+{
+    mManager.SetMasterVolume(theVolume);
+}
 
-void sSoundOutput::SetMusicVolume(double theVolume) { mMusic->SetMusicVolume(theVolume); }
+void sSoundOutput::SetMusicVolume(double theVolume)
+{
+    mMusic->SetMusicVolume(theVolume);
+}
 
 } // namespace Rada

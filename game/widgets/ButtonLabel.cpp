@@ -1,7 +1,7 @@
 #include "widgets/ButtonLabel.h"
 
-#include "widgets/Widget.h"
 #include "objects/wTextBox.h"
+#include "widgets/Widget.h"
 
 #include <algorithm>
 
@@ -22,14 +22,14 @@ void ButtonLabel::SetText(wTextBox* theLabel, const vpwString& theText)
     theLabel->BuildCache();
 }
 
-void ButtonLabel::Relabel(Widget* theButton, wTextBox* theLabel, const vpwString& theText, int32_t theImageWidth,
-                          int32_t theImageHeight)
+void ButtonLabel::Relabel(Widget* theButton, wTextBox* theLabel, const vpwString& theText,
+                          int32_t theImageWidth, int32_t theImageHeight)
 {
     SetText(theLabel, theText);
     const int32_t width = std::max(theImageWidth, theLabel->Width);
     const int32_t height = std::max(theImageHeight, theLabel->Height);
-    theButton->SetBounds(theButton->X + (theButton->Width - width) / 2, theButton->Y + (theButton->Height - height) / 2,
-                         width, height);
+    theButton->SetBounds(theButton->X + (theButton->Width - width) / 2,
+                         theButton->Y + (theButton->Height - height) / 2, width, height);
 }
 
 void ButtonLabel::Centre(const Widget* theButton, Widget* theChild)

@@ -24,8 +24,8 @@ public:
     static void SetText(wTextBox* theLabel, const vpwString& theText);
     // Sets the label's text; theButton becomes max(image size, label size) in
     // each direction, its centre staying where it was.
-    static void Relabel(Widget* theButton, wTextBox* theLabel, const vpwString& theText, int32_t theImageWidth,
-                        int32_t theImageHeight);
+    static void Relabel(Widget* theButton, wTextBox* theLabel, const vpwString& theText,
+                        int32_t theImageWidth, int32_t theImageHeight);
     // Places theChild (a child drawn by theButton) centred in it, relative to its corner.
     static void Centre(const Widget* theButton, Widget* theChild);
 };

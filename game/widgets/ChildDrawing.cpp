@@ -1,15 +1,18 @@
 #include "widgets/ChildDrawing.h"
 
-#include "widgets/Widget.h"
 #include "core/cAsset.h"
 #include "vpwMath.h"
+#include "widgets/Widget.h"
 
 namespace Rada
 {
 
 namespace
 {
-int32_t Product(int32_t theA, int32_t theB) { return static_cast<int32_t>(Round(theA * theB / 255.0)); }
+int32_t Product(int32_t theA, int32_t theB)
+{
+    return static_cast<int32_t>(Round(theA * theB / 255.0));
+}
 } // namespace
 
 Color ChildDrawing::Multiply(const Color& theFirst, const Color& theSecond)

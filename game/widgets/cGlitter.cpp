@@ -2,15 +2,17 @@
 
 #include "app/GameApp.h"
 #include "app/Res.h"
-#include "widgets/ThemedResources.h"
-#include "widgets/WidgetManager.h"
 #include "core/cContainer.h"
 #include "objects/wSprite.h"
+#include "widgets/ThemedResources.h"
+#include "widgets/WidgetManager.h"
 
 namespace Rada
 {
 
-cGlitter::cGlitter(GameApp* theApp) : App(theApp), Timer(new cTimerFunction(theApp, true, MIN_WAIT, MAX_WAIT)) {}
+cGlitter::cGlitter(GameApp* theApp) : App(theApp), Timer(new cTimerFunction(theApp, true, MIN_WAIT, MAX_WAIT))
+{
+}
 
 wSprite* cGlitter::Update(Widget* theOwner, cContainer* theContainer, const Rect& theArea)
 {

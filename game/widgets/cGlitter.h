@@ -13,8 +13,8 @@
 // (cContainer::DetachWidgets), so no glitter outlives its control on screen.
 #pragma once
 
-#include "graphics/Rect.h"
 #include "core/cTimerFunction.h"
+#include "graphics/Rect.h"
 #include "tPtr.h"
 
 namespace Rada

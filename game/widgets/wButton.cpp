@@ -2,14 +2,15 @@
 
 #include "app/GameApp.h"
 #include "app/Res.h"
-#include "widgets/ThemedResources.h"
 #include "vpwXMLEntity.h"
+#include "widgets/ThemedResources.h"
 
 namespace Rada
 {
 
 wButton::wButton(GameApp* theApp, int32_t theId, ButtonListener* theListener)
-    : ButtonWidget(theId, theListener), cContainer(theApp), ClickSound(ThemedSound(theApp, SOUND_SUMMER_DIALOG_BUTTON_ID))
+    : ButtonWidget(theId, theListener), cContainer(theApp),
+      ClickSound(ThemedSound(theApp, SOUND_SUMMER_DIALOG_BUTTON_ID))
 {
     HasAlpha = true;
     DoFinger = true;

@@ -4,8 +4,8 @@
 // the listener hears of it.
 #pragma once
 
-#include "widgets/ButtonWidget.h"
 #include "core/cContainer.h"
+#include "widgets/ButtonWidget.h"
 
 namespace Rada
 {

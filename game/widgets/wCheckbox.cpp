@@ -1,12 +1,12 @@
 #include "widgets/wCheckbox.h"
 
-#include "widgets/ButtonLabel.h"
-#include "widgets/ChildDrawing.h"
 #include "app/GameApp.h"
 #include "app/Res.h"
-#include "widgets/ThemedResources.h"
-#include "vpwXMLEntity.h"
 #include "objects/wSprite.h"
+#include "vpwXMLEntity.h"
+#include "widgets/ButtonLabel.h"
+#include "widgets/ChildDrawing.h"
+#include "widgets/ThemedResources.h"
 
 #include <algorithm>
 

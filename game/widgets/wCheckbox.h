@@ -4,10 +4,10 @@
 // the box toggles it, logs a "Checkbox" event and tells the listener.
 #pragma once
 
-#include "input/CheckboxListener.h"
 #include "core/cContainer.h"
-#include "widgets/cGlitter.h"
+#include "input/CheckboxListener.h"
 #include "objects/wAssetWidget.h"
+#include "widgets/cGlitter.h"
 
 namespace Rada
 {

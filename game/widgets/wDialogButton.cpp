@@ -1,13 +1,13 @@
 #include "widgets/wDialogButton.h"
 
-#include "widgets/ButtonLabel.h"
-#include "widgets/ChildDrawing.h"
 #include "app/GameApp.h"
 #include "app/Res.h"
-#include "widgets/ThemedResources.h"
-#include "vpwXMLEntity.h"
 #include "objects/wSprite.h"
 #include "objects/wTextBox.h"
+#include "vpwXMLEntity.h"
+#include "widgets/ButtonLabel.h"
+#include "widgets/ChildDrawing.h"
+#include "widgets/ThemedResources.h"
 
 namespace Rada
 {
@@ -30,10 +30,12 @@ wDialogButton::wDialogButton(GameApp* theApp, bool theWide, int32_t theId, Butto
       ClickSound(ThemedSound(theApp, SOUND_SUMMER_DIALOG_BUTTON_ID))
 {
     const bool both = theNormalImage != nullptr && theDownImage != nullptr;
-    NormalSprite = new wSprite(theApp, PickImage(theApp, theNormalImage, both, theWide, IMAGE_SUMMER_BUTTON_NORMAL_ID,
-                                                 IMAGE_SUMMER_BUTTON_WIDE_NORMAL_ID));
-    DownSprite = new wSprite(theApp, PickImage(theApp, theDownImage, both, theWide, IMAGE_SUMMER_BUTTON_DOWN_ID,
-                                               IMAGE_SUMMER_BUTTON_WIDE_DOWN_ID));
+    NormalSprite =
+        new wSprite(theApp, PickImage(theApp, theNormalImage, both, theWide, IMAGE_SUMMER_BUTTON_NORMAL_ID,
+                                      IMAGE_SUMMER_BUTTON_WIDE_NORMAL_ID));
+    DownSprite =
+        new wSprite(theApp, PickImage(theApp, theDownImage, both, theWide, IMAGE_SUMMER_BUTTON_DOWN_ID,
+                                      IMAGE_SUMMER_BUTTON_WIDE_DOWN_ID));
     DownSprite->SetVisible(false);
     LabelBox = ButtonLabel::Make(theApp, FONT_BUTTON, FONT_BUTTON_SHADOW, vpwString());
     // Dark ink reads on every theme's light button face; white did not.

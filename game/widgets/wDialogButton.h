@@ -5,8 +5,8 @@
 // at half strength. Every release is logged as a "Button" event.
 #pragma once
 
-#include "widgets/DialogButton.h"
 #include "core/cContainer.h"
+#include "widgets/DialogButton.h"
 #include "widgets/cGlitter.h"
 
 namespace Rada

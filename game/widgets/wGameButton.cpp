@@ -1,12 +1,12 @@
 #include "widgets/wGameButton.h"
 
-#include "widgets/ButtonLabel.h"
-#include "widgets/ChildDrawing.h"
 #include "app/GameApp.h"
 #include "app/Res.h"
-#include "vpwXMLEntity.h"
 #include "objects/wSprite.h"
 #include "objects/wTextBox.h"
+#include "vpwXMLEntity.h"
+#include "widgets/ButtonLabel.h"
+#include "widgets/ChildDrawing.h"
 
 namespace Rada
 {

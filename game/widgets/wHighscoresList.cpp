@@ -1,14 +1,14 @@
 #include "widgets/wHighscoresList.h"
 
-#include "widgets/ButtonWidget.h"
-#include "objects/ColorizeScope.h"
-#include "graphics/DDImage.h"
 #include "app/GameApp.h"
-#include "objects/ImageDrawing.h"
 #include "app/Res.h"
-#include "widgets/WidgetManager.h"
 #include "app/cHighscore.h"
+#include "graphics/DDImage.h"
+#include "objects/ColorizeScope.h"
+#include "objects/ImageDrawing.h"
 #include "objects/wTextBox.h"
+#include "widgets/ButtonWidget.h"
+#include "widgets/WidgetManager.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "core/cContainer.h"
-#include "tList.h"
 #include "objects/wAssetWidget.h"
+#include "tList.h"
 
 #include <array>
 #include <vector>

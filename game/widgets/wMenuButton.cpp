@@ -1,11 +1,11 @@
 #include "widgets/wMenuButton.h"
 
-#include "widgets/ButtonLabel.h"
-#include "widgets/ChildDrawing.h"
 #include "app/GameApp.h"
 #include "app/Res.h"
 #include "objects/wSprite.h"
 #include "objects/wTextBox.h"
+#include "widgets/ButtonLabel.h"
+#include "widgets/ChildDrawing.h"
 
 namespace Rada
 {
@@ -55,7 +55,8 @@ void wMenuButton::Draw(Graphics* theGraphics)
 {
     Color tint = ColorizeColor;
     if (Disabled)
-        tint = ChildDrawing::Multiply(App->Config().mDisabledButtonColor, Color(255, 255, 255, ColorizeColor.mAlpha));
+        tint = ChildDrawing::Multiply(App->Config().mDisabledButtonColor,
+                                      Color(255, 255, 255, ColorizeColor.mAlpha));
     ChildDrawing::DrawTinted(theGraphics, Sprite, tint);
     // The caption stays white over its shadow, so it reads on every flower;
     // it fades with the button.

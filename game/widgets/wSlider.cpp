@@ -3,18 +3,19 @@
 #include "app/GameApp.h"
 #include "app/Res.h"
 #include "core/SignalIds.h"
+#include "objects/wSprite.h"
+#include "vpwXMLEntity.h"
 #include "widgets/ThemedResources.h"
 #include "widgets/WidgetManager.h"
-#include "vpwXMLEntity.h"
 #include "widgets/wSliderButton.h"
-#include "objects/wSprite.h"
 
 #include <algorithm>
 
 namespace Rada
 {
 
-wSlider::wSlider(GameApp* theApp, int32_t theId, double theValue, bool theContinuous, SliderListener* theListener)
+wSlider::wSlider(GameApp* theApp, int32_t theId, double theValue, bool theContinuous,
+                 SliderListener* theListener)
     : wAssetWidget<cContainer>(theApp), Id(theId), Listener(theListener),
       Bar(new wSprite(theApp, ThemedImage(theApp, IMAGE_SUMMER_SLIDER_BAR_ID))),
       Knob(new wSliderButton(theApp, theValue, theContinuous, this))
@@ -27,7 +28,10 @@ wSlider::wSlider(GameApp* theApp, int32_t theId, double theValue, bool theContin
     SetBounds(0, 0, Bar->Width, std::max(Bar->Height, Knob->Height));
 }
 
-double wSlider::Value() const { return Knob->SliderValue; }
+double wSlider::Value() const
+{
+    return Knob->SliderValue;
+}
 
 void wSlider::SetBounds(int32_t theX, int32_t theY, int32_t theWidth, int32_t theHeight)
 {

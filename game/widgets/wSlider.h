@@ -5,8 +5,8 @@
 // "Slider" event and handed to the SliderListener.
 #pragma once
 
-#include "input/SliderListener.h"
 #include "core/cContainer.h"
+#include "input/SliderListener.h"
 #include "objects/wAssetWidget.h"
 
 namespace Rada

@@ -1,12 +1,12 @@
 #include "widgets/wSliderButton.h"
 
-#include "widgets/ChildDrawing.h"
 #include "app/GameApp.h"
 #include "app/Res.h"
 #include "core/SignalIds.h"
-#include "widgets/ThemedResources.h"
-#include "vpwMath.h"
 #include "objects/wSprite.h"
+#include "vpwMath.h"
+#include "widgets/ChildDrawing.h"
+#include "widgets/ThemedResources.h"
 
 #include <algorithm>
 
@@ -14,9 +14,10 @@ namespace Rada
 {
 
 wSliderButton::wSliderButton(GameApp* theApp, double theValue, bool theContinuous, cSignalListener* theSlider)
-    : wAssetWidget<cContainer>(theApp), NormalSprite(new wSprite(theApp, ThemedImage(theApp, IMAGE_SUMMER_SLIDER_NORMAL_ID))),
-      DownSprite(new wSprite(theApp, ThemedImage(theApp, IMAGE_SUMMER_SLIDER_DOWN_ID))), SliderValue(theValue),
-      Continuous(theContinuous), Slider(theSlider), Glitter(theApp)
+    : wAssetWidget<cContainer>(theApp),
+      NormalSprite(new wSprite(theApp, ThemedImage(theApp, IMAGE_SUMMER_SLIDER_NORMAL_ID))),
+      DownSprite(new wSprite(theApp, ThemedImage(theApp, IMAGE_SUMMER_SLIDER_DOWN_ID))),
+      SliderValue(theValue), Continuous(theContinuous), Slider(theSlider), Glitter(theApp)
 {
     AddChildAsset(NormalSprite);
     AddChildAsset(DownSprite);
@@ -77,7 +78,8 @@ void wSliderButton::HandleDrag(int32_t theX, int32_t)
     if (x == X)
         return;
     // A track no longer than the knob has no room to move: the value stays 0.
-    SliderValue = TrackRight > TrackLeft ? static_cast<double>(x - TrackLeft) / (TrackRight - TrackLeft) : 0.0;
+    SliderValue =
+        TrackRight > TrackLeft ? static_cast<double>(x - TrackLeft) / (TrackRight - TrackLeft) : 0.0;
     Widget::SetBounds(x, Y, Width, Height);
     if (Continuous)
         Report();

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "core/cContainer.h"
-#include "widgets/cGlitter.h"
 #include "objects/wAssetWidget.h"
+#include "widgets/cGlitter.h"
 
 namespace Rada
 {

@@ -1,13 +1,13 @@
 #include "widgets/wTextSelectButton.h"
 
-#include "widgets/ChildDrawing.h"
-#include "objects/ColorizeScope.h"
-#include "graphics/Font.h"
 #include "app/GameApp.h"
-#include "objects/ImageDrawing.h"
 #include "app/Res.h"
-#include "widgets/ThemedResources.h"
+#include "graphics/Font.h"
+#include "objects/ColorizeScope.h"
+#include "objects/ImageDrawing.h"
 #include "objects/wTextBox.h"
+#include "widgets/ChildDrawing.h"
+#include "widgets/ThemedResources.h"
 
 namespace Rada
 {
@@ -19,8 +19,8 @@ constexpr int32_t LABEL_PADDING = 2;
 constexpr int32_t LABEL_INDENT = 8;
 } // namespace
 
-wTextSelectButton::wTextSelectButton(GameApp* theApp, int32_t theId, ButtonListener* theListener, int32_t theWidth,
-                                     const vpwString& theText)
+wTextSelectButton::wTextSelectButton(GameApp* theApp, int32_t theId, ButtonListener* theListener,
+                                     int32_t theWidth, const vpwString& theText)
     : DialogButton(nullptr, theId, theListener), cContainer(theApp),
       LabelBox(new wTextBox(theApp, FONT_DEFAULT12, FONT_DEFAULT12_OUTLINE)), Glitter(theApp),
       ClickSound(ThemedSound(theApp, SOUND_SUMMER_DIALOG_BUTTON_ID))
@@ -34,9 +34,15 @@ wTextSelectButton::wTextSelectButton(GameApp* theApp, int32_t theId, ButtonListe
     SetText(theText);
 }
 
-bool wTextSelectButton::IsEmptySlot(const vpwString& theText) { return theText.IsEmpty() || theText.Equals(" "); }
+bool wTextSelectButton::IsEmptySlot(const vpwString& theText)
+{
+    return theText.IsEmpty() || theText.Equals(" ");
+}
 
-const vpwString& wTextSelectButton::Text() const { return LabelBox->Text; }
+const vpwString& wTextSelectButton::Text() const
+{
+    return LabelBox->Text;
+}
 
 void wTextSelectButton::SetSelected(bool theSelected)
 {
@@ -51,7 +57,8 @@ void wTextSelectButton::SetText(const vpwString& theText)
     LabelBox->SetMaximumWidth(Width);
     LabelBox->FitToText();
     // One line high whatever the text, so that empty rows keep their place.
-    LabelBox->SetBounds(0, 0, Width, LabelBox->Font != nullptr ? LabelBox->Font->GetHeight() + 2 * LABEL_PADDING : 0);
+    LabelBox->SetBounds(0, 0, Width,
+                        LabelBox->Font != nullptr ? LabelBox->Font->GetHeight() + 2 * LABEL_PADDING : 0);
     LabelBox->BuildCache();
     SetBounds(X, Y, Width, LabelBox->Height);
 }

@@ -3,8 +3,8 @@
 // click sound and the hover glitter anywhere on the row.
 #pragma once
 
-#include "widgets/DialogButton.h"
 #include "core/cContainer.h"
+#include "widgets/DialogButton.h"
 #include "widgets/cGlitter.h"
 
 namespace Rada

@@ -2,16 +2,17 @@
 
 #include "app/GameApp.h"
 #include "core/SignalIds.h"
-#include "widgets/WidgetManager.h"
 #include "vpwError.h"
 #include "vpwNamedList.h"
+#include "widgets/WidgetManager.h"
 #include "widgets/wTextSelectButton.h"
 
 namespace Rada
 {
 
-wTextSelectList::wTextSelectList(GameApp* theApp, int32_t theWidth, int32_t theFirstId, const vpwNamedList& theNames,
-                                 cSignalListener* theListener, const char* theTooltipKey)
+wTextSelectList::wTextSelectList(GameApp* theApp, int32_t theWidth, int32_t theFirstId,
+                                 const vpwNamedList& theNames, cSignalListener* theListener,
+                                 const char* theTooltipKey)
     : wAssetWidget<cContainer>(theApp), FirstId(theFirstId), SelectedId(theFirstId), Listener(theListener)
 {
     HasAlpha = true;
@@ -38,7 +39,10 @@ wTextSelectList::wTextSelectList(GameApp* theApp, int32_t theWidth, int32_t theF
     LayoutRows();
 }
 
-wTextSelectButton* wTextSelectList::Row(cAsset* theChild) const { return dynamic_cast<wTextSelectButton*>(theChild); }
+wTextSelectButton* wTextSelectList::Row(cAsset* theChild) const
+{
+    return dynamic_cast<wTextSelectButton*>(theChild);
+}
 
 wTextSelectButton* wTextSelectList::Button(int32_t theId) const
 {
@@ -66,7 +70,8 @@ void wTextSelectList::Select(int32_t theId)
 bool wTextSelectList::SelectFreeSlot()
 {
     for (cAsset* child = Children.First(); child != nullptr; child = Children.Next(child))
-        if (wTextSelectButton* button = Row(child); button != nullptr && wTextSelectButton::IsEmptySlot(button->Text()))
+        if (wTextSelectButton* button = Row(child);
+            button != nullptr && wTextSelectButton::IsEmptySlot(button->Text()))
         {
             button->SetDisabled(false);
             Select(button->Id);

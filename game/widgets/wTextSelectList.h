@@ -6,8 +6,8 @@
 // leave the widget manager with the list, directly behind it.
 #pragma once
 
-#include "input/ButtonListener.h"
 #include "core/cContainer.h"
+#include "input/ButtonListener.h"
 #include "objects/wAssetWidget.h"
 
 class vpwNamedList;

@@ -31,7 +31,9 @@ inline std::string Canonical(const Rada::DemoFile& theDemo)
         case Rada::DemoFile::EntryKind::Screenshot:
             text += "at " + std::to_string(entry.Update) + " screenshot " + entry.File.Text();
             break;
-        case Rada::DemoFile::EntryKind::Quit: text += "at " + std::to_string(entry.Update) + " quit"; break;
+        case Rada::DemoFile::EntryKind::Quit:
+            text += "at " + std::to_string(entry.Update) + " quit";
+            break;
         }
         text += "\n";
     }
@@ -58,7 +60,8 @@ inline std::string Check(const Rada::DemoFile& theDemo)
     {
         const auto& a = again.Entries[i];
         const auto& b = theDemo.Entries[i];
-        if (a.Update != b.Update || a.Kind != b.Kind || !(a.Event == b.Event) || !a.File.Equals(b.File.Text()))
+        if (a.Update != b.Update || a.Kind != b.Kind || !(a.Event == b.Event) ||
+            !a.File.Equals(b.File.Text()))
             return "entry " + std::to_string(i) + " differs";
     }
     return std::string();

@@ -37,17 +37,20 @@ inline bool CheckTga(const uint8_t* theData, size_t theSize)
 // A description loads, and then measures and draws, or gives its error report.
 inline bool CheckFontDescription(std::string_view theText)
 {
-    static const auto sGlyphs = [] {
+    static const auto sGlyphs = []
+    {
         auto anImage = std::make_shared<Rada::MemoryImage>(16, 8);
         anImage->Fill(0xFFFFFFFF);
         return anImage;
     }();
     auto aData = std::make_shared<Rada::FontData>();
     // Layer images are never read from disk here.
-    aData->SetImageReader([](const std::string&, Rada::MemoryImage& theImage) {
-        theImage = *sGlyphs;
-        return true;
-    });
+    aData->SetImageReader(
+        [](const std::string&, Rada::MemoryImage& theImage)
+        {
+            theImage = *sGlyphs;
+            return true;
+        });
     if (!aData->LoadFromText(theText, "fuzz.txt", sGlyphs))
         return aData->GetError().rfind("Font Descriptor Error in fuzz.txt\n", 0) == 0;
     Rada::ImageFont aFont(aData);

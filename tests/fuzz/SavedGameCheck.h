@@ -65,7 +65,8 @@ inline constexpr Kind KINDS[] = {
 class Session
 {
 public:
-    Session(gHeadlessApp& theApp, LevelFiles& theFiles, const Kind& theKind) : mApp(theApp), mGenerator(20261214)
+    Session(gHeadlessApp& theApp, LevelFiles& theFiles, const Kind& theKind)
+        : mApp(theApp), mGenerator(20261214)
     {
         switch (theKind.mMode)
         {
@@ -148,7 +149,8 @@ public:
 };
 
 // Restores and plays theRoot's element of theKind; the property that failed, or null.
-inline const char* CheckKind(gHeadlessApp& theApp, LevelFiles& theFiles, const Kind& theKind, vpwXMLEntity* theRoot)
+inline const char* CheckKind(gHeadlessApp& theApp, LevelFiles& theFiles, const Kind& theKind,
+                             vpwXMLEntity* theRoot)
 {
     vpwXMLDocument again;
     std::string saved;

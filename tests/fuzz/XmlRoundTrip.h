@@ -26,7 +26,10 @@ inline std::string WriteToText(const vpwXMLDocument& theDocument, const std::str
     return std::string(buffer.Data(), static_cast<size_t>(buffer.Size() - 1));
 }
 
-inline bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+inline bool IsSpace(char c)
+{
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 
 // The tree as text, with what the written form cannot keep taken out: the
 // reader skips white space before a text, adjacent texts merge, and where an
@@ -36,7 +39,8 @@ inline bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c))
 inline void Canonical(const vpwXMLEntity* theElement, std::string& theOut)
 {
     theOut += "<" + std::string(theElement->Name.Text());
-    for (const vpwXMLAttribute* a = theElement->Attributes.First(); a != nullptr; a = theElement->Attributes.Next(a))
+    for (const vpwXMLAttribute* a = theElement->Attributes.First(); a != nullptr;
+         a = theElement->Attributes.Next(a))
         theOut += " " + std::string(a->Name.Text()) + "=[" + a->Value.Text() + "]";
     theOut += ">";
 

@@ -5,7 +5,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* theData, size_t theSize)
 {
-    if (!ParserChecks::CheckFontDescription(std::string_view(reinterpret_cast<const char*>(theData), theSize)))
+    if (!ParserChecks::CheckFontDescription(
+            std::string_view(reinterpret_cast<const char*>(theData), theSize)))
         std::abort();
     return 0;
 }

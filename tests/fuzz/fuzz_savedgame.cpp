@@ -23,7 +23,8 @@ struct Fixture
 {
     Fixture()
     {
-        mRoot = std::filesystem::temp_directory_path() / ("tomoma-fuzz-savedgame-" + std::to_string(::getpid()));
+        mRoot =
+            std::filesystem::temp_directory_path() / ("tomoma-fuzz-savedgame-" + std::to_string(::getpid()));
         for (const char* name : {"data", "config", "run"})
             std::filesystem::create_directories(mRoot / name);
         ::setenv("XDG_DATA_HOME", (mRoot / "data").c_str(), 1);
@@ -32,7 +33,8 @@ struct Fixture
         Rada::RegisterGameClasses();
         mApp = std::make_unique<Rada::gHeadlessApp>(std::string(TOMOMA_SOURCE_PROPERTIES_DIR) + "/");
         mApp->SeedRandom(4711);
-        mFiles = std::make_unique<SavedGameCheck::LevelFiles>(std::string(TOMOMA_SOURCE_PROPERTIES_DIR) + "/");
+        mFiles =
+            std::make_unique<SavedGameCheck::LevelFiles>(std::string(TOMOMA_SOURCE_PROPERTIES_DIR) + "/");
     }
     ~Fixture()
     {

@@ -32,13 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* theData, size_t theSize)
     }
     catch (const vpwError& error)
     {
-        std::fprintf(stderr, "written form does not parse: %s\n%s\n", error.Describe().Text(), written.c_str());
+        std::fprintf(stderr, "written form does not parse: %s\n%s\n", error.Describe().Text(),
+                     written.c_str());
         std::abort();
     }
     if (XmlRoundTrip::Canonical(document) != XmlRoundTrip::Canonical(again))
     {
-        std::fprintf(stderr, "round trip changed the tree:\n%s\n%s\n", XmlRoundTrip::Canonical(document).c_str(),
-                     XmlRoundTrip::Canonical(again).c_str());
+        std::fprintf(stderr, "round trip changed the tree:\n%s\n%s\n",
+                     XmlRoundTrip::Canonical(document).c_str(), XmlRoundTrip::Canonical(again).c_str());
         std::abort();
     }
     return 0;

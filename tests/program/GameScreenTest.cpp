@@ -241,19 +241,48 @@ TEST_F(GamePlay, ShortLevelsArePlayedToWhereTheirListLeads)
         int mHighestLevel;       // 0: not checked
         const char* mHighscores; // the highscore table the game enters, or null for none
     } cases[] = {
-        {"classic", 0, 2600, "classiclevels.xml", twoShortLevels, "",
-         {"Level 1", "LevelComplete", "Level 2", "GameComplete", "Dialog 6"}, "HighestClassicLevel", 2,
+        {"classic",
+         0,
+         2600,
+         "classiclevels.xml",
+         twoShortLevels,
+         "",
+         {"Level 1", "LevelComplete", "Level 2", "GameComplete", "Dialog 6"},
+         "HighestClassicLevel",
+         2,
          "ClassicGame"},
-        {"action", 1, 8500, "actionlevels.xml", twoShortLevels,
+        {"action",
+         1,
+         8500,
+         "actionlevels.xml",
+         twoShortLevels,
          allLetters + Shot(690, "action-winter.png") + Shot(1600, "bonus-level.png"),
-         {"Level 1", "LevelComplete", "BonusLevel 1", "BonusLevelComplete", "Level 2", "GameComplete", "Dialog 6"},
-         "HighestActionLevel", 2, "ActionGame"},
-        {"action", 1, 8500, "actionlevels.xml", shortLevel, allLetters,
-         {"Level 1", "LevelComplete", "BonusLevel 1", "GameComplete", "Dialog 6", "Level 1"}, "HighestActionLevel", 0,
+         {"Level 1", "LevelComplete", "BonusLevel 1", "BonusLevelComplete", "Level 2", "GameComplete",
+          "Dialog 6"},
+         "HighestActionLevel",
+         2,
          "ActionGame"},
-        {"puzzle", 0, 2600, "puzzlelevels.xml",
-         "<level nr=\"1\" numberOfColors=\"2\" initialFlowersPerColor=\"4\" randomType=\"a\" bonusTimeout=\"0\"/>\n",
-         Shot(800, "puzzle.png"), {"PuzzleLevel 1", "Dialog 6"}, "HighestPuzzleLevel", 1, nullptr},
+        {"action",
+         1,
+         8500,
+         "actionlevels.xml",
+         shortLevel,
+         allLetters,
+         {"Level 1", "LevelComplete", "BonusLevel 1", "GameComplete", "Dialog 6", "Level 1"},
+         "HighestActionLevel",
+         0,
+         "ActionGame"},
+        {"puzzle",
+         0,
+         2600,
+         "puzzlelevels.xml",
+         "<level nr=\"1\" numberOfColors=\"2\" initialFlowersPerColor=\"4\" randomType=\"a\" "
+         "bonusTimeout=\"0\"/>\n",
+         Shot(800, "puzzle.png"),
+         {"PuzzleLevel 1", "Dialog 6"},
+         "HighestPuzzleLevel",
+         1,
+         nullptr},
     };
     for (const Case& c : cases)
     {
@@ -262,8 +291,8 @@ TEST_F(GamePlay, ShortLevelsArePlayedToWhereTheirListLeads)
         UseLevels(c.mLevelFile, c.mLevels);
         ASSERT_EQ(Autoplay(c.mMode, c.mTicks, c.mDemo), 0) << row << Errors();
         std::vector<std::string> events =
-            EventsAmong({"Level", "PuzzleLevel", "BonusLevel", "LevelComplete", "BonusLevelComplete", "GameComplete",
-                         "GameOver", "Dialog 6"});
+            EventsAmong({"Level", "PuzzleLevel", "BonusLevel", "LevelComplete", "BonusLevelComplete",
+                         "GameComplete", "GameOver", "Dialog 6"});
         ASSERT_GE(events.size(), c.mEvents.size()) << row;
         events.resize(c.mEvents.size());
         EXPECT_EQ(events, c.mEvents) << row;
@@ -281,7 +310,8 @@ TEST_F(GamePlay, ShortLevelsArePlayedToWhereTheirListLeads)
             vpwXMLEntity* table = highscores->FirstChild(c.mHighscores);
             ASSERT_NE(table, nullptr) << row;
             // The best entry is the first completed game's score.
-            EXPECT_EQ(Attribute(table->FirstChild("Highscore"), "Score"), FirstEventAttribute("GameComplete", "Score"))
+            EXPECT_EQ(Attribute(table->FirstChild("Highscore"), "Score"),
+                      FirstEventAttribute("GameComplete", "Score"))
                 << row;
         }
         else if (highscores != nullptr)

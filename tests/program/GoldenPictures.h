@@ -89,7 +89,8 @@ inline void ExpectMatchesReference(const std::filesystem::path& theFolder, const
     ASSERT_TRUE(difference.Problem.empty()) << theName << ": " << difference.Problem;
     EXPECT_LE(difference.Pixels, STRAY_PIXELS)
         << theName << " differs from its reference in " << difference.Pixels << " pixels within x "
-        << difference.Left << ".." << difference.Right << ", y " << difference.Top << ".." << difference.Bottom
+        << difference.Left << ".." << difference.Right << ", y " << difference.Top << ".."
+        << difference.Bottom
         << " (if the change is meant, run with TOMOMA_UPDATE_GOLDEN=1 and look at the new reference)";
 }
 

@@ -39,8 +39,8 @@ struct Startup : Program
         WriteFile(mFolder / "continue.dmo", "tomoma-demo 1\nseed 3\nloaded 20\nat 60 click 400 300\n");
     }
     fs::path Executable() const { return mFolder / "game" / "tomoma"; }
-    // Starts the game with -verbose (playing the demo that clicks "continue"), waits (up to a minute on a busy machine)
-    // until it reports the menu, sends SIGTERM and returns the wait status.
+    // Starts the game with -verbose (playing the demo that clicks "continue"), waits (up to a minute on a
+    // busy machine) until it reports the menu, sends SIGTERM and returns the wait status.
     int RunUntilMenuThenTerminate()
     {
         std::string errors = (mFolder / "stderr.txt").string();
@@ -50,8 +50,8 @@ struct Startup : Program
         if (child == 0)
         {
             std::string command = "cd '" + mFolder.string() + "' && exec " + Environment() + " '" +
-                                  Executable().string() + "' -verbose -play -demofile=continue.dmo 2>'" + errors +
-                                  "'";
+                                  Executable().string() + "' -verbose -play -demofile=continue.dmo 2>'" +
+                                  errors + "'";
             execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }

@@ -85,12 +85,13 @@ struct MenuDialogs : Program
         if (const vpwXMLAttribute* id = file.Root()->Attributes.Find("CurrentPlayer"))
             current = id->Value.Text();
         const vpwXMLEntity* list = file.Root()->FirstChild("Players");
-        for (const vpwXMLEntity* player = list != nullptr ? list->FirstChild("Player") : nullptr; player != nullptr;
-             player = list->NextChild(player, "Player"))
+        for (const vpwXMLEntity* player = list != nullptr ? list->FirstChild("Player") : nullptr;
+             player != nullptr; player = list->NextChild(player, "Player"))
         {
             const vpwXMLAttribute* id = player->Attributes.Find("Id");
             const vpwXMLAttribute* theme = player->Attributes.Find("Theme");
-            players.push_back({ElementValue(player, "Name").Text(), theme != nullptr ? theme->Value.Text() : ""});
+            players.push_back(
+                {ElementValue(player, "Name").Text(), theme != nullptr ? theme->Value.Text() : ""});
             if (id != nullptr && current == id->Value.Text())
                 theCurrent = players.back().mName;
         }

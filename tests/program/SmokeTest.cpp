@@ -1,8 +1,8 @@
 // Whole-program tests: the real executable runs headless (SDL's dummy video
 // and audio drivers) in private XDG folders, driven by demo files, and the
 // tests check its exit status and the files it wrote.
-#include "program/ProgramFixture.h"
 #include "platform/InstanceLock.h"
+#include "program/ProgramFixture.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

@@ -139,7 +139,10 @@ public:
         mFlyers.push_back(theLines);
         mFlyerDistances.push_back(theDistance);
     }
-    void StartBonusFlyer(gBall*, const char* theImageId, const char*) override { mBonusFlyers.push_back(theImageId); }
+    void StartBonusFlyer(gBall*, const char* theImageId, const char*) override
+    {
+        mBonusFlyers.push_back(theImageId);
+    }
     int32_t OnSignal(int32_t theSignal, intptr_t) override
     {
         mSignals.push_back(theSignal);
@@ -231,8 +234,10 @@ public:
         for (cResolver* resolver : mReferences)
         {
             bool found = false;
-            for (gTrain* train = mBoard->mTrains.First(); train != nullptr && !found; train = mBoard->mTrains.Next(train))
-                for (gBall* ball = train->Balls.First(); ball != nullptr && !found; ball = train->Balls.Next(ball))
+            for (gTrain* train = mBoard->mTrains.First(); train != nullptr && !found;
+                 train = mBoard->mTrains.Next(train))
+                for (gBall* ball = train->Balls.First(); ball != nullptr && !found;
+                     ball = train->Balls.Next(ball))
                     found = ball->Resolve(resolver);
             VPW_ASSERT_TEXT(found, "Found");
             delete resolver;
@@ -258,7 +263,8 @@ inline gBall* AddToken(gTrain* theTrain, const std::string& theToken)
     if (locked)
         ++at;
     static const std::string letters = "rgbypo";
-    auto mask = [](char theLetter) { return gColorMask::FromIndex(static_cast<int32_t>(letters.find(theLetter))); };
+    auto mask = [](char theLetter)
+    { return gColorMask::FromIndex(static_cast<int32_t>(letters.find(theLetter))); };
     gBall* ball = nullptr;
     if (theToken[at] == '*')
         ball = theTrain->AddBall(gBall::BALL_JOKER, 0, 0), ++at;

@@ -40,7 +40,8 @@ public:
     // With a spy set, the signals meant for the application go to the spy.
     int32_t OnSignal(int32_t theSignal, intptr_t theData) override
     {
-        return mSpy != nullptr ? mSpy->OnSignal(theSignal, theData) : WidgetTestApp::OnSignal(theSignal, theData);
+        return mSpy != nullptr ? mSpy->OnSignal(theSignal, theData)
+                               : WidgetTestApp::OnSignal(theSignal, theData);
     }
 
     Rada::cSignalListener* mSpy = nullptr;
@@ -62,7 +63,8 @@ struct RecordingListener : Rada::cSignalListener
 class DialogFixture : public ::testing::Test
 {
 protected:
-    explicit DialogFixture(std::initializer_list<const char*> theGroups = {"Init", "Dialogs", "SummerDialogs"})
+    explicit DialogFixture(std::initializer_list<const char*> theGroups = {"Init", "Dialogs",
+                                                                           "SummerDialogs"})
         : mApp(theGroups)
     {
     }

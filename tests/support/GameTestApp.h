@@ -32,7 +32,8 @@ public:
     {
         Rada::Color saved = theGraphics->GetColor();
         theGraphics->SetColor(theColor);
-        theGraphics->FillRect(theX, theY - mAscent, mCharWidth * static_cast<int32_t>(theText.size()), mHeight);
+        theGraphics->FillRect(theX, theY - mAscent, mCharWidth * static_cast<int32_t>(theText.size()),
+                              mHeight);
         theGraphics->SetColor(saved);
     }
     Rada::Font* Duplicate() const override { return new FixedFont(*this); }
@@ -66,7 +67,8 @@ public:
         AddImage("IMAGE_CELS", 40, 10, 1, 4, Rada::AnimInfo::ANIM_NONE);
         AddImage("IMAGE_ANIM", 100, 10, 1, 10, Rada::AnimInfo::ANIM_ONCE);
         AddImage("IMAGE_PINGPONG", 60, 10, 1, 6, Rada::AnimInfo::ANIM_PING_PONG);
-        for (const char* corner : {"IMAGE_TOOLTIP_LT", "IMAGE_TOOLTIP_RT", "IMAGE_TOOLTIP_RB", "IMAGE_TOOLTIP_LB"})
+        for (const char* corner :
+             {"IMAGE_TOOLTIP_LT", "IMAGE_TOOLTIP_RT", "IMAGE_TOOLTIP_RB", "IMAGE_TOOLTIP_LB"})
             AddImage(corner, 48, 48, 1, 1, Rada::AnimInfo::ANIM_NONE);
         mResourceManager->SetProgramFont("FONT_DEFAULT12", std::make_unique<FixedFont>(6, 10));
         mResourceManager->SetProgramFont("FONT_SHADOW", std::make_unique<FixedFont>(7, 12));

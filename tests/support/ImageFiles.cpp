@@ -113,7 +113,8 @@ int WriteToVector(GifFileType* theGif, const GifByteType* theBytes, int theCount
 } // namespace
 
 std::vector<uint8_t> GifBytes(int32_t theWidth, int32_t theHeight, const std::vector<uint8_t>& theIndices,
-                              const std::vector<uint32_t>& thePalette, int32_t theTransparent, bool theInterlace)
+                              const std::vector<uint32_t>& thePalette, int32_t theTransparent,
+                              bool theInterlace)
 {
     std::vector<uint8_t> aBytes;
     int anError = 0;
@@ -123,7 +124,8 @@ std::vector<uint8_t> GifBytes(int32_t theWidth, int32_t theHeight, const std::ve
         aMapSize *= 2;
     std::vector<GifColorType> aColors(aMapSize);
     for (size_t i = 0; i < thePalette.size(); i++)
-        aColors[i] = {GifByteType(thePalette[i] >> 16), GifByteType(thePalette[i] >> 8), GifByteType(thePalette[i])};
+        aColors[i] = {GifByteType(thePalette[i] >> 16), GifByteType(thePalette[i] >> 8),
+                      GifByteType(thePalette[i])};
     ColorMapObject* aMap = GifMakeMapObject(aMapSize, aColors.data());
     EGifSetGifVersion(aGif, true);
     EGifPutScreenDesc(aGif, theWidth, theHeight, 8, 0, aMap);
@@ -170,7 +172,8 @@ std::vector<uint8_t> TgaBytes(int32_t theWidth, int32_t theHeight, const std::ve
     aBytes[15] = uint8_t(theHeight >> 8);
     aBytes[16] = uint8_t(theBits);
     aBytes[17] = uint8_t((theTopDown ? 0x20 : 0) | (theBits == 32 ? 8 : 0));
-    auto aPut = [&](uint32_t p) {
+    auto aPut = [&](uint32_t p)
+    {
         aBytes.push_back(uint8_t(p));
         aBytes.push_back(uint8_t(p >> 8));
         aBytes.push_back(uint8_t(p >> 16));

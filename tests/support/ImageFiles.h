@@ -32,7 +32,8 @@ std::vector<uint8_t> JpegBytes(int32_t theWidth, int32_t theHeight, const std::v
 // Palette image: theIndices point into thePalette (0xRRGGBB); theTransparent
 // is the transparent index or -1.
 std::vector<uint8_t> GifBytes(int32_t theWidth, int32_t theHeight, const std::vector<uint8_t>& theIndices,
-                              const std::vector<uint32_t>& thePalette, int32_t theTransparent, bool theInterlace);
+                              const std::vector<uint32_t>& thePalette, int32_t theTransparent,
+                              bool theInterlace);
 // TGA: 24 or 32 bit, RLE or not, first row at the top or at the bottom.
 std::vector<uint8_t> TgaBytes(int32_t theWidth, int32_t theHeight, const std::vector<uint32_t>& thePixels,
                               int32_t theBits, bool theRle, bool theTopDown);

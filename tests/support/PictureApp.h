@@ -32,7 +32,10 @@ namespace GameTest
 {
 
 // The build's properties folder with the generated art.
-inline std::string BuiltProperties() { return std::string(TOMOMA_BUILD_PROPERTIES_DIR) + "/"; }
+inline std::string BuiltProperties()
+{
+    return std::string(TOMOMA_BUILD_PROPERTIES_DIR) + "/";
+}
 
 // Where the pictures go, or "" when they are not wanted or cannot be drawn.
 inline std::string PictureFolder()
@@ -47,7 +50,8 @@ inline std::string PictureFolder()
 class PictureApp : public Rada::GameApp
 {
 public:
-    explicit PictureApp(int32_t theTheme = Rada::THEME_SUMMER, const std::string& theProperties = BuiltProperties())
+    explicit PictureApp(int32_t theTheme = Rada::THEME_SUMMER,
+                        const std::string& theProperties = BuiltProperties())
     {
         mClientWidth = 800;
         mClientHeight = 600;
@@ -114,8 +118,9 @@ inline void Snap(PictureApp& theApp, Rada::Dialog* theDialog, const std::string&
     theApp.mWidgetManager->MarkAllDirty();
     theApp.mWidgetManager->Draw(&graphics);
     EXPECT_EQ(Rada::PngWriter::Write(theFile.c_str(), image.GetBits(), 800, 600), 0) << theFile;
-    EXPECT_NE(image.GetBits()[(theDialog->Y + theDialog->Height / 2) * 800 + theDialog->X + theDialog->Width / 2],
-              PICTURE_BACKGROUND)
+    EXPECT_NE(
+        image.GetBits()[(theDialog->Y + theDialog->Height / 2) * 800 + theDialog->X + theDialog->Width / 2],
+        PICTURE_BACKGROUND)
         << theFile;
 }
 

@@ -8,10 +8,10 @@
 #pragma once
 
 #include "app/GameApp.h"
-#include "support/GameTestApp.h"
 #include "app/Res.h"
 #include "resources/ResourceManager.h"
 #include "resources/SoundLoader.h"
+#include "support/GameTestApp.h"
 #include "widgets/WidgetManager.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,8 @@ public:
     static constexpr int32_t GLYPH_WIDTH = 8;
     static constexpr int32_t FONT_HEIGHT = 16;
 
-    explicit WidgetTestApp(std::initializer_list<const char*> theGroups = {"Init", "Dialogs", "SummerDialogs"})
+    explicit WidgetTestApp(std::initializer_list<const char*> theGroups = {"Init", "Dialogs",
+                                                                           "SummerDialogs"})
     {
         mClientWidth = 800;
         mClientHeight = 600;
@@ -43,8 +44,8 @@ public:
 #define RES_LINE_IMAGE(theId) "<Image id=\"" #theId "\" path=\"!program\"/>"
 #define RES_LINE_FONT(theId) "<Font id=\"" #theId "\" path=\"!program\"/>"
 #define RES_LINE_SOUND(theId) "<Sound id=\"" #theId "\" path=\"silent\"/>"
-#define RESOURCE(theNumber, theId, theGroup, theKind, ...)                                                              \
-    if (std::string(theGroup) == group)                                                                                \
+#define RESOURCE(theNumber, theId, theGroup, theKind, ...)                                                   \
+    if (std::string(theGroup) == group)                                                                      \
         manifest += RES_LINE_##theKind(theId);
 #include "../../tools/ResourceTable.def"
 #undef RES_LINE_IMAGE
@@ -53,7 +54,8 @@ public:
             manifest += "</Resources>";
         }
         manifest += "</ResourceManifest>";
-        EXPECT_TRUE(mResourceManager->ParseResourcesText(manifest, "table.xml")) << mResourceManager->GetErrorText();
+        EXPECT_TRUE(mResourceManager->ParseResourcesText(manifest, "table.xml"))
+            << mResourceManager->GetErrorText();
         for (const char* group : theGroups)
         {
             MakeProgramResources(group);
@@ -65,12 +67,24 @@ public:
 
     // The silent loader is a member of this class and dies before the base
     // releases its resources: detach it first (its sounds hold nothing).
-    ~WidgetTestApp() override { mResourceManager->SetSoundLoader(nullptr); }
+    ~WidgetTestApp() override
+    {
+        mResourceManager->SetSoundLoader(nullptr);
+    }
 
-    void PlaySample(int32_t theId) override { mPlayed.push_back(theId); }
-    bool IsBusy(Rada::Widget*) override { return mBusy; }
+    void PlaySample(int32_t theId) override
+    {
+        mPlayed.push_back(theId);
+    }
+    bool IsBusy(Rada::Widget*) override
+    {
+        return mBusy;
+    }
 
-    Rada::WidgetManager& Manager() { return *mWidgetManager; }
+    Rada::WidgetManager& Manager()
+    {
+        return *mWidgetManager;
+    }
     // Each event of the session log, as "Name Attr=Value ..." (without its time stamp).
     std::vector<std::string> LoggedEvents()
     {
@@ -118,8 +132,8 @@ private:
 
     void MakeProgramResources(const char* theGroup)
     {
-        auto image = [this](const char* theId, int32_t theWidth, int32_t theHeight, int32_t theRows, int32_t theCols,
-                            int32_t theAnim, int32_t theDelay)
+        auto image = [this](const char* theId, int32_t theWidth, int32_t theHeight, int32_t theRows,
+                            int32_t theCols, int32_t theAnim, int32_t theDelay)
         {
             auto made = std::make_unique<Rada::DDImage>(Rada::MemoryImage(theWidth, theHeight));
             made->Fill(0xFF808080u);
@@ -137,16 +151,16 @@ private:
         const int32_t NONE = Rada::AnimInfo::ANIM_NONE, ONCE = Rada::AnimInfo::ANIM_ONCE,
                       LOOP = Rada::AnimInfo::ANIM_LOOP, PINGPONG = Rada::AnimInfo::ANIM_PING_PONG;
         (void)NONE, (void)ONCE, (void)LOOP, (void)PINGPONG;
-#define RES_MAKE_IMAGE(theId, theWidth, theHeight, theRows, theCols, theAnim, theDelay)                                \
+#define RES_MAKE_IMAGE(theId, theWidth, theHeight, theRows, theCols, theAnim, theDelay)                      \
     image(#theId, theWidth, theHeight, theRows, theCols, theAnim, theDelay);
-#define RES_MAKE_FONT(theId, ...)                                                                                      \
+#define RES_MAKE_FONT(theId, ...)                                                                            \
     mResourceManager->SetProgramFont(#theId, std::make_unique<FixedFont>(GLYPH_WIDTH, FONT_HEIGHT));
 #define RES_MAKE_SOUND(...)
-#define RESOURCE(theNumber, theId, theGroup, theKind, theFile, theWidth, theHeight, theRows, theCols, theAnim,        \
-                 theDelay)                                                                                             \
-    if (std::string(theGroup) == theGroup_)                                                                           \
-    {                                                                                                                  \
-        RES_MAKE_##theKind(theId, theWidth, theHeight, theRows, theCols, theAnim, theDelay)                           \
+#define RESOURCE(theNumber, theId, theGroup, theKind, theFile, theWidth, theHeight, theRows, theCols,        \
+                 theAnim, theDelay)                                                                          \
+    if (std::string(theGroup) == theGroup_)                                                                  \
+    {                                                                                                        \
+        RES_MAKE_##theKind(theId, theWidth, theHeight, theRows, theCols, theAnim, theDelay)                  \
     }
         const std::string theGroup_ = theGroup;
 #include "../../tools/ResourceTable.def"

@@ -36,7 +36,8 @@ TEST(AppIconTest, EverySizeIsATintedFlowerOnAClearSquare)
     ASSERT_EQ(std::system(command.c_str()), 0);
     for (int size : {16, 32, 48, 64, 128, 256})
     {
-        std::string file = (dir / (std::to_string(size) + "x" + std::to_string(size)) / "apps" / "test.icon.png").string();
+        std::string file =
+            (dir / (std::to_string(size) + "x" + std::to_string(size)) / "apps" / "test.icon.png").string();
         cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
         ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS) << file;
         EXPECT_EQ(cairo_image_surface_get_width(s), size) << file;
@@ -51,7 +52,8 @@ TEST(AppIconTest, EverySizeIsATintedFlowerOnAClearSquare)
             for (int petal = 0; petal < 6; ++petal)
             {
                 const double angle = petal * M_PI / 3, half = size / 2.0;
-                const int x = int(half + 0.55 * half * std::cos(angle)), y = int(half - 0.55 * half * std::sin(angle));
+                const int x = int(half + 0.55 * half * std::cos(angle)),
+                          y = int(half - 0.55 * half * std::sin(angle));
                 Pixel p = At(s, x, y);
                 EXPECT_EQ(p.a, 255) << file << " petal at " << x << "," << y;
                 // The first flower colour, red: the grey art was tinted.

@@ -12,10 +12,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -82,7 +82,8 @@ protected:
 
 TEST_F(ManifestTest, EveryIdOnceInItsGroupWithItsAttributes)
 {
-    ASSERT_EQ(mIds.size(), ResourceTable().size()) << "ids in the manifest that the table lacks, or the reverse";
+    ASSERT_EQ(mIds.size(), ResourceTable().size())
+        << "ids in the manifest that the table lacks, or the reverse";
     for (const ResourceEntry& e : ResourceTable())
     {
         SCOPED_TRACE(e.id);
@@ -91,13 +92,16 @@ TEST_F(ManifestTest, EveryIdOnceInItsGroupWithItsAttributes)
         ASSERT_EQ(it->second.size(), 1u);
         const ManifestEntry& m = it->second.front();
         EXPECT_EQ(m.group, e.group);
-        const char* element = e.kind == ResourceKind::IMAGE ? "Image" : e.kind == ResourceKind::SOUND ? "Sound" : "Font";
+        const char* element = e.kind == ResourceKind::IMAGE   ? "Image"
+                              : e.kind == ResourceKind::SOUND ? "Sound"
+                                                              : "Font";
         EXPECT_EQ(m.element, element);
         EXPECT_EQ(Attribute(m.xml, "path"), e.ManifestPath());
         if (e.kind != ResourceKind::IMAGE)
             continue;
         // Missing rows, cols and anim mean 1, 1 and none to the manifest reader.
-        std::string rows = Attribute(m.xml, "rows"), cols = Attribute(m.xml, "cols"), anim = Attribute(m.xml, "anim");
+        std::string rows = Attribute(m.xml, "rows"), cols = Attribute(m.xml, "cols"),
+                    anim = Attribute(m.xml, "anim");
         EXPECT_EQ(rows.empty() ? 1 : std::stoi(rows), e.rows);
         EXPECT_EQ(cols.empty() ? 1 : std::stoi(cols), e.cols);
         EXPECT_EQ(anim.empty() ? std::string("none") : anim, AnimName(e.anim));
@@ -197,12 +201,12 @@ TEST(ResourceTableTest, ThemeCounterpartsShareSizeAndCels)
 TEST(ResourceTableTest, EveryBoundIdIsLoadedByThenInEachLoadingOrder)
 {
     const std::vector<std::vector<std::string>> orders = {
-        {"Init", "TitleScreen", "MenuScreen", "GameScreen", "HelpScreen", "SummerMenuScreen", "SummerGameScreen",
-         "Dialogs", "SummerDialogs"},
-        {"Init", "TitleScreen", "MenuScreen", "GameScreen", "HelpScreen", "WinterMenuScreen", "WinterGameScreen",
-         "Dialogs", "WinterDialogs"},
-        {"Init", "TitleScreen", "MenuScreen", "GameScreen", "HelpScreen", "SummerMenuScreen", "SummerGameScreen",
-         "Dialogs", "SummerDialogs", "BonusDialogs", "BonusGameScreen"},
+        {"Init", "TitleScreen", "MenuScreen", "GameScreen", "HelpScreen", "SummerMenuScreen",
+         "SummerGameScreen", "Dialogs", "SummerDialogs"},
+        {"Init", "TitleScreen", "MenuScreen", "GameScreen", "HelpScreen", "WinterMenuScreen",
+         "WinterGameScreen", "Dialogs", "WinterDialogs"},
+        {"Init", "TitleScreen", "MenuScreen", "GameScreen", "HelpScreen", "SummerMenuScreen",
+         "SummerGameScreen", "Dialogs", "SummerDialogs", "BonusDialogs", "BonusGameScreen"},
     };
     std::map<std::string, std::string> home;
     for (const ResourceEntry& e : ResourceTable())
@@ -222,8 +226,8 @@ TEST(ResourceTableTest, EveryBoundIdIsLoadedByThenInEachLoadingOrder)
             {
                 if (group == b.group)
                 {
-                    EXPECT_TRUE(loaded.count(home[b.id])) << group << " binds " << b.id << " before " << home[b.id]
-                                                          << " has loaded";
+                    EXPECT_TRUE(loaded.count(home[b.id]))
+                        << group << " binds " << b.id << " before " << home[b.id] << " has loaded";
                 }
             }
         }
@@ -305,7 +309,7 @@ private:
     {
         while (i < t.size())
         {
-            if (t[i] == '#' )
+            if (t[i] == '#')
             {
                 // Comments only start lines in the generated files.
                 while (i < t.size() && t[i] != '\n')
@@ -345,7 +349,8 @@ private:
             ++i;
         }
         else
-            while (i < t.size() && !std::isspace((unsigned char)t[i]) && t[i] != ';' && t[i] != ',' && t[i] != ')')
+            while (i < t.size() && !std::isspace((unsigned char)t[i]) && t[i] != ';' && t[i] != ',' &&
+                   t[i] != ')')
                 e.text += t[i++];
         return e;
     }
@@ -373,8 +378,8 @@ TEST(FontFilesTest, DescriptionsMapWindows1252IntoTheirGlyphSheet)
             continue;
         SCOPED_TRACE(e.id);
         FontDescription font(ReadFile(PROPERTIES + "/" + e.file));
-        const Element *chars = font.Defined("Chars"), *widths = font.Defined("Widths"), *rects = font.Defined("Rects"),
-                      *offsets = font.Defined("Offsets");
+        const Element *chars = font.Defined("Chars"), *widths = font.Defined("Widths"),
+                      *rects = font.Defined("Rects"), *offsets = font.Defined("Offsets");
         ASSERT_TRUE(chars && widths && rects && offsets);
         ASSERT_EQ(widths->list.size(), chars->list.size());
         ASSERT_EQ(rects->list.size(), chars->list.size());
@@ -393,7 +398,8 @@ TEST(FontFilesTest, DescriptionsMapWindows1252IntoTheirGlyphSheet)
             covered.insert((unsigned char)chars->list[i].text[0]);
             const auto& r = rects->list[i].list;
             ASSERT_EQ(r.size(), 4u);
-            int x = std::stoi(r[0].text), y = std::stoi(r[1].text), rw = std::stoi(r[2].text), rh = std::stoi(r[3].text);
+            int x = std::stoi(r[0].text), y = std::stoi(r[1].text), rw = std::stoi(r[2].text),
+                rh = std::stoi(r[3].text);
             EXPECT_TRUE(x >= 0 && y >= 0 && rw > 0 && rh > 0 && x + rw <= w && y + rh <= h)
                 << "rectangle of '" << chars->list[i].text << "' leaves the image";
             EXPECT_GT(std::stoi(widths->list[i].text), 0);
@@ -401,7 +407,8 @@ TEST(FontFilesTest, DescriptionsMapWindows1252IntoTheirGlyphSheet)
         // Player names may use any printable Windows-1252 character.
         for (int c = 0x20; c < 0x100; ++c)
         {
-            bool undefined = c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D || c == 0xAD;
+            bool undefined =
+                c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D || c == 0xAD;
             if (!undefined)
             {
                 EXPECT_TRUE(covered.count((unsigned char)c)) << "character " << c << " missing";
@@ -425,7 +432,8 @@ TEST(FontFilesTest, LettersSitOnTheBaseline)
         const auto* ascentCommand = font.Command("LayerSetAscent");
         ASSERT_TRUE(ascentCommand && ascentCommand->size() == 3);
         int ascent = std::stoi((*ascentCommand)[2].text);
-        const Element *chars = font.Defined("Chars"), *rects = font.Defined("Rects"), *offsets = font.Defined("Offsets");
+        const Element *chars = font.Defined("Chars"), *rects = font.Defined("Rects"),
+                      *offsets = font.Defined("Offsets");
         ASSERT_TRUE(chars && rects && offsets);
         std::string png = PROPERTIES + "/" + e.file;
         png = png.substr(0, png.size() - 4) + ".png";
@@ -434,13 +442,15 @@ TEST(FontFilesTest, LettersSitOnTheBaseline)
         int stride = cairo_image_surface_get_stride(s) / 4;
         auto* px = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s));
         // The lowest solid row of a glyph, relative to the baseline (0 = the row just below it).
-        auto bottom = [&](char ch) {
+        auto bottom = [&](char ch)
+        {
             for (size_t i = 0; i < chars->list.size(); ++i)
             {
                 if (chars->list[i].text != std::string(1, ch))
                     continue;
                 const auto& r = rects->list[i].list;
-                int x = std::stoi(r[0].text), y = std::stoi(r[1].text), w = std::stoi(r[2].text), h = std::stoi(r[3].text);
+                int x = std::stoi(r[0].text), y = std::stoi(r[1].text), w = std::stoi(r[2].text),
+                    h = std::stoi(r[3].text);
                 int offsetY = std::stoi(offsets->list[i].list[1].text);
                 int last = -1;
                 for (int row = 0; row < h; ++row)
@@ -496,7 +506,8 @@ bool Decode(const std::string& path, DecodedSound& sound)
         if (n <= 0)
             break;
         sound.left.insert(sound.left.end(), pcm[0], pcm[0] + n);
-        sound.right.insert(sound.right.end(), pcm[info->channels > 1 ? 1 : 0], pcm[info->channels > 1 ? 1 : 0] + n);
+        sound.right.insert(sound.right.end(), pcm[info->channels > 1 ? 1 : 0],
+                           pcm[info->channels > 1 ? 1 : 0] + n);
     }
     ov_clear(&ogg);
     return true;
@@ -525,7 +536,8 @@ class SoundFilesTest : public ::testing::Test
 {
 protected:
     // The sounds of the table, music (or the effects) only when asked.
-    static std::vector<std::pair<const ResourceEntry*, const DecodedSound*>> Sounds(bool theMusic, bool theEffects)
+    static std::vector<std::pair<const ResourceEntry*, const DecodedSound*>> Sounds(bool theMusic,
+                                                                                    bool theEffects)
     {
         static std::map<std::string, DecodedSound> decoded;
         std::vector<std::pair<const ResourceEntry*, const DecodedSound*>> sounds;
@@ -616,7 +628,8 @@ TEST_F(SoundFilesTest, MusicLoopsFromAfterItsIntroductionWithoutAClick)
             EXPECT_LE(seam, around) << "click at the loop point";
         }
         const double whole = RmsOf(sound.left, 0, frames) + RmsOf(sound.right, 0, frames);
-        const double ending = RmsOf(sound.left, frames - 2 * 44100, frames) + RmsOf(sound.right, frames - 2 * 44100, frames);
+        const double ending =
+            RmsOf(sound.left, frames - 2 * 44100, frames) + RmsOf(sound.right, frames - 2 * 44100, frames);
         EXPECT_GT(Decibels(ending), Decibels(whole) - 6) << "the loop thins out before it repeats";
     }
 }
@@ -637,7 +650,8 @@ TEST_F(SoundFilesTest, MusicIsSpreadAcrossTheStereoFieldAndBright)
         double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
         for (size_t i = 0; i < sound.left.size(); ++i)
         {
-            const double m = (double(sound.left[i]) + sound.right[i]) / 2, s = (double(sound.left[i]) - sound.right[i]) / 2;
+            const double m = (double(sound.left[i]) + sound.right[i]) / 2,
+                         s = (double(sound.left[i]) - sound.right[i]) / 2;
             mid += m * m;
             side += s * s;
             const double y = b0 * m + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
@@ -660,10 +674,11 @@ TEST_F(SoundFilesTest, MusicIsSpreadAcrossTheStereoFieldAndBright)
 TEST(GeneratorTest, SecondRunGivesIdenticalBytes)
 {
     // A folder of this run's own: other builds may run the same test at the same time.
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("tomoma-assets-rerun-" + std::to_string(std::random_device()()));
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("tomoma-assets-rerun-" + std::to_string(std::random_device()()));
     std::filesystem::remove_all(dir);
-    std::string command = std::string("\"") + TOMOMA_ASSETGEN + "\" generate \"" + dir.string() + "\" --jobs 2";
+    std::string command =
+        std::string("\"") + TOMOMA_ASSETGEN + "\" generate \"" + dir.string() + "\" --jobs 2";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::vector<std::string> files = {"resources.xml"};
     for (const ResourceEntry& e : ResourceTable())

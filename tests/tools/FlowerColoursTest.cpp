@@ -75,7 +75,8 @@ Vec Lab(const Vec& theLinear)
     const double x = 0.4124564 * theLinear[0] + 0.3575761 * theLinear[1] + 0.1804375 * theLinear[2];
     const double y = 0.2126729 * theLinear[0] + 0.7151522 * theLinear[1] + 0.0721750 * theLinear[2];
     const double z = 0.0193339 * theLinear[0] + 0.1191920 * theLinear[1] + 0.9503041 * theLinear[2];
-    auto f = [](double t) { return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0; };
+    auto f = [](double t)
+    { return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0; };
     const double fx = f(x / 0.95047), fy = f(y / 1.0), fz = f(z / 1.08883);
     return {116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz)};
 }
@@ -90,7 +91,8 @@ double CieDe2000(const Vec& theA, const Vec& theB)
     const double g = 0.5 * (1.0 - std::sqrt(cMean7 / (cMean7 + std::pow(25.0, 7.0))));
     const double a1 = (1.0 + g) * theA[1], a2 = (1.0 + g) * theB[1];
     const double cp1 = std::hypot(a1, theA[2]), cp2 = std::hypot(a2, theB[2]);
-    auto hue = [&](double b, double a) {
+    auto hue = [&](double b, double a)
+    {
         if (a == 0 && b == 0)
             return 0.0;
         const double h = deg(std::atan2(b, a));
@@ -162,7 +164,8 @@ std::vector<ThemeColours> ReadThemeColours()
         ThemeColours colours{theme, {}};
         for (int i = 0; i < COLOURS; ++i)
         {
-            const std::regex key("<flowerColor" + std::to_string(i + 1) + ">\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)");
+            const std::regex key("<flowerColor" + std::to_string(i + 1) +
+                                 ">\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)");
             std::smatch value;
             if (!std::regex_search(body, value, key))
             {
@@ -241,9 +244,9 @@ TEST(FlowerColours, HardPairsUnderColourBlindnessAndTheMarksThatTellThemApart)
                             << theme.Theme << ": " << COLOUR_NAMES[i] << " and " << COLOUR_NAMES[j]
                             << " are hard to tell apart even with normal colour vision";
                     else if (difference < HARD_TO_TELL)
-                        std::cout << "hard pair: " << theme.Theme << " " << vision.Name << " " << COLOUR_NAMES[i]
-                                  << "/" << COLOUR_NAMES[j] << " CIEDE2000 " << difference << " (marks "
-                                  << SHAPE_NAMES[i] << "/" << SHAPE_NAMES[j] << ")\n";
+                        std::cout << "hard pair: " << theme.Theme << " " << vision.Name << " "
+                                  << COLOUR_NAMES[i] << "/" << COLOUR_NAMES[j] << " CIEDE2000 " << difference
+                                  << " (marks " << SHAPE_NAMES[i] << "/" << SHAPE_NAMES[j] << ")\n";
                 }
         }
     }
@@ -254,7 +257,8 @@ class FlowerSymbols : public ::testing::Test
 protected:
     void SetUp() override
     {
-        mSurface = cairo_image_surface_create_from_png((PROPERTIES + "/images/game_flower_symbols.png").c_str());
+        mSurface =
+            cairo_image_surface_create_from_png((PROPERTIES + "/images/game_flower_symbols.png").c_str());
         ASSERT_EQ(cairo_surface_status(mSurface), CAIRO_STATUS_SUCCESS);
         cairo_surface_flush(mSurface);
         mCel = cairo_image_surface_get_height(mSurface);
@@ -317,8 +321,8 @@ TEST_F(FlowerSymbols, InkOrRimStandsOutOnEveryFlowerColourInEveryVision)
                 const uint32_t argb = Pixel(i, x, y);
                 if ((argb >> 24) < 250)
                     continue;
-                const double l = Luminance(Linear({double(argb >> 16 & 0xFF), double(argb >> 8 & 0xFF),
-                                                   double(argb & 0xFF)}));
+                const double l = Luminance(
+                    Linear({double(argb >> 16 & 0xFF), double(argb >> 8 & 0xFF), double(argb & 0xFF)}));
                 ink = std::min(ink, l);
                 rim = std::max(rim, l);
             }

@@ -42,10 +42,14 @@ int32_t AnimTypeOf(ResourceAnim theAnim)
 {
     switch (theAnim)
     {
-    case ResourceAnim::ONCE: return AnimInfo::ANIM_ONCE;
-    case ResourceAnim::LOOP: return AnimInfo::ANIM_LOOP;
-    case ResourceAnim::PINGPONG: return AnimInfo::ANIM_PING_PONG;
-    case ResourceAnim::NONE: break;
+    case ResourceAnim::ONCE:
+        return AnimInfo::ANIM_ONCE;
+    case ResourceAnim::LOOP:
+        return AnimInfo::ANIM_LOOP;
+    case ResourceAnim::PINGPONG:
+        return AnimInfo::ANIM_PING_PONG;
+    case ResourceAnim::NONE:
+        break;
     }
     return AnimInfo::ANIM_NONE;
 }
@@ -54,14 +58,16 @@ TEST(ResourceLoadingTest, EveryGroupLoadsThroughTheResourceManager)
 {
     // A copy of the set, because decoding writes sound cache files beside the sources.
     namespace fs = std::filesystem;
-    fs::path root = fs::temp_directory_path() / ("tomoma-resource-loading-" + std::to_string(std::random_device{}()));
+    fs::path root =
+        fs::temp_directory_path() / ("tomoma-resource-loading-" + std::to_string(std::random_device{}()));
     fs::remove_all(root);
     fs::create_directories(root);
     fs::copy(TOMOMA_PROPERTIES_DIR, root / "properties", fs::copy_options::recursive);
 
     DecodingSoundLoader loader;
     ResourceManager manager((root / "properties").string() + "/", &loader);
-    ASSERT_TRUE(manager.ParseResourcesFile((root / "properties" / "resources.xml").string())) << manager.GetErrorText();
+    ASSERT_TRUE(manager.ParseResourcesFile((root / "properties" / "resources.xml").string()))
+        << manager.GetErrorText();
     for (const char* group : ResourceGroups())
         ASSERT_TRUE(manager.LoadResources(group)) << group << ": " << manager.GetErrorText();
 

@@ -55,7 +55,7 @@ TEST(tPtr, ReleaseDeletesOnlyAtZero)
     second.Release();
     EXPECT_EQ(alive, 0);
     EXPECT_EQ(second.Get(), nullptr);
-    second.Release(); // nothing left to release
+    second.Release();          // nothing left to release
     first.ObjectPtr = nullptr; // its object is gone; the owner clears it
 }
 
@@ -86,7 +86,10 @@ struct Item : tListNode
 {
     Item(int theValue, int* theAlive) : Value(theValue), mAlive(theAlive) { ++*mAlive; }
     ~Item() override { --*mAlive; }
-    bool IsLess(const tListNode* theOther) const override { return Value < static_cast<const Item*>(theOther)->Value; }
+    bool IsLess(const tListNode* theOther) const override
+    {
+        return Value < static_cast<const Item*>(theOther)->Value;
+    }
     int Value;
     int* mAlive;
 };
@@ -136,7 +139,8 @@ TEST(tList, DeletingMembersAndTheList)
 
 TEST(tList, SortOrdersAscending)
 {
-    const std::vector<std::vector<int>> inputs = {{}, {1}, {2, 1}, {3, 1, 2}, {5, 4, 3, 2, 1}, {2, 2, 1, 3, 1}};
+    const std::vector<std::vector<int>> inputs = {
+        {}, {1}, {2, 1}, {3, 1, 2}, {5, 4, 3, 2, 1}, {2, 2, 1, 3, 1}};
     for (const std::vector<int>& input : inputs)
     {
         int alive = 0;

@@ -13,10 +13,12 @@ inline std::string Dump(const vpwXMLEntity* theElement)
     if (theElement->IsText())
         return "{" + std::string(theElement->Name.Text()) + "}";
     std::string out = "<" + std::string(theElement->Name.Text());
-    for (const vpwXMLAttribute* a = theElement->Attributes.First(); a != nullptr; a = theElement->Attributes.Next(a))
+    for (const vpwXMLAttribute* a = theElement->Attributes.First(); a != nullptr;
+         a = theElement->Attributes.Next(a))
         out += " " + std::string(a->Name.Text()) + "=[" + a->Value.Text() + "]";
     out += ">";
-    for (const vpwXMLEntity* child = theElement->FirstChild(); child != nullptr; child = theElement->NextChild(child))
+    for (const vpwXMLEntity* child = theElement->FirstChild(); child != nullptr;
+         child = theElement->NextChild(child))
         out += Dump(child);
     return out + "</>";
 }

@@ -60,7 +60,8 @@ TEST(Describe, FormatsByWhatTheErrorCarries)
     const Case cases[] = {
         {vpwError("buffer.cpp", 42, ERR_OUT_OF_MEMORY),
          "***** Error ERR_OUT_OF_MEMORY in buffer.cpp#42: ERR_OUT_OF_MEMORY"},
-        {vpwError("a.cpp", 7, ERR_ASSERT, "i < ElementsInUse"), "***** Error ERR_ASSERT in a.cpp#7: i < ElementsInUse"},
+        {vpwError("a.cpp", 7, ERR_ASSERT, "i < ElementsInUse"),
+         "***** Error ERR_ASSERT in a.cpp#7: i < ElementsInUse"},
         {vpwError("a.cpp", 7, ERR_FAILED, ""), "***** Error ERR_FAILED in a.cpp#7"},
         {vpwError("a.cpp", 9, 0, "just a note"), "***** Error in a.cpp#9: just a note"},
     };
@@ -75,8 +76,14 @@ TEST(Describe, LongMessagesAreNotCut)
     EXPECT_TRUE(error.Describe().EndsWith(message.Text()));
 }
 
-int32_t Fails() { return ERR_F_CANT_OPEN; }
-int32_t Succeeds() { return ERR_OK; }
+int32_t Fails()
+{
+    return ERR_F_CANT_OPEN;
+}
+int32_t Succeeds()
+{
+    return ERR_OK;
+}
 
 TEST(Macros, ThrowWithExpressionTextFileAndLine)
 {

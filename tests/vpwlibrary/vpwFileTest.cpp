@@ -1,7 +1,7 @@
+#include "vpwFile.h"
 #include "support/TempFolder.h"
 #include "vpwBuffer.h"
 #include "vpwError.h"
-#include "vpwFile.h"
 
 #include <gtest/gtest.h>
 

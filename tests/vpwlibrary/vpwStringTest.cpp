@@ -86,10 +86,11 @@ TEST(vpwString, Substrings)
     };
     vpwString abc("abcdef");
     const Case cases[] = {
-        {abc.Left(3), "abc"},       {vpwString("abc").Left(10), "abc"}, {abc.Left(0), ""},
-        {vpwString().Left(3), ""},  {abc.Mid(2, -1), "cdef"},           {abc.Mid(6, 1), ""},
-        {abc.Mid(1, 2), "bc"},      {abc.Mid(4, 10), "ef"},             {abc.Mid(0, 0), ""},
-        {abc.Mid(99, -1), ""},
+        {abc.Left(3), "abc"},     {vpwString("abc").Left(10), "abc"},
+        {abc.Left(0), ""},        {vpwString().Left(3), ""},
+        {abc.Mid(2, -1), "cdef"}, {abc.Mid(6, 1), ""},
+        {abc.Mid(1, 2), "bc"},    {abc.Mid(4, 10), "ef"},
+        {abc.Mid(0, 0), ""},      {abc.Mid(99, -1), ""},
     };
     for (const Case& c : cases)
         EXPECT_STREQ(c.Result.Text(), c.Expected);

@@ -1,7 +1,7 @@
+#include "vpwText.h"
 #include "vpwError.h"
 #include "vpwMath.h"
 #include "vpwRandom.h"
-#include "vpwText.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,8 @@ TEST(Split, CutsAtEverySeparatorAndTrims)
         const char* Parts;
     };
     const Case cases[] = {
-        {"a/b/c", "/", "[a][b][c]"},  {" a / b ", "/", "[a][b]"},   {"", "/", "[]"},
-        {"a//b", "/", "[a][][b]"},    {"a::b", "::", "[a][b]"},     {"/", "/", "[][]"},
+        {"a/b/c", "/", "[a][b][c]"}, {" a / b ", "/", "[a][b]"}, {"", "/", "[]"},
+        {"a//b", "/", "[a][][b]"},   {"a::b", "::", "[a][b]"},   {"/", "/", "[][]"},
         {"abc", "/", "[abc]"},
     };
     for (const Case& c : cases)

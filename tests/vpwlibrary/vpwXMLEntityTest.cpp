@@ -50,8 +50,9 @@ TEST(XmlAttributes, ReadingAMissingAttributeAddsTheDefault)
 TEST(XmlAttributes, TypedReading)
 {
     vpwXMLDocument document;
-    vpwXMLEntity* root = Parsed(document, "<?xml?><a s=\"-5\" t=\"abc\" d=\"2.5e3\" b1=\"TRUE\" b2=\"1\" b3=\"yes\" "
-                                          "b4=\"0\" n=\"  12x\" huge=\"99999999999\"/>");
+    vpwXMLEntity* root =
+        Parsed(document, "<?xml?><a s=\"-5\" t=\"abc\" d=\"2.5e3\" b1=\"TRUE\" b2=\"1\" b3=\"yes\" "
+                         "b4=\"0\" n=\"  12x\" huge=\"99999999999\"/>");
     struct SignedCase
     {
         const char* Name;
@@ -155,16 +156,18 @@ TEST(XmlElements, FindOrAddPath)
 TEST(XmlElements, FindElementAndElementValue)
 {
     vpwXMLDocument document;
-    vpwXMLEntity* root = Parsed(document, "<?xml?><r><Section><First>one</First><Second>two</Second></Section>"
-                                          "<Section><Third/></Section></r>");
+    vpwXMLEntity* root =
+        Parsed(document, "<?xml?><r><Section><First>one</First><Second>two</Second></Section>"
+                         "<Section><Third/></Section></r>");
     struct Case
     {
         const char* Path;
         const char* Value; // null: FindElement finds nothing
     };
     const Case cases[] = {
-        {"Section/@", "one"},       {"Section/Second", "two"}, {" Section / First ", "one"},
-        {"Section/Third", nullptr}, {"Missing", nullptr},      {"Section/First/@", ""}, // a text node has no children
+        {"Section/@", "one"},         {"Section/Second", "two"},
+        {" Section / First ", "one"}, {"Section/Third", nullptr},
+        {"Missing", nullptr},         {"Section/First/@", ""}, // a text node has no children
     };
     for (const Case& c : cases)
     {

@@ -78,9 +78,10 @@ TEST(XmlReader, NamedReferencesCoverLatin1)
         const char* Name;
         unsigned char Byte;
     };
-    const Case cases[] = {{"nbsp", 0xA0}, {"iquest", 0xBF}, {"Agrave", 0xC0}, {"times", 0xD7}, {"szlig", 0xDF},
-                          {"agrave", 0xE0}, {"divide", 0xF7}, {"yuml", 0xFF}, {"copy", 0xA9}, {"eacute", 0xE9},
-                          {"ETH", 0xD0}, {"eth", 0xF0}, {"Thorn", 0xDE}, {"thorn", 0xFE}, {"lowline", 0x5F}};
+    const Case cases[] = {{"nbsp", 0xA0},  {"iquest", 0xBF}, {"Agrave", 0xC0}, {"times", 0xD7},
+                          {"szlig", 0xDF}, {"agrave", 0xE0}, {"divide", 0xF7}, {"yuml", 0xFF},
+                          {"copy", 0xA9},  {"eacute", 0xE9}, {"ETH", 0xD0},    {"eth", 0xF0},
+                          {"Thorn", 0xDE}, {"thorn", 0xFE},  {"lowline", 0x5F}};
     for (const Case& c : cases)
     {
         std::string text = std::string("<?xml encoding=\"ISO-8859-1\"?><a v=\"&") + c.Name + ";\"/>";
@@ -103,12 +104,16 @@ TEST(XmlReader, Utf8BecomesWindows1252)
     };
     const Case cases[] = {
         {"UTF-8", "\xC3\xA9", "\xE9"},
-        {"UTF-8", "\xE2\x82\xAC", "\x80"},          // euro sign
-        {"UTF-8", "\xE2\x80\x9C" "x" "\xE2\x80\x9D", "\x93x\x94"}, // typographic quotes
-        {"UTF-8", "\xC5\xB8", "\x9F"},              // Y with diaeresis
-        {"UTF-8", "\xE4\xB8\xAD", "?"},             // no place in the code page
+        {"UTF-8", "\xE2\x82\xAC", "\x80"}, // euro sign
+        {"UTF-8",
+         "\xE2\x80\x9C"
+         "x"
+         "\xE2\x80\x9D",
+         "\x93x\x94"},                  // typographic quotes
+        {"UTF-8", "\xC5\xB8", "\x9F"},  // Y with diaeresis
+        {"UTF-8", "\xE4\xB8\xAD", "?"}, // no place in the code page
         {"UTF-8", "\xF0\x9F\x98\x80", "?"},
-        {"UTF-8", "\xC2\x80", "\x80"},              // the control code point keeps its byte
+        {"UTF-8", "\xC2\x80", "\x80"}, // the control code point keeps its byte
         {"ISO-8859-1", "\xC3\xA9\xFF", "\xC3\xA9\xFF"},
     };
     for (const Case& c : cases)
@@ -231,7 +236,8 @@ TEST(XmlReader, NullTextIsNoDocument)
 
 TEST(XmlReader, RefusesNestingDeeperThanTheLimit)
 {
-    auto nested = [](int theDepth) {
+    auto nested = [](int theDepth)
+    {
         std::string text = "<?xml?>";
         for (int i = 0; i < theDepth; ++i)
             text += "<a>";

@@ -74,7 +74,8 @@ void Arranger::Pad(double bar, const std::vector<ChordSpan>& chords, const Part&
     std::array<int, VOICES> current{};
     std::array<double, VOICES> startedAt{};
     bool first = true;
-    auto sound = [&](int theVoice, double theEnd) {
+    auto sound = [&](int theVoice, double theEnd)
+    {
         // Two slightly detuned saws per note, one to each side, breathe against each other.
         const double length = theEnd - startedAt[size_t(theVoice)];
         const int midi = current[size_t(theVoice)];
@@ -117,7 +118,8 @@ void Arranger::Pad(double bar, const std::vector<ChordSpan>& chords, const Part&
                 if (!first)
                 {
                     // The octave of this class nearest to where the voice is.
-                    while (pitch + 12 <= low + 19 && std::abs(pitch + 12 - current[size_t(v)]) < std::abs(pitch - current[size_t(v)]))
+                    while (pitch + 12 <= low + 19 &&
+                           std::abs(pitch + 12 - current[size_t(v)]) < std::abs(pitch - current[size_t(v)]))
                         pitch += 12;
                     cost += std::abs(pitch - current[size_t(v)]);
                 }
@@ -152,8 +154,9 @@ void Arranger::Pad(double bar, const std::vector<ChordSpan>& chords, const Part&
         sound(v, end);
 }
 
-void Arranger::ForEachStep(int bars, const std::vector<ChordSpan>& chords, const std::string& pattern,
-                           const std::function<void(const Tone&, size_t, double, const ChordSpan&)>& play) const
+void Arranger::ForEachStep(
+    int bars, const std::vector<ChordSpan>& chords, const std::string& pattern,
+    const std::function<void(const Tone&, size_t, double, const ChordSpan&)>& play) const
 {
     const std::vector<Tone> steps = Notation::Pattern(pattern);
     const int patternBars = std::max(1, Notation::Bars(pattern));
@@ -168,63 +171,70 @@ void Arranger::ForEachStep(int bars, const std::vector<ChordSpan>& chords, const
         }
 }
 
-void Arranger::Arpeggio(double bar, int bars, const std::vector<ChordSpan>& chords, const std::string& pattern,
-                        const Part& part, int low, uint32_t seed, double ring)
+void Arranger::Arpeggio(double bar, int bars, const std::vector<ChordSpan>& chords,
+                        const std::string& pattern, const Part& part, int low, uint32_t seed, double ring)
 {
-    ForEachStep(bars, chords, pattern, [&](const Tone& step, size_t index, double at, const ChordSpan& chord) {
-        const int root = AtOrAbove(mTonic + chord.tones[0], low);
-        const int number = step.pitch % 12, octaves = step.pitch / 12;
-        int pitch = root;
-        if (number == 3)
-            pitch = root + chord.tones[1] - chord.tones[0];
-        else if (number == 5)
-            pitch = root + chord.tones[2] - chord.tones[0];
-        else if (number == 7)
-            pitch = chord.tones.size() > 3 ? root + chord.tones[3] - chord.tones[0] : root + 12;
-        else if (number == 8)
-            pitch = root + 12;
-        pitch += 12 * octaves;
-        const double touch = 0.82 + 0.1 * Jitter(seed, at, 1) + (std::fmod(at * 4, 1.0) < 1e-6 ? 0.12 : 0.0);
-        const double late = 0.003 * (1.0 + Jitter(seed, at, 2)) / BarSeconds();
-        // Neighbouring notes lean to either side of the part's place.
-        Part placed = part;
-        placed.pan = part.pan + (index % 2 == 0 ? -0.2 : 0.2);
-        Note(placed, bar + at + late, step.length * ring, pitch, touch, Mix(seed, uint32_t(at * 960)));
-    });
+    ForEachStep(bars, chords, pattern,
+                [&](const Tone& step, size_t index, double at, const ChordSpan& chord)
+                {
+                    const int root = AtOrAbove(mTonic + chord.tones[0], low);
+                    const int number = step.pitch % 12, octaves = step.pitch / 12;
+                    int pitch = root;
+                    if (number == 3)
+                        pitch = root + chord.tones[1] - chord.tones[0];
+                    else if (number == 5)
+                        pitch = root + chord.tones[2] - chord.tones[0];
+                    else if (number == 7)
+                        pitch = chord.tones.size() > 3 ? root + chord.tones[3] - chord.tones[0] : root + 12;
+                    else if (number == 8)
+                        pitch = root + 12;
+                    pitch += 12 * octaves;
+                    const double touch =
+                        0.82 + 0.1 * Jitter(seed, at, 1) + (std::fmod(at * 4, 1.0) < 1e-6 ? 0.12 : 0.0);
+                    const double late = 0.003 * (1.0 + Jitter(seed, at, 2)) / BarSeconds();
+                    // Neighbouring notes lean to either side of the part's place.
+                    Part placed = part;
+                    placed.pan = part.pan + (index % 2 == 0 ? -0.2 : 0.2);
+                    Note(placed, bar + at + late, step.length * ring, pitch, touch,
+                         Mix(seed, uint32_t(at * 960)));
+                });
 }
 
 void Arranger::Bass(double bar, int bars, const std::vector<ChordSpan>& chords, const std::string& pattern,
                     const Part& part, int low, uint32_t seed)
 {
-    ForEachStep(bars, chords, pattern, [&](const Tone& step, size_t, double at, const ChordSpan& chord) {
-        const int bass = AtOrAbove(mTonic + chord.bass, low);
-        const int root = bass + ((chord.tones[0] - chord.bass) % 12 + 12) % 12;
-        int pitch = bass;
-        if (step.approach)
-        {
-            // A step into the next chord's bass, from below.
-            const ChordSpan& next = ChordAt(chords, at + step.length + 1e-6);
-            const int target = AtOrAbove(mTonic + next.bass, low);
-            pitch = target - 1 == bass ? target + 2 : target - 1;
-        }
-        else if (step.pitch % 12 == 5)
-            pitch = root + chord.tones[2] - chord.tones[0];
-        else if (step.pitch % 12 == 3)
-            pitch = root + chord.tones[1] - chord.tones[0];
-        else if (step.pitch % 12 == 8)
-            pitch = bass + 12;
-        else if (step.pitch % 12 == 7)
-            pitch = root + (chord.tones.size() > 3 ? chord.tones[3] - chord.tones[0] : 12);
-        pitch += 12 * (step.pitch / 12);
-        while (pitch >= low + 19)
-            pitch -= 12;
-        const double touch = 0.85 + 0.08 * Jitter(seed, at, 3) + (std::fmod(at * 2, 1.0) < 1e-6 ? 0.1 : 0.0);
-        Note(part, bar + at, step.length * 0.9, pitch, touch, Mix(seed, uint32_t(at * 960)));
-    });
+    ForEachStep(bars, chords, pattern,
+                [&](const Tone& step, size_t, double at, const ChordSpan& chord)
+                {
+                    const int bass = AtOrAbove(mTonic + chord.bass, low);
+                    const int root = bass + ((chord.tones[0] - chord.bass) % 12 + 12) % 12;
+                    int pitch = bass;
+                    if (step.approach)
+                    {
+                        // A step into the next chord's bass, from below.
+                        const ChordSpan& next = ChordAt(chords, at + step.length + 1e-6);
+                        const int target = AtOrAbove(mTonic + next.bass, low);
+                        pitch = target - 1 == bass ? target + 2 : target - 1;
+                    }
+                    else if (step.pitch % 12 == 5)
+                        pitch = root + chord.tones[2] - chord.tones[0];
+                    else if (step.pitch % 12 == 3)
+                        pitch = root + chord.tones[1] - chord.tones[0];
+                    else if (step.pitch % 12 == 8)
+                        pitch = bass + 12;
+                    else if (step.pitch % 12 == 7)
+                        pitch = root + (chord.tones.size() > 3 ? chord.tones[3] - chord.tones[0] : 12);
+                    pitch += 12 * (step.pitch / 12);
+                    while (pitch >= low + 19)
+                        pitch -= 12;
+                    const double touch =
+                        0.85 + 0.08 * Jitter(seed, at, 3) + (std::fmod(at * 2, 1.0) < 1e-6 ? 0.1 : 0.0);
+                    Note(part, bar + at, step.length * 0.9, pitch, touch, Mix(seed, uint32_t(at * 960)));
+                });
 }
 
-std::vector<Tone> Arranger::Melody(double bar, const std::string& text, const Part& part, int octave, uint32_t seed,
-                                   double legato)
+std::vector<Tone> Arranger::Melody(double bar, const std::string& text, const Part& part, int octave,
+                                   uint32_t seed, double legato)
 {
     std::vector<Tone> tones = Notation::Melody(text);
     for (Tone& tone : tones)
@@ -244,13 +254,15 @@ void Arranger::Counter(double bar, const std::vector<ChordSpan>& chords, const s
                        const Part& part, int low, int high, double step, uint32_t seed)
 {
     const double end = chords.back().start + chords.back().length;
-    auto melodyAt = [&](double theAt) -> const Tone* {
+    auto melodyAt = [&](double theAt) -> const Tone*
+    {
         for (const Tone& tone : melody)
             if (tone.start <= theAt + 1e-6 && theAt < tone.start + tone.length - 1e-6)
                 return &tone;
         return nullptr;
     };
-    auto busy = [&](double theFrom, double theTo) {
+    auto busy = [&](double theFrom, double theTo)
+    {
         int onsets = 0;
         for (const Tone& tone : melody)
             onsets += tone.start > theFrom + 1e-6 && tone.start < theTo - 1e-6;
@@ -268,7 +280,8 @@ void Arranger::Counter(double bar, const std::vector<ChordSpan>& chords, const s
         for (size_t k = 0; k < chord.tones.size(); ++k)
             for (int pitch = AtOrAbove(mTonic + chord.tones[k], low); pitch <= high; pitch += 12)
             {
-                // Guide tones (third, seventh) first, small steps, under the melody, never on its pitch class.
+                // Guide tones (third, seventh) first, small steps, under the melody, never on its pitch
+                // class.
                 int cost = 3 * std::abs(pitch - previous) + (k == 0 ? 4 : k == 2 ? 2 : 0);
                 if (over != nullptr)
                 {
@@ -296,7 +309,8 @@ void Arranger::Counter(double bar, const std::vector<ChordSpan>& chords, const s
     }
 }
 
-void Arranger::Drum(double bar, int bars, const std::string& rhythm, const Part& part, uint32_t seed, double freq)
+void Arranger::Drum(double bar, int bars, const std::string& rhythm, const Part& part, uint32_t seed,
+                    double freq)
 {
     const std::vector<Beat> beats = Notation::Rhythm(rhythm);
     const int patternBars = std::max(1, Notation::Bars(rhythm));
@@ -313,12 +327,13 @@ void Arranger::Drum(double bar, int bars, const std::string& rhythm, const Part&
             Instrument::Render(part.voice, strike, mVoice);
             const double late = 0.002 * (1.0 + Jitter(seed, at, 8)) / BarSeconds();
             const double angle = (std::clamp(part.pan, -1.0, 1.0) + 1) * M_PI / 4;
-            mSynth.Mix(FrameOf(bar + at + late), mVoice, part.level * std::cos(angle), part.level * std::sin(angle),
-                       part.send);
+            mSynth.Mix(FrameOf(bar + at + late), mVoice, part.level * std::cos(angle),
+                       part.level * std::sin(angle), part.send);
         }
 }
 
-void Arranger::Sparkle(double bar, const Part& part, int top, int count, double step, bool down, uint32_t seed)
+void Arranger::Sparkle(double bar, const Part& part, int top, int count, double step, bool down,
+                       uint32_t seed)
 {
     static const int PENTATONIC[5] = {0, 2, 4, 7, 9};
     std::vector<int> scale;

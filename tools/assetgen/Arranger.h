@@ -26,7 +26,7 @@ struct Part
 {
     Voice voice;
     double level = 0.3;
-    double pan = 0;  // -1 left ... 1 right
+    double pan = 0;    // -1 left ... 1 right
     double send = 0.2; // share sent to the room
 };
 
@@ -41,19 +41,22 @@ public:
     int Tonic() const { return mTonic; }
 
     // One note; theLength in bars, theMidi the absolute pitch.
-    void Note(const Part& thePart, double theBar, double theLength, int theMidi, double theVelocity, uint32_t theSeed);
+    void Note(const Part& thePart, double theBar, double theLength, int theMidi, double theVelocity,
+              uint32_t theSeed);
 
     // The chords held as a pad of four voices between theLow and theLow + 19
     // that move as little as they can; notes that stay are held over.
-    void Pad(double theBar, const std::vector<ChordSpan>& theChords, const Part& thePart, int theLow, uint32_t theSeed);
+    void Pad(double theBar, const std::vector<ChordSpan>& theChords, const Part& thePart, int theLow,
+             uint32_t theSeed);
     // thePattern (see Notation) repeated over theBars, on each moment's chord,
     // the chord's root placed at or above theLow. theRing stretches each note
     // beyond its step (plucked and struck voices ring on).
-    void Arpeggio(double theBar, int theBars, const std::vector<ChordSpan>& theChords, const std::string& thePattern,
-                  const Part& thePart, int theLow, uint32_t theSeed, double theRing = 1.0);
+    void Arpeggio(double theBar, int theBars, const std::vector<ChordSpan>& theChords,
+                  const std::string& thePattern, const Part& thePart, int theLow, uint32_t theSeed,
+                  double theRing = 1.0);
     // A bass line: the pattern on the chord's bass note placed at or above theLow.
-    void Bass(double theBar, int theBars, const std::vector<ChordSpan>& theChords, const std::string& thePattern,
-              const Part& thePart, int theLow, uint32_t theSeed);
+    void Bass(double theBar, int theBars, const std::vector<ChordSpan>& theChords,
+              const std::string& thePattern, const Part& thePart, int theLow, uint32_t theSeed);
     // A written melody; theOctave shifts it from the tonic's octave. Returns
     // its notes (absolute pitches) for a counter-line to answer.
     std::vector<Tone> Melody(double theBar, const std::string& theText, const Part& thePart, int theOctave,

@@ -14,12 +14,14 @@ void AddHelpPainters(PainterTable& m)
     m["HELP_H07"] = [](Canvas& c, const ResourceEntry&, Theme) { HelpPicture(c, true); };
     m["HELP_H08"] = [](Canvas& c, const ResourceEntry&, Theme) { HelpPicture(c, false); };
     auto helpFlower = [](Canvas& c, const Rgb& tint) { TintedFlower(c, 28, 30, 22, tint); };
-    m["HELP_JOKER"] = [helpFlower](Canvas& c, const ResourceEntry&, Theme) {
+    m["HELP_JOKER"] = [helpFlower](Canvas& c, const ResourceEntry&, Theme)
+    {
         helpFlower(c, WHITE);
         Eyes(c, 28, 29, 9, 3.2, 3.8);
         JokerCap(c, 28 - 22 - 3.3, 30 - 22 - 3.3, 44 / 40.0);
     };
-    m["HELP_DOUBLE"] = [](Canvas& c, const ResourceEntry&, Theme) {
+    m["HELP_DOUBLE"] = [](Canvas& c, const ResourceEntry&, Theme)
+    {
         cairo_t* cr = c.Cr();
         FlowerBody(c, 28, 30, 22);
         for (int side = 0; side < 2; ++side)
@@ -35,11 +37,13 @@ void AddHelpPainters(PainterTable& m)
         }
         Eyes(c, 28, 29, 9, 3.2, 3.8);
     };
-    m["HELP_BOMB"] = [](Canvas& c, const ResourceEntry&, Theme) {
+    m["HELP_BOMB"] = [](Canvas& c, const ResourceEntry&, Theme)
+    {
         BombBody(c, 28, 32, 20);
         Eyes(c, 28, 32, 12, 4.2, 4.0, true);
     };
-    m["HELP_LOCK"] = [helpFlower](Canvas& c, const ResourceEntry&, Theme) {
+    m["HELP_LOCK"] = [helpFlower](Canvas& c, const ResourceEntry&, Theme)
+    {
         helpFlower(c, Hex(0x8AE07A));
         Padlock(c, 28, 28, 34);
     };
@@ -54,17 +58,20 @@ void AddHelpPainters(PainterTable& m)
     for (HelpIcon icon :
          {HelpIcon{"HELP_COIN", BonusArt::COIN, nullptr}, HelpIcon{"HELP_JEWEL", BonusArt::JEWEL, nullptr},
           HelpIcon{"HELP_COLOR_CRACKER", BonusArt::COLOR_CRACKER, nullptr},
-          HelpIcon{"HELP_LASER_BOLT", BonusArt::LASER_RIGHT, nullptr}, HelpIcon{"HELP_KEY", BonusArt::KEY, nullptr},
-          HelpIcon{"HELP_LETTER", BonusArt::LETTER, &LETTER_T},
+          HelpIcon{"HELP_LASER_BOLT", BonusArt::LASER_RIGHT, nullptr},
+          HelpIcon{"HELP_KEY", BonusArt::KEY, nullptr}, HelpIcon{"HELP_LETTER", BonusArt::LETTER, &LETTER_T},
           HelpIcon{"HELP_FORCE_LEFT", BonusArt::FORCE_LEFT, nullptr},
           HelpIcon{"HELP_FORCE_RIGHT", BonusArt::FORCE_RIGHT, nullptr}})
-        m[icon.Name] = [helpFlower, icon](Canvas& c, const ResourceEntry&, Theme) {
+        m[icon.Name] = [helpFlower, icon](Canvas& c, const ResourceEntry&, Theme)
+        {
             helpFlower(c, Hex(0xFFD04A));
             BonusIcon(c, icon.Kind, 28, 30, 30, icon.Letter);
         };
-    m["HELP_POINTER"] = [](Canvas& c, const ResourceEntry&, Theme) {
+    m["HELP_POINTER"] = [](Canvas& c, const ResourceEntry&, Theme)
+    {
         cairo_t* cr = c.Cr();
-        auto arrow = [](cairo_t* s) {
+        auto arrow = [](cairo_t* s)
+        {
             cairo_move_to(s, 3, 2);
             cairo_line_to(s, 3, 25);
             cairo_line_to(s, 9, 19);
@@ -79,10 +86,12 @@ void AddHelpPainters(PainterTable& m)
         c.SetColor(WHITE);
         c.FillOutlined(INK, 1.6);
     };
-    m["HELP_FINGER"] = [](Canvas& c, const ResourceEntry&, Theme) {
+    m["HELP_FINGER"] = [](Canvas& c, const ResourceEntry&, Theme)
+    {
         cairo_t* cr = c.Cr();
         // A pointing glove: the finger tip at the top-left quarter.
-        auto hand = [](cairo_t* s) {
+        auto hand = [](cairo_t* s)
+        {
             RoundedRect(s, 8, 2, 9, 24, 4.5);
             RoundedRect(s, 6, 18, 26, 22, 8);
         };
@@ -101,7 +110,8 @@ void AddHelpPainters(PainterTable& m)
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
     };
-    m["HELP_BACKGROUND"] = [](Canvas& c, const ResourceEntry&, Theme) {
+    m["HELP_BACKGROUND"] = [](Canvas& c, const ResourceEntry&, Theme)
+    {
         Landscape(c, Theme::SUMMER, 800, 600, 51, false);
         cairo_rectangle(c.Cr(), 0, 0, 800, 600);
         c.SetColor(Hex(0xFFFFFF, 0.25));

@@ -11,7 +11,8 @@ void Emitter(Canvas& c, Theme theme)
     const Palette& p = PaletteFor(theme);
     cairo_t* cr = c.Cr();
     double w = c.Width(), h = c.Height();
-    auto arch = [&](cairo_t* s) {
+    auto arch = [&](cairo_t* s)
+    {
         cairo_move_to(s, 8, h - 4);
         cairo_line_to(s, 8, h * 0.45);
         cairo_arc(s, w / 2, h * 0.45, w / 2 - 8, M_PI, TAU);
@@ -20,7 +21,9 @@ void Emitter(Canvas& c, Theme theme)
     };
     c.Shadow(arch, 3, 0, 2);
     arch(cr);
-    Rgb stone = theme == Theme::WINTER ? Hex(0xE8F4FF) : theme == Theme::BONUS ? Hex(0x8E5AC8) : Hex(0xA8743E);
+    Rgb stone = theme == Theme::WINTER  ? Hex(0xE8F4FF)
+                : theme == Theme::BONUS ? Hex(0x8E5AC8)
+                                        : Hex(0xA8743E);
     c.SetBall(w / 2, h / 2, w / 2, stone.Scaled(1.3), stone.Scaled(0.75));
     c.FillOutlined(stone.Scaled(0.45), 2);
     cairo_new_path(cr);
@@ -51,7 +54,8 @@ void Emitter(Canvas& c, Theme theme)
     else if (theme == Theme::SUMMER)
     {
         for (int i = 0; i < 6; ++i)
-            Leaf(c, w / 2 + (i - 2.5) * 14, 8 + std::abs(i - 2.5) * 4, 13, -M_PI / 2 + (i - 2.5) * 0.4, p.leaf, theme);
+            Leaf(c, w / 2 + (i - 2.5) * 14, 8 + std::abs(i - 2.5) * 4, 13, -M_PI / 2 + (i - 2.5) * 0.4,
+                 p.leaf, theme);
         for (int i = 0; i < 3; ++i)
         {
             PetalFlower(cr, w / 2 + (i - 1) * 26, 10 + (i == 1 ? -3 : 3), 5.5, 5, 2.4, i);
@@ -269,8 +273,8 @@ void Logo(Canvas& c)
     // Laid out for 330 pixels across and scaled to the table's width.
     cairo_t* cr = c.Cr();
     double w = c.Width(), k = w / 330.0;
-    c.Shadow([w, k](cairo_t* s) { Canvas::TextPathOn(s, "Tomoma", w / 2, 56 * k, 72 * k); }, 5 * k, 3 * k, 5 * k,
-             0.35);
+    c.Shadow([w, k](cairo_t* s) { Canvas::TextPathOn(s, "Tomoma", w / 2, 56 * k, 72 * k); }, 5 * k, 3 * k,
+             5 * k, 0.35);
     cairo_new_path(cr);
     c.TextPath("Tomoma", w / 2, 56 * k, 72 * k);
     c.SetVertical(20 * k, 95 * k, Hex(0xFFE27A), Hex(0xFF7A3A));
@@ -384,18 +388,22 @@ void JokerCap(Canvas& c, double ox, double oy, double scale)
     static const unsigned colours[] = {0xFF4D6A, 0xFFD23A, 0x3FA9F5};
     const double tips[3][2] = {{4, 4}, {23, 1.5}, {42, 4}};
     const double bases[3][2] = {{9, 20}, {17, 29}, {26, 37}};
-    auto points = [&](cairo_t* s, int i) {
+    auto points = [&](cairo_t* s, int i)
+    {
         double b0 = bases[i][0], b1 = bases[i][1], tx = tips[i][0], ty = tips[i][1];
         cairo_move_to(s, b0, 15);
         cairo_line_to(s, tx, ty);
         cairo_line_to(s, b1, 15);
         cairo_close_path(s);
     };
-    c.Shadow([&](cairo_t* s) {
-        for (int i = 0; i < 3; ++i)
-            points(s, i);
-        RoundedRect(s, 7, 12, 32, 7, 3.5);
-    }, 1.5, 0.5, 1.5, 0.3);
+    c.Shadow(
+        [&](cairo_t* s)
+        {
+            for (int i = 0; i < 3; ++i)
+                points(s, i);
+            RoundedRect(s, 7, 12, 32, 7, 3.5);
+        },
+        1.5, 0.5, 1.5, 0.3);
     for (int i : {0, 2, 1})
     {
         points(cr, i);
@@ -427,20 +435,34 @@ void BonusIcon(Canvas& c, BonusArt theKind, double cx, double cy, double size, c
 {
     switch (theKind)
     {
-    case BonusArt::COIN: Coin(c, cx, cy, size * 0.42); break;
-    case BonusArt::JEWEL: Jewel(c, cx, cy + size * 0.04, size * 0.44); break;
-    case BonusArt::KEY: KeyShape(c, cx, cy, size); break;
-    case BonusArt::COLOR_CRACKER: Cracker(c, cx, cy, size); break;
+    case BonusArt::COIN:
+        Coin(c, cx, cy, size * 0.42);
+        break;
+    case BonusArt::JEWEL:
+        Jewel(c, cx, cy + size * 0.04, size * 0.44);
+        break;
+    case BonusArt::KEY:
+        KeyShape(c, cx, cy, size);
+        break;
+    case BonusArt::COLOR_CRACKER:
+        Cracker(c, cx, cy, size);
+        break;
     case BonusArt::LASER_LEFT:
     case BonusArt::LASER_RIGHT:
-        ArrowIcon(c, cx, cy, size, theKind == BonusArt::LASER_LEFT ? -1 : 1, Hex(0xFFF0F0), Hex(0xFF2A4A), false);
+        ArrowIcon(c, cx, cy, size, theKind == BonusArt::LASER_LEFT ? -1 : 1, Hex(0xFFF0F0), Hex(0xFF2A4A),
+                  false);
         break;
     case BonusArt::FORCE_LEFT:
     case BonusArt::FORCE_RIGHT:
-        ArrowIcon(c, cx, cy, size, theKind == BonusArt::FORCE_LEFT ? -1 : 1, Hex(0xE8FFE0), Hex(0x2AA83A), true);
+        ArrowIcon(c, cx, cy, size, theKind == BonusArt::FORCE_LEFT ? -1 : 1, Hex(0xE8FFE0), Hex(0x2AA83A),
+                  true);
         break;
-    case BonusArt::SHUFFLE: Shuffle(c, cx, cy, size); break;
-    case BonusArt::LETTER: LetterBadge(c, cx, cy, size, theLetter != nullptr ? *theLetter : LETTER_A); break;
+    case BonusArt::SHUFFLE:
+        Shuffle(c, cx, cy, size);
+        break;
+    case BonusArt::LETTER:
+        LetterBadge(c, cx, cy, size, theLetter != nullptr ? *theLetter : LETTER_A);
+        break;
     }
 }
 } // namespace Rada::Art

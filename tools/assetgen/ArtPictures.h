@@ -36,5 +36,6 @@ void HelpPicture(Canvas& c, bool theSwap);
 void JokerCap(Canvas& c, double ox, double oy, double scale);
 // The bonus icon of a flower, drawn at a given size (used at flower size on
 // the board and larger in the help pages); theLetter only for BonusArt::LETTER.
-void BonusIcon(Canvas& c, BonusArt theKind, double cx, double cy, double size, const BonusLetter* theLetter = nullptr);
+void BonusIcon(Canvas& c, BonusArt theKind, double cx, double cy, double size,
+               const BonusLetter* theLetter = nullptr);
 } // namespace Rada::Art

@@ -13,13 +13,15 @@ void Sky(Canvas& c, const Palette& p, double h)
     cairo_paint(c.Cr());
 }
 
-void Hills(Canvas& c, double w, double baseY, double amp, double freq, double phase, const Rgb& top, const Rgb& bottom,
-           double h)
+void Hills(Canvas& c, double w, double baseY, double amp, double freq, double phase, const Rgb& top,
+           const Rgb& bottom, double h)
 {
     cairo_t* cr = c.Cr();
     cairo_move_to(cr, 0, h);
     for (int x = 0; x <= int(w); x += 4)
-        cairo_line_to(cr, x, baseY - amp * (0.6 * std::sin(x * freq + phase) + 0.4 * std::sin(x * freq * 2.3 + phase * 1.7)));
+        cairo_line_to(
+            cr, x,
+            baseY - amp * (0.6 * std::sin(x * freq + phase) + 0.4 * std::sin(x * freq * 2.3 + phase * 1.7)));
     cairo_line_to(cr, w, h);
     cairo_close_path(cr);
     c.SetVertical(baseY - amp, h, top, bottom);
@@ -124,7 +126,8 @@ void Landscape(Canvas& c, Theme theme, double w, double h, unsigned seed, bool t
         NightStars(c, w, h * 0.6, seed, 140);
         // A soft aurora ribbon.
         c.SoftShape(
-            [&](cairo_t* s) {
+            [&](cairo_t* s)
+            {
                 cairo_move_to(s, 0, h * 0.25);
                 cairo_curve_to(s, w * 0.3, h * 0.1, w * 0.6, h * 0.35, w, h * 0.15);
                 cairo_line_to(s, w, h * 0.22);
@@ -172,7 +175,8 @@ void RainbowRing(Canvas& c, Theme theme, double cx, double cy, double r0, double
     const unsigned* bands = theme == Theme::WINTER ? winter : theme == Theme::BONUS ? bonus : summer;
     cairo_t* cr = c.Cr();
     c.SoftShape(
-        [&](cairo_t* s) {
+        [&](cairo_t* s)
+        {
             cairo_arc(s, cx, cy, r1 + 4, 0, TAU);
             cairo_new_sub_path(s);
             cairo_arc_negative(s, cx, cy, r0 - 4, TAU, 0);
@@ -227,7 +231,8 @@ void SunFace(Canvas& c, Theme theme)
 {
     const Palette& p = PaletteFor(theme);
     cairo_t* cr = c.Cr();
-    c.SoftShape([&](cairo_t* s) { cairo_arc(s, SUN_C, SUN_C, SUN_R + 8, 0, TAU); }, p.sunInner.WithAlpha(0.7), 10);
+    c.SoftShape([&](cairo_t* s) { cairo_arc(s, SUN_C, SUN_C, SUN_R + 8, 0, TAU); }, p.sunInner.WithAlpha(0.7),
+                10);
     cairo_arc(cr, SUN_C, SUN_C, SUN_R, 0, TAU);
     c.SetBall(SUN_C, SUN_C, SUN_R, p.sunInner, p.sunOuter);
     c.FillOutlined(p.sunRim, 3);
@@ -277,7 +282,8 @@ void SunBeams(Canvas& c, Theme theme, int litBeams, int totalBeams, double spin)
         double a = -M_PI / 2 + i * TAU / totalBeams + spin;
         bool lit = i < litBeams;
         double r0 = 66, r1 = lit ? 146 : 104, half = lit ? 0.085 : 0.06;
-        auto beam = [&](cairo_t* s) {
+        auto beam = [&](cairo_t* s)
+        {
             cairo_move_to(s, cx + std::cos(a - half) * r0, cy + std::sin(a - half) * r0);
             cairo_line_to(s, cx + std::cos(a) * r1, cy + std::sin(a) * r1);
             cairo_line_to(s, cx + std::cos(a + half) * r0, cy + std::sin(a + half) * r0);

@@ -9,9 +9,10 @@
 namespace Rada::Art
 {
 void Sky(Canvas& c, const Palette& p, double h);
-void Hills(Canvas& c, double w, double baseY, double amp, double freq, double phase, const Rgb& top, const Rgb& bottom,
-           double h);
-void Cloud(Canvas& c, double x, double y, double w, double h, const Palette& p, unsigned seed, double alpha = 1.0);
+void Hills(Canvas& c, double w, double baseY, double amp, double freq, double phase, const Rgb& top,
+           const Rgb& bottom, double h);
+void Cloud(Canvas& c, double x, double y, double w, double h, const Palette& p, unsigned seed,
+           double alpha = 1.0);
 void Meadow(Canvas& c, Theme theme, double w, double y0, double h, unsigned seed, int count);
 void PineTree(Canvas& c, double x, double base, double h);
 void NightStars(Canvas& c, double w, double h, unsigned seed, int count);

@@ -10,7 +10,8 @@ namespace Rada::Art
 void Sparkle(Canvas& c, double cx, double cy, double r, const Rgb& col)
 {
     cairo_t* cr = c.Cr();
-    c.SoftShape([&](cairo_t* s) { cairo_arc(s, cx, cy, r * 0.7, 0, TAU); }, col.WithAlpha(col.a * 0.6), r * 0.5);
+    c.SoftShape([&](cairo_t* s) { cairo_arc(s, cx, cy, r * 0.7, 0, TAU); }, col.WithAlpha(col.a * 0.6),
+                r * 0.5);
     Star(cr, cx, cy, r, r * 0.22, 4);
     c.SetColor(col);
     cairo_fill(cr);
@@ -24,8 +25,8 @@ void Sparkle(Canvas& c, double cx, double cy, double r, const Rgb& col)
 void FlowerBody(Canvas& c, double cx, double cy, double r, double turn)
 {
     cairo_t* cr = c.Cr();
-    c.Shadow([&](cairo_t* s) { PetalFlower(s, cx, cy, r * 0.96, 6, r * 0.36, turn); }, r * 0.08, r * 0.04, r * 0.06,
-             0.25);
+    c.Shadow([&](cairo_t* s) { PetalFlower(s, cx, cy, r * 0.96, 6, r * 0.36, turn); }, r * 0.08, r * 0.04,
+             r * 0.06, 0.25);
     PetalFlower(cr, cx, cy, r * 0.94, 6, r * 0.36, turn);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     c.SetBall(cx, cy, r, Hex(0xFFFFFF), Hex(0xB8B8B8));
@@ -48,14 +49,18 @@ void FlowerSymbol(Canvas& c, double cx, double cy, double size, int theIndex)
     cairo_new_path(cr);
     switch (theIndex)
     {
-    case 0: cairo_arc(cr, cx, cy, r * 0.75, 0, TAU); break;
+    case 0:
+        cairo_arc(cr, cx, cy, r * 0.75, 0, TAU);
+        break;
     case 1:
         cairo_move_to(cr, cx, cy - r);
         cairo_line_to(cr, cx + r * 1.05, cy + r * 0.8);
         cairo_line_to(cr, cx - r * 1.05, cy + r * 0.8);
         cairo_close_path(cr);
         break;
-    case 2: cairo_rectangle(cr, cx - r * 0.9, cy - r * 0.9, r * 1.8, r * 1.8); break;
+    case 2:
+        cairo_rectangle(cr, cx - r * 0.9, cy - r * 0.9, r * 1.8, r * 1.8);
+        break;
     case 3:
         cairo_move_to(cr, cx, cy - r * 1.05);
         cairo_line_to(cr, cx + r * 0.8, cy);
@@ -63,13 +68,17 @@ void FlowerSymbol(Canvas& c, double cx, double cy, double size, int theIndex)
         cairo_line_to(cr, cx - r * 0.8, cy);
         cairo_close_path(cr);
         break;
-    case 4: Star(cr, cx, cy + r * 0.08, r * 1.1, r * 0.45, 5); break;
+    case 4:
+        Star(cr, cx, cy + r * 0.08, r * 1.1, r * 0.45, 5);
+        break;
     default:
         // Two wide lobes over a deep notch, and a sharp point: unlike the circle at a glance.
         cairo_move_to(cr, cx, cy + r * 1.15);
-        cairo_curve_to(cr, cx - r * 0.4, cy + r * 0.6, cx - r * 1.25, cy + r * 0.05, cx - r * 1.15, cy - r * 0.45);
+        cairo_curve_to(cr, cx - r * 0.4, cy + r * 0.6, cx - r * 1.25, cy + r * 0.05, cx - r * 1.15,
+                       cy - r * 0.45);
         cairo_curve_to(cr, cx - r * 1.0, cy - r * 1.15, cx - r * 0.15, cy - r * 1.1, cx, cy - r * 0.25);
-        cairo_curve_to(cr, cx + r * 0.15, cy - r * 1.1, cx + r * 1.0, cy - r * 1.15, cx + r * 1.15, cy - r * 0.45);
+        cairo_curve_to(cr, cx + r * 0.15, cy - r * 1.1, cx + r * 1.0, cy - r * 1.15, cx + r * 1.15,
+                       cy - r * 0.45);
         cairo_curve_to(cr, cx + r * 1.25, cy + r * 0.05, cx + r * 0.4, cy + r * 0.6, cx, cy + r * 1.15);
         cairo_close_path(cr);
         break;
@@ -140,7 +149,8 @@ void Coin(Canvas& c, double cx, double cy, double r, double squeeze)
 void Jewel(Canvas& c, double cx, double cy, double r, double turn)
 {
     cairo_t* cr = c.Cr();
-    auto body = [&](cairo_t* s) {
+    auto body = [&](cairo_t* s)
+    {
         cairo_move_to(s, cx - r, cy - r * 0.3);
         cairo_line_to(s, cx - r * 0.55, cy - r * 0.8);
         cairo_line_to(s, cx + r * 0.55, cy - r * 0.8);
@@ -171,7 +181,8 @@ void Jewel(Canvas& c, double cx, double cy, double r, double turn)
 void KeyShape(Canvas& c, double cx, double cy, double size, double angle)
 {
     cairo_t* cr = c.Cr();
-    auto shape = [&](cairo_t* s) {
+    auto shape = [&](cairo_t* s)
+    {
         cairo_save(s);
         cairo_translate(s, cx, cy);
         cairo_rotate(s, angle);
@@ -207,7 +218,8 @@ void Cracker(Canvas& c, double cx, double cy, double size)
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, -0.5);
-    auto body = [&](cairo_t* s) {
+    auto body = [&](cairo_t* s)
+    {
         RoundedRect(s, -7 * u, -5 * u, 14 * u, 10 * u, 3 * u);
         for (int side = -1; side <= 1; side += 2)
         {
@@ -249,7 +261,8 @@ void ArrowIcon(Canvas& c, double cx, double cy, double size, int dir, const Rgb&
 {
     cairo_t* cr = c.Cr();
     double u = size / 28.0;
-    auto shape = [&](cairo_t* s) {
+    auto shape = [&](cairo_t* s)
+    {
         for (int k = 0; k < (theDouble ? 2 : 1); ++k)
         {
             double ox = theDouble ? (k ? 4 : -4) * u * dir : 0;
@@ -321,7 +334,8 @@ void LetterBadge(Canvas& c, double cx, double cy, double size, const BonusLetter
     c.SetBall(cx, cy, r, col.Scaled(1.6), col);
     c.FillOutlined(col.Scaled(0.45), std::max(1.0, size * 0.05));
     cairo_new_path(cr);
-    c.Text(theLetter.Text, cx, cy + size * 0.02, size * 0.62, WHITE, col.Scaled(0.35), std::max(1.0, size * 0.045));
+    c.Text(theLetter.Text, cx, cy + size * 0.02, size * 0.62, WHITE, col.Scaled(0.35),
+           std::max(1.0, size * 0.045));
     c.Gloss(cx - r * 0.2, cy - r * 0.55, r * 0.55, r * 0.22, 0.55);
 }
 
@@ -469,7 +483,8 @@ void Explosion(Canvas& c, const Cel& cel)
     cairo_t* cr = c.Cr();
     double alpha = t < 0.6 ? 1.0 : 1.0 - (t - 0.6) * 2.4;
     double r = R * (0.3 + 0.65 * std::sqrt(t));
-    c.SoftShape([&](cairo_t* s) { Star(s, cx, cy, r, r * 0.62, 10, t); }, Hex(0xFF7A1A, 0.8 * alpha), R * 0.12);
+    c.SoftShape([&](cairo_t* s) { Star(s, cx, cy, r, r * 0.62, 10, t); }, Hex(0xFF7A1A, 0.8 * alpha),
+                R * 0.12);
     Star(cr, cx, cy, r * 0.9, r * 0.55, 10, t);
     c.SetBall(cx, cy, r, Hex(0xFFFBD0, alpha), Hex(0xFF5A0A, alpha));
     cairo_fill(cr);
@@ -503,7 +518,8 @@ void Plaque(Canvas& c, double x, double y, double w, double h, const Rgb& base, 
     if (!pressed)
         c.Shadow([&](cairo_t* s) { RoundedRect(s, x + 1, y + 1, w - 2, h - 2, r); }, 2, 0, 2, 0.35);
     RoundedRect(cr, x + 1, y + 1, w - 2, h - 3, r);
-    Rgb top = pressed ? base.Scaled(0.85) : base.Scaled(1.35), bottom = pressed ? base.Scaled(1.1) : base.Scaled(0.8);
+    Rgb top = pressed ? base.Scaled(0.85) : base.Scaled(1.35),
+        bottom = pressed ? base.Scaled(1.1) : base.Scaled(0.8);
     c.SetVertical(y, y + h, top, bottom);
     c.FillOutlined(base.Scaled(0.45), 1.6);
     cairo_new_path(cr);
@@ -663,7 +679,8 @@ void WindowButton(Canvas& c, const Cel& cel, char glyph, bool pressed)
     cairo_t* cr = c.Cr();
     Rgb base = glyph == 'x' ? Hex(0xF0605A) : Hex(0x6CB8F0);
     RoundedRect(cr, 1, 1, cel.w - 2, cel.h - 2, 6);
-    c.SetVertical(0, cel.h, pressed ? base.Scaled(0.8) : base.Scaled(1.3), pressed ? base : base.Scaled(0.75));
+    c.SetVertical(0, cel.h, pressed ? base.Scaled(0.8) : base.Scaled(1.3),
+                  pressed ? base : base.Scaled(0.75));
     c.FillOutlined(base.Scaled(0.4), 1.5);
     cairo_new_path(cr);
     double cx = cel.w / 2, cy = cel.h / 2 + (pressed ? 1 : 0);

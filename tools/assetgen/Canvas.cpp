@@ -44,11 +44,14 @@ const char* TypefacePath(bool theBold)
 
 void InitTypeface()
 {
-    std::call_once(gFaceOnce, [] {
-        FT_Face face = nullptr;
-        if (FT_Init_FreeType(&gFreeType) == 0 && FT_New_Face(gFreeType, TypefacePath(), 0, &face) == 0)
-            gFace = cairo_ft_font_face_create_for_ft_face(face, 0);
-    });
+    std::call_once(gFaceOnce,
+                   []
+                   {
+                       FT_Face face = nullptr;
+                       if (FT_Init_FreeType(&gFreeType) == 0 &&
+                           FT_New_Face(gFreeType, TypefacePath(), 0, &face) == 0)
+                           gFace = cairo_ft_font_face_create_for_ft_face(face, 0);
+                   });
 }
 
 // [SECTION] Canvas
@@ -145,8 +148,8 @@ void Canvas::TextPathOn(cairo_t* cr, const std::string& text, double cx, double 
     cairo_text_path(cr, text.c_str());
 }
 
-void Canvas::Text(const std::string& text, double cx, double cy, double size, const Rgb& fill, const Rgb& outline,
-                  double ow)
+void Canvas::Text(const std::string& text, double cx, double cy, double size, const Rgb& fill,
+                  const Rgb& outline, double ow)
 {
     cairo_new_path(mCr);
     TextPath(text, cx, cy, size);
@@ -195,7 +198,8 @@ void BoxPass(std::vector<uint32_t>& px, int w, int h, int stride, int r, bool ho
         for (int i = 0; i < len; ++i)
             line[i] = at(i);
         uint32_t sum[4] = {0, 0, 0, 0};
-        auto add = [&](int i, int sign) {
+        auto add = [&](int i, int sign)
+        {
             if (i < 0 || i >= len)
                 return;
             for (int c = 0; c < 4; ++c)

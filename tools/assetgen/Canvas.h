@@ -54,8 +54,10 @@ public:
     // A glossy white highlight ellipse in the upper-left part of a round body.
     void Gloss(double cx, double cy, double rx, double ry, double theAlpha = 0.7);
     // Draws theShape filled with theColor, blurred by theRadius, offset by (dx, dy).
-    void SoftShape(const Shape& theShape, const Rgb& theColor, double theRadius, double dx = 0, double dy = 0);
-    void Shadow(const Shape& theShape, double theRadius = 3, double dx = 2, double dy = 3, double theAlpha = 0.35)
+    void SoftShape(const Shape& theShape, const Rgb& theColor, double theRadius, double dx = 0,
+                   double dy = 0);
+    void Shadow(const Shape& theShape, double theRadius = 3, double dx = 2, double dy = 3,
+                double theAlpha = 0.35)
     {
         SoftShape(theShape, {0.1, 0.1, 0.2, theAlpha}, theRadius, dx, dy);
     }
@@ -63,7 +65,10 @@ public:
     // Text in the game's typeface, centred on (cx, cy), filled and outlined.
     void Text(const std::string& theText, double cx, double cy, double theSize, const Rgb& theFill,
               const Rgb& theOutline, double theOutlineWidth);
-    void TextPath(const std::string& theText, double cx, double cy, double theSize) { TextPathOn(mCr, theText, cx, cy, theSize); }
+    void TextPath(const std::string& theText, double cx, double cy, double theSize)
+    {
+        TextPathOn(mCr, theText, cx, cy, theSize);
+    }
     // The same path on another context (a shadow's scratch surface).
     static void TextPathOn(cairo_t* cr, const std::string& theText, double cx, double cy, double theSize);
 
@@ -87,7 +92,8 @@ void BlurSurface(cairo_surface_t* theSurface, int theRadius);
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Star(cairo_t* cr, double cx, double cy, double r1, double r2, int thePoints, double theTurn = 0);
 // A flower of thePetals round petals around (cx, cy).
-void PetalFlower(cairo_t* cr, double cx, double cy, double r, int thePetals, double thePetalRadius, double theTurn);
+void PetalFlower(cairo_t* cr, double cx, double cy, double r, int thePetals, double thePetalRadius,
+                 double theTurn);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 // The path of a fluffy cloud made of overlapping circles within the box.
 void CloudPath(cairo_t* cr, double x, double y, double w, double h, unsigned theSeed);

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <cstdio>
 #include <vector>
 
 namespace Rada
@@ -180,7 +180,8 @@ public:
             else
             {
                 std::string t;
-                while (i < text.size() && !std::isspace((unsigned char)text[i]) && !std::strchr("();,", text[i]))
+                while (i < text.size() && !std::isspace((unsigned char)text[i]) &&
+                       !std::strchr("();,", text[i]))
                     t += text[i++];
                 tokens.push_back(t);
             }
@@ -199,7 +200,8 @@ public:
             else if (tokens[k] == "LayerSetAscent")
                 mAscent = std::stoi(tokens[k + 2]);
             else if (tokens[k] == "LayerSetImage")
-                mImage = cairo_image_surface_create_from_png((dir + "/fonts/" + tokens[k + 2].substr(1)).c_str());
+                mImage =
+                    cairo_image_surface_create_from_png((dir + "/fonts/" + tokens[k + 2].substr(1)).c_str());
         }
         const auto& chars = defines["Chars"];
         for (size_t k = 0; k < chars.size(); ++k)
@@ -333,7 +335,8 @@ bool WriteDialogPreview(const std::string& dir, const std::string& path)
     Preview p(dir, "");
     p.Out().SetVertical(0, 600, Hex(0x6A8AA8), Hex(0x9AB8D0));
     cairo_paint(p.Out().Cr());
-    SampleFont header(dir, "fonts/default16.txt"), text(dir, "fonts/default12.txt"), button(dir, "fonts/button.txt");
+    SampleFont header(dir, "fonts/default16.txt"), text(dir, "fonts/default12.txt"),
+        button(dir, "fonts/button.txt");
     const char* themes[] = {"SUMMER_", "WINTER_", "BONUS_"};
     for (int t = 0; t < 3; ++t)
     {
@@ -344,7 +347,8 @@ bool WriteDialogPreview(const std::string& dir, const std::string& path)
         double sx = (w - cw) / cx, sy = (h - ch) / cy;
         for (int row = 0; row <= cy; ++row)
             for (int col = 0; col <= cx; ++col)
-                p.Draw(leaves, std::floor(x0 + col * sx), std::floor(y0 + row * sy), (row * 7 + col * 3) % 4, 4, 2);
+                p.Draw(leaves, std::floor(x0 + col * sx), std::floor(y0 + row * sy), (row * 7 + col * 3) % 4,
+                       4, 2);
         double border = (cw - 61) / 2;
         cairo_t* cr = p.Out().Cr();
         cairo_surface_t* inset = p.Get("DIALOG_INSET");
@@ -358,7 +362,8 @@ bool WriteDialogPreview(const std::string& dir, const std::string& path)
         header.Draw(p.Out(), title, x0 + (w - header.Width(title)) / 2, y0 + border + 24, Hex(0xFFFFFF));
         const char* body[] = {"You cleared the meadow.", "Coins 12   Jewels 3"};
         for (int i = 0; i < 2; ++i)
-            text.Draw(p.Out(), body[i], x0 + (w - text.Width(body[i])) / 2, y0 + border + 70 + i * 22, Hex(0x5A3A2A));
+            text.Draw(p.Out(), body[i], x0 + (w - text.Width(body[i])) / 2, y0 + border + 70 + i * 22,
+                      Hex(0x5A3A2A));
         cairo_surface_t* ok = p.Get(std::string(themes[t]) + "BUTTON_NORMAL");
         double bx = x0 + (w - p.W(ok)) / 2, by = y0 + h - border - p.H(ok);
         p.Draw(ok, bx, by);
@@ -447,12 +452,14 @@ bool WriteScreenPreview(const std::string& dir, int theme, const std::string& pa
     p.Draw(p.Get("GAME_LOCK_BAR_FORE"), 232, 562);
     p.Draw(p.Themed("GAME_BUTTON2_DOWN"), 120, 496);
     // Flowers on the track: distance 0 at the bottom, two trains from the top.
-    const Rgb colours[6] = {Hex(0xFF5A5A), Hex(0xFFD23A), Hex(0x5AD05A), Hex(0x4AA8F0), Hex(0xB46AF0), Hex(0xFF9A3A)};
+    const Rgb colours[6] = {Hex(0xFF5A5A), Hex(0xFFD23A), Hex(0x5AD05A),
+                            Hex(0x4AA8F0), Hex(0xB46AF0), Hex(0xFF9A3A)};
     cairo_surface_t* flower = p.Themed("GAME_FLOWER");
     cairo_surface_t* eyes = theme == 1 ? nullptr : p.Themed("GAME_FLOWER_EYES");
-    const char* bonuses[] = {"GAME_BONUS_COIN", "GAME_BONUS_JEWEL", "GAME_BONUS_KEY", "GAME_BONUS_COLOR_CRACKER",
-                             "GAME_BONUS_LASER_LEFT", "GAME_BONUS_SHUFFLE", "GAME_BONUS_T", "GAME_BONUS_O",
-                             "GAME_BONUS_FORCE_RIGHT"};
+    const char* bonuses[] = {
+        "GAME_BONUS_COIN",       "GAME_BONUS_JEWEL",   "GAME_BONUS_KEY", "GAME_BONUS_COLOR_CRACKER",
+        "GAME_BONUS_LASER_LEFT", "GAME_BONUS_SHUFFLE", "GAME_BONUS_T",   "GAME_BONUS_O",
+        "GAME_BONUS_FORCE_RIGHT"};
     double cx = 400, cy = 286, R = 218, step = 40.0 / R;
     for (int side = -1; side <= 1; side += 2)
         for (int i = 0; i < 14; ++i)
@@ -482,7 +489,8 @@ bool WriteScreenPreview(const std::string& dir, int theme, const std::string& pa
         }
     p.Draw(emitter, ex, ey);
     // The heads-up texts in their places: outline font in a dark shade, then the text.
-    auto hud = [&](const char* font, const std::string& text, double boxX, double boxY, double boxW) {
+    auto hud = [&](const char* font, const std::string& text, double boxX, double boxY, double boxW)
+    {
         std::string base = std::string("fonts/") + font;
         SampleFont outline(dir, base + "_outline.txt"), plain(dir, base + ".txt");
         double x = boxX + (boxW - plain.Width(text)) / 2;

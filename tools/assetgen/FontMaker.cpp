@@ -14,24 +14,29 @@ namespace Rada
 {
 namespace
 {
-enum class Variant { PLAIN, SHADOW, OUTLINE };
+enum class Variant
+{
+    PLAIN,
+    SHADOW,
+    OUTLINE
+};
 
 struct FontStyle
 {
-    const char* id;      // the id without the _SHADOW / _OUTLINE suffix
-    int pointSize;       // the nominal size written to the description
-    int pixelSize;       // the rendered em size
+    const char* id; // the id without the _SHADOW / _OUTLINE suffix
+    int pointSize;  // the nominal size written to the description
+    int pixelSize;  // the rendered em size
     bool bold;
 };
 
 // The look of each font: Quicksand, a rounded friendly face; the edit field
 // uses the medium weight, which reads better while typing.
 const FontStyle STYLES[] = {
-    {"FONT_DEFAULT9", 9, 13, true},        {"FONT_DEFAULT12", 12, 17, true},
-    {"FONT_DEFAULT16", 16, 23, true},      {"FONT_DEFAULT18", 18, 27, true},
-    {"FONT_BUTTON", 12, 18, true},         {"FONT_DIALOG_TEXT", 12, 17, true},
-    {"FONT_DIALOG_HEADER", 18, 26, true},  {"FONT_NAMES", 12, 18, true},
-    {"FONT_EDIT", 12, 17, false},          {"FONT_FLYING_SCORE", 16, 22, true},
+    {"FONT_DEFAULT9", 9, 13, true},       {"FONT_DEFAULT12", 12, 17, true},
+    {"FONT_DEFAULT16", 16, 23, true},     {"FONT_DEFAULT18", 18, 27, true},
+    {"FONT_BUTTON", 12, 18, true},        {"FONT_DIALOG_TEXT", 12, 17, true},
+    {"FONT_DIALOG_HEADER", 18, 26, true}, {"FONT_NAMES", 12, 18, true},
+    {"FONT_EDIT", 12, 17, false},         {"FONT_FLYING_SCORE", 16, 22, true},
 };
 
 // Unicode of each Windows-1252 byte from 0x80 to 0x9F (0 where undefined).
@@ -63,8 +68,8 @@ struct Glyph
 {
     unsigned char code;
     int advance;
-    int left, top;        // bitmap placement relative to pen and baseline
-    int width, height;    // bitmap size
+    int left, top;     // bitmap placement relative to pen and baseline
+    int width, height; // bitmap size
     std::vector<uint8_t> alpha;
     int sheetX = 0, sheetY = 0, cellW = 0, cellH = 0;
 };
@@ -96,8 +101,8 @@ void Dilate(std::vector<float>& a, int w, int h, int radius)
 struct FontMaker::Impl
 {
     FT_Library library = nullptr;
-    FT_Face face[2] = {nullptr, nullptr};     // medium, bold
-    FT_Face fallback = nullptr;               // for characters Quicksand lacks
+    FT_Face face[2] = {nullptr, nullptr}; // medium, bold
+    FT_Face fallback = nullptr;           // for characters Quicksand lacks
 };
 
 FontMaker::FontMaker() : mImpl(new Impl)
@@ -151,7 +156,7 @@ bool FontMaker::Make(const ResourceEntry& e, const std::string& outDir, std::str
     int lineGap = int(face->size->metrics.height >> 6) - ascent - descent;
 
     // Margin around each glyph: room for the blur or the outline.
-    int pad = variant == Variant::PLAIN    ? 1
+    int pad = variant == Variant::PLAIN     ? 1
               : variant == Variant::OUTLINE ? std::max(2, style->pixelSize / 10)
                                             : std::max(2, style->pixelSize / 7);
     int shift = variant == Variant::SHADOW ? std::max(1, style->pixelSize / 12) : 0;
@@ -177,7 +182,8 @@ bool FontMaker::Make(const ResourceEntry& e, const std::string& outDir, std::str
         g.height = int(slot->bitmap.rows);
         g.alpha.resize(size_t(g.width) * g.height);
         for (int y = 0; y < g.height; ++y)
-            std::memcpy(&g.alpha[size_t(y) * g.width], slot->bitmap.buffer + y * slot->bitmap.pitch, size_t(g.width));
+            std::memcpy(&g.alpha[size_t(y) * g.width], slot->bitmap.buffer + y * slot->bitmap.pitch,
+                        size_t(g.width));
         glyphs.push_back(std::move(g));
     }
 
@@ -215,7 +221,8 @@ bool FontMaker::Make(const ResourceEntry& e, const std::string& outDir, std::str
         std::vector<float> a(size_t(g.cellW) * g.cellH, 0.0f);
         for (int gy = 0; gy < g.height; ++gy)
             for (int gx = 0; gx < g.width; ++gx)
-                a[size_t(gy + baselineRow - g.top) * g.cellW + gx + pad] = g.alpha[size_t(gy) * g.width + gx] / 255.0f;
+                a[size_t(gy + baselineRow - g.top) * g.cellW + gx + pad] =
+                    g.alpha[size_t(gy) * g.width + gx] / 255.0f;
         if (variant == Variant::OUTLINE)
             Dilate(a, g.cellW, g.cellH, pad);
         for (int cy = 0; cy < g.cellH; ++cy)
@@ -228,7 +235,9 @@ bool FontMaker::Make(const ResourceEntry& e, const std::string& outDir, std::str
                 // grey at the bottom, so coloured text keeps some depth.
                 float shade = 1.0f;
                 if (variant == Variant::PLAIN)
-                    shade = 1.0f - 0.14f * std::clamp(float(cy - baselineRow + capTop) / float(std::max(1, capTop)), 0.0f, 1.0f);
+                    shade = 1.0f -
+                            0.14f * std::clamp(float(cy - baselineRow + capTop) / float(std::max(1, capTop)),
+                                               0.0f, 1.0f);
                 uint32_t A = uint32_t(std::lround(alpha * 255));
                 uint32_t C = uint32_t(std::lround(alpha * shade * 255));
                 px[size_t(g.sheetY + cy) * stride + g.sheetX + cx] = (A << 24) | (C << 16) | (C << 8) | C;
@@ -267,8 +276,8 @@ bool FontMaker::Make(const ResourceEntry& e, const std::string& outDir, std::str
                 if (a.code < 'A' || b.code < 'A' || a.code > 'z' || b.code > 'z')
                     continue;
                 FT_Vector k;
-                FT_Get_Kerning(face, FT_Get_Char_Index(face, a.code), FT_Get_Char_Index(face, b.code), FT_KERNING_DEFAULT,
-                               &k);
+                FT_Get_Kerning(face, FT_Get_Char_Index(face, a.code), FT_Get_Char_Index(face, b.code),
+                               FT_KERNING_DEFAULT, &k);
                 int amount = int(std::lround(k.x / 64.0));
                 if (amount == 0 || a.code == '\'' || b.code == '\'' || a.code == '\\' || b.code == '\\')
                     continue;
@@ -278,7 +287,9 @@ bool FontMaker::Make(const ResourceEntry& e, const std::string& outDir, std::str
             }
 
     std::ofstream out(txtPath, std::ios::binary);
-    const char* kind = variant == Variant::SHADOW ? "soft shadow" : variant == Variant::OUTLINE ? "outline" : "plain";
+    const char* kind = variant == Variant::SHADOW    ? "soft shadow"
+                       : variant == Variant::OUTLINE ? "outline"
+                                                     : "plain";
     out << "# " << e.id << ": Quicksand " << (style->bold ? "Bold" : "Medium") << " at " << style->pixelSize
         << " pixels, " << kind << ", Windows-1252\n"
         << "# Made by the asset generator; glyphs are white and take the text colour.\n\n"

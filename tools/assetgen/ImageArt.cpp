@@ -7,7 +7,8 @@ namespace
 {
 const Art::PainterTable& Painters()
 {
-    static const Art::PainterTable painters = [] {
+    static const Art::PainterTable painters = []
+    {
         Art::PainterTable m;
         Art::AddDialogPainters(m);
         Art::AddMenuPainters(m);

@@ -156,8 +156,8 @@ struct Partial
     double ratio, amp, ring; // ring: seconds to fall 60 dB at middle pitch
 };
 
-void Bars(const Strike& theStrike, const std::vector<Partial>& thePartials, double theMalletNoise, double theTremolo,
-          std::vector<float>& theOut)
+void Bars(const Strike& theStrike, const std::vector<Partial>& thePartials, double theMalletNoise,
+          double theTremolo, std::vector<float>& theOut)
 {
     const double freq = theStrike.freq;
     // Higher bars ring shorter.
@@ -240,8 +240,8 @@ void Flute(const Strike& theStrike, std::vector<float>& theOut)
         breath.Step(white);
         chiff.Step(white);
         const double puff = std::exp(-t * 40);
-        theOut[size_t(n)] =
-            float(envelope * (0.8 * tone + 0.5 * breath.Band) + 0.6 * puff * chiff.Band * std::min(1.0, t / 0.004));
+        theOut[size_t(n)] = float(envelope * (0.8 * tone + 0.5 * breath.Band) +
+                                  0.6 * puff * chiff.Band * std::min(1.0, t / 0.004));
     }
     for (float& v : theOut)
         v *= float(theStrike.velocity * 0.8);
@@ -309,8 +309,8 @@ void Kick(const Strike& theStrike, std::vector<float>& theOut)
 }
 
 // Noise through one filter with an attack and an exponential fall.
-void NoiseHit(const Strike& theStrike, double theCutoff, double theQ, int theMode, double theAttack, double theFall,
-              std::vector<float>& theOut)
+void NoiseHit(const Strike& theStrike, double theCutoff, double theQ, int theMode, double theAttack,
+              double theFall, std::vector<float>& theOut)
 {
     const int total = Samples(theAttack + theFall * 1.6);
     theOut.assign(size_t(total), 0.0f);
@@ -340,7 +340,8 @@ void Rim(const Strike& theStrike, std::vector<float>& theOut)
     for (size_t n = 0; n < theOut.size(); ++n)
     {
         phase += TAU * 1150 / SR;
-        theOut[n] = float(theOut[n] * 1.6 + 0.35 * theStrike.velocity * std::sin(phase) * std::exp(-double(n) / (SR * 0.018)));
+        theOut[n] = float(theOut[n] * 1.6 +
+                          0.35 * theStrike.velocity * std::sin(phase) * std::exp(-double(n) / (SR * 0.018)));
     }
 }
 
@@ -408,8 +409,12 @@ void Instrument::RenderRaw(Voice voice, const Strike& strike, std::vector<float>
 {
     switch (voice)
     {
-    case Voice::HARP: Pluck(strike, {2.6, 12.0, 0.13, 0.12}, out); return;
-    case Voice::GUITAR: Pluck(strike, {1.4, 5.0, 0.2, 0.08}, out); return;
+    case Voice::HARP:
+        Pluck(strike, {2.6, 12.0, 0.13, 0.12}, out);
+        return;
+    case Voice::GUITAR:
+        Pluck(strike, {1.4, 5.0, 0.2, 0.08}, out);
+        return;
     case Voice::BASS:
     {
         Pluck(strike, {2.2, 3.5, 0.25, 0.07}, out);
@@ -427,23 +432,45 @@ void Instrument::RenderRaw(Voice voice, const Strike& strike, std::vector<float>
         Edges(out, 0.001, 0.01);
         return;
     }
-    case Voice::MARIMBA: Bars(strike, {{1, 1, 1.1}, {3.93, 0.35, 0.22}, {9.2, 0.12, 0.07}}, 0.25, 0, out); return;
-    case Voice::VIBES: Bars(strike, {{1, 1, 3.2}, {4.0, 0.22, 0.9}, {10.0, 0.05, 0.25}}, 0.08, 0.22, out); return;
+    case Voice::MARIMBA:
+        Bars(strike, {{1, 1, 1.1}, {3.93, 0.35, 0.22}, {9.2, 0.12, 0.07}}, 0.25, 0, out);
+        return;
+    case Voice::VIBES:
+        Bars(strike, {{1, 1, 3.2}, {4.0, 0.22, 0.9}, {10.0, 0.05, 0.25}}, 0.08, 0.22, out);
+        return;
     case Voice::GLOCKENSPIEL:
         Bars(strike, {{1, 1, 2.0}, {2.756, 0.45, 0.8}, {5.404, 0.22, 0.3}, {8.933, 0.1, 0.12}}, 0.15, 0, out);
         return;
-    case Voice::CELESTA: Bars(strike, {{1, 1, 1.5}, {2.0, 0.12, 0.6}, {4.0, 0.2, 0.25}}, 0.05, 0, out); return;
+    case Voice::CELESTA:
+        Bars(strike, {{1, 1, 1.5}, {2.0, 0.12, 0.6}, {4.0, 0.2, 0.25}}, 0.05, 0, out);
+        return;
     case Voice::TRIANGLE:
         Bars(strike, {{1, 0.6, 1.6}, {2.76, 0.5, 1.3}, {5.4, 0.45, 1.0}, {8.9, 0.3, 0.7}}, 0.3, 0, out);
         return;
-    case Voice::FLUTE: Flute(strike, out); return;
-    case Voice::PAD: Pad(strike, out); return;
-    case Voice::KICK: Kick(strike, out); return;
-    case Voice::RIM: Rim(strike, out); return;
-    case Voice::CLAP: Clap(strike, out); return;
-    case Voice::SHAKER: NoiseHit(strike, 7500, 0.9, 1, 0.018, 0.075, out); return;
-    case Voice::HAT: NoiseHit(strike, 8000, 0.7, 2, 0.0005, 0.035, out); return;
-    case Voice::TAMBOURINE: Jingles(strike, out); return;
+    case Voice::FLUTE:
+        Flute(strike, out);
+        return;
+    case Voice::PAD:
+        Pad(strike, out);
+        return;
+    case Voice::KICK:
+        Kick(strike, out);
+        return;
+    case Voice::RIM:
+        Rim(strike, out);
+        return;
+    case Voice::CLAP:
+        Clap(strike, out);
+        return;
+    case Voice::SHAKER:
+        NoiseHit(strike, 7500, 0.9, 1, 0.018, 0.075, out);
+        return;
+    case Voice::HAT:
+        NoiseHit(strike, 8000, 0.7, 2, 0.0005, 0.035, out);
+        return;
+    case Voice::TAMBOURINE:
+        Jingles(strike, out);
+        return;
     }
 }
 } // namespace Rada

@@ -14,15 +14,15 @@ namespace Rada
 {
 enum class Voice
 {
-    HARP,        // plucked string, bright attack, long ring
-    GUITAR,      // plucked string, rounder and shorter
-    BASS,        // plucked bass with a sine under it
+    HARP,   // plucked string, bright attack, long ring
+    GUITAR, // plucked string, rounder and shorter
+    BASS,   // plucked bass with a sine under it
     MARIMBA,
-    VIBES,       // vibraphone with a slow tremolo
+    VIBES, // vibraphone with a slow tremolo
     GLOCKENSPIEL,
     CELESTA,
     FLUTE,
-    PAD,         // one detuned, filtered saw; a chord is several
+    PAD, // one detuned, filtered saw; a chord is several
     KICK,
     RIM,
     CLAP,

@@ -10,7 +10,8 @@ std::string ManifestText()
 {
     std::ostringstream out;
     out << "<?xml version=\"1.0\"?>\n"
-        << "<!-- Made by the asset generator from tools/ResourceTable.def; paths are below the properties folder. -->\n"
+        << "<!-- Made by the asset generator from tools/ResourceTable.def; paths are below the properties "
+           "folder. -->\n"
         << "<ResourceManifest>\n";
 
     for (const std::string g : ResourceGroups())

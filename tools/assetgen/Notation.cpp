@@ -74,7 +74,8 @@ ChordSpan Chord(const std::string& theToken)
     }
     const int root = MAJOR[degree - 1] + shift;
     std::vector<int> shape = {0, minor ? 3 : 4, 7};
-    auto take = [&](const char* theWord) {
+    auto take = [&](const char* theWord)
+    {
         const size_t length = std::string(theWord).size();
         if (suffix.compare(0, length, theWord) != 0)
             return false;
@@ -159,7 +160,8 @@ std::vector<ChordSpan> Notation::Chords(const std::string& text)
     return chords;
 }
 
-std::vector<Tone> Notation::Steps(const std::string& text, const std::function<void(const std::string&, Tone&)>& note)
+std::vector<Tone> Notation::Steps(const std::string& text,
+                                  const std::function<void(const std::string&, Tone&)>& note)
 {
     std::vector<Tone> tones;
     bool holding = false;
@@ -191,30 +193,34 @@ std::vector<Tone> Notation::Steps(const std::string& text, const std::function<v
 
 std::vector<Tone> Notation::Melody(const std::string& text)
 {
-    return Steps(text, [](const std::string& token, Tone& tone) {
-        size_t at = 0;
-        const int shift = Accidental(token, at);
-        if (at >= token.size() || token[at] < '1' || token[at] > '7')
-            Fail("melody note", token);
-        const int degree = token[at] - '0';
-        tone.pitch = MAJOR[degree - 1] + shift + 12 * Octaves(token, at + 1);
-    });
+    return Steps(text,
+                 [](const std::string& token, Tone& tone)
+                 {
+                     size_t at = 0;
+                     const int shift = Accidental(token, at);
+                     if (at >= token.size() || token[at] < '1' || token[at] > '7')
+                         Fail("melody note", token);
+                     const int degree = token[at] - '0';
+                     tone.pitch = MAJOR[degree - 1] + shift + 12 * Octaves(token, at + 1);
+                 });
 }
 
 std::vector<Tone> Notation::Pattern(const std::string& text)
 {
-    return Steps(text, [](const std::string& token, Tone& tone) {
-        if (token == ">")
-        {
-            tone.approach = true;
-            return;
-        }
-        const int number = std::atoi(token.c_str());
-        if (number != 1 && number != 3 && number != 5 && number != 7 && number != 8)
-            Fail("pattern tone", token);
-        size_t at = token.find_first_not_of("0123456789");
-        tone.pitch = number + 12 * (at == std::string::npos ? 0 : Octaves(token, at));
-    });
+    return Steps(text,
+                 [](const std::string& token, Tone& tone)
+                 {
+                     if (token == ">")
+                     {
+                         tone.approach = true;
+                         return;
+                     }
+                     const int number = std::atoi(token.c_str());
+                     if (number != 1 && number != 3 && number != 5 && number != 7 && number != 8)
+                         Fail("pattern tone", token);
+                     size_t at = token.find_first_not_of("0123456789");
+                     tone.pitch = number + 12 * (at == std::string::npos ? 0 : Octaves(token, at));
+                 });
 }
 
 std::vector<Beat> Notation::Rhythm(const std::string& text)
@@ -234,7 +240,9 @@ std::vector<Beat> Notation::Rhythm(const std::string& text)
                 continue;
             if (c != 'X' && c != 'x' && c != 'o')
                 Fail("rhythm step", steps);
-            beats.push_back({double(bar) + double(i) / double(steps.size()), c == 'X' ? 1.0 : c == 'x' ? 0.72 : 0.42});
+            beats.push_back({double(bar) + double(i) / double(steps.size()), c == 'X'   ? 1.0
+                                                                             : c == 'x' ? 0.72
+                                                                                        : 0.42});
         }
     }
     return beats;

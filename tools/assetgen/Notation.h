@@ -32,7 +32,7 @@ struct Tone
 {
     double start = 0, length = 0; // bars
     int pitch = 0;
-    bool approach = false;        // pattern '>': a step into the next chord
+    bool approach = false; // pattern '>': a step into the next chord
 };
 
 struct Beat

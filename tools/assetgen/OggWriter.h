@@ -10,5 +10,6 @@ namespace Rada
 {
 // theQuality is the encoder's VBR quality (-0.1 ... 1.0). Returns false when
 // the encoder or the file fails.
-bool WriteOggVorbis(const Synth& theSound, const std::string& thePath, float theQuality, const std::string& theTitle);
+bool WriteOggVorbis(const Synth& theSound, const std::string& thePath, float theQuality,
+                    const std::string& theTitle);
 } // namespace Rada

@@ -13,8 +13,8 @@ struct Palette
 {
     Rgb skyTop, skyBottom;
     Rgb hillFar, hillNear, ground;
-    Rgb accent, accentDark;  // buttons, slider knobs, emitter
-    Rgb leaf, leafDark;      // dialog border leaves
+    Rgb accent, accentDark; // buttons, slider knobs, emitter
+    Rgb leaf, leafDark;     // dialog border leaves
     Rgb sunInner, sunOuter, sunRim, beam;
     Rgb cloud, cloudShade;
     Rgb glitter;

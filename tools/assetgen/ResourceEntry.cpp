@@ -5,7 +5,7 @@ namespace Rada
 {
 namespace
 {
-#define RESOURCE(NUMBER, ID, GROUP, KIND, FILE, WIDTH, HEIGHT, ROWS, COLS, ANIM, FRAMEDELAY)                      \
+#define RESOURCE(NUMBER, ID, GROUP, KIND, FILE, WIDTH, HEIGHT, ROWS, COLS, ANIM, FRAMEDELAY)                 \
     {NUMBER, #ID, GROUP, ResourceKind::KIND, FILE, WIDTH, HEIGHT, ROWS, COLS, ResourceAnim::ANIM, FRAMEDELAY},
 const ResourceEntry gTable[] = {
 #include "../ResourceTable.def"
@@ -19,10 +19,11 @@ const ResourceBinding gAlsoBinds[] = {
 
 std::span<const char* const> ResourceGroups()
 {
-    static const char* const groups[] = {"Init",           "TitleScreen",      "MenuScreen",       "GameScreen",
-                                         "HelpScreen",     "SummerMenuScreen", "SummerGameScreen", "Dialogs",
-                                         "SummerDialogs",  "WinterMenuScreen", "WinterGameScreen", "WinterDialogs",
-                                         "BonusDialogs",   "BonusGameScreen"};
+    static const char* const groups[] = {
+        "Init",          "TitleScreen",      "MenuScreen",       "GameScreen",
+        "HelpScreen",    "SummerMenuScreen", "SummerGameScreen", "Dialogs",
+        "SummerDialogs", "WinterMenuScreen", "WinterGameScreen", "WinterDialogs",
+        "BonusDialogs",  "BonusGameScreen"};
     return groups;
 }
 
@@ -76,10 +77,14 @@ const char* AnimName(ResourceAnim theAnim)
 {
     switch (theAnim)
     {
-    case ResourceAnim::ONCE: return "once";
-    case ResourceAnim::LOOP: return "loop";
-    case ResourceAnim::PINGPONG: return "pingpong";
-    case ResourceAnim::NONE: break;
+    case ResourceAnim::ONCE:
+        return "once";
+    case ResourceAnim::LOOP:
+        return "loop";
+    case ResourceAnim::PINGPONG:
+        return "pingpong";
+    case ResourceAnim::NONE:
+        break;
     }
     return "none";
 }
@@ -88,10 +93,14 @@ const char* ThemeName(Theme theTheme)
 {
     switch (theTheme)
     {
-    case Theme::SUMMER: return "summer";
-    case Theme::WINTER: return "winter";
-    case Theme::BONUS: return "bonus";
-    case Theme::NONE: break;
+    case Theme::SUMMER:
+        return "summer";
+    case Theme::WINTER:
+        return "winter";
+    case Theme::BONUS:
+        return "bonus";
+    case Theme::NONE:
+        break;
     }
     return "shared";
 }

@@ -9,11 +9,28 @@
 
 namespace Rada
 {
-enum class ResourceKind { IMAGE, SOUND, FONT };
-enum class ResourceAnim { NONE, ONCE, LOOP, PINGPONG };
+enum class ResourceKind
+{
+    IMAGE,
+    SOUND,
+    FONT
+};
+enum class ResourceAnim
+{
+    NONE,
+    ONCE,
+    LOOP,
+    PINGPONG
+};
 
 // The three looks of the game; themed ids carry SUMMER_, WINTER_ or BONUS_.
-enum class Theme { SUMMER, WINTER, BONUS, NONE };
+enum class Theme
+{
+    SUMMER,
+    WINTER,
+    BONUS,
+    NONE
+};
 
 struct ResourceEntry
 {

@@ -9,8 +9,8 @@ namespace
 // Lengths in samples at 44.1 kHz, mutually prime so their echoes do not line up.
 constexpr std::array<int, 6> COMBS = {1116, 1188, 1277, 1356, 1422, 1491};
 constexpr std::array<int, 3> ALLPASSES = {556, 441, 341};
-constexpr int SPREAD = 23;      // extra samples on the right side
-constexpr int PRE_DELAY = 660;  // 15 ms
+constexpr int SPREAD = 23;     // extra samples on the right side
+constexpr int PRE_DELAY = 660; // 15 ms
 constexpr float INPUT_GAIN = 0.12f;
 
 class Comb

@@ -24,9 +24,12 @@ const Plan& PlanOf(Song song)
 {
     switch (song)
     {
-    case Song::MENU: return MENU_PLAN;
-    case Song::GAME: return GAME_PLAN;
-    case Song::BONUS: break;
+    case Song::MENU:
+        return MENU_PLAN;
+    case Song::GAME:
+        return GAME_PLAN;
+    case Song::BONUS:
+        break;
     }
     return BONUS_PLAN;
 }
@@ -37,7 +40,10 @@ long BarFrames(const Plan& plan)
 }
 
 using Chords = std::vector<ChordSpan>;
-Chords C(const char* text) { return Notation::Chords(text); }
+Chords C(const char* text)
+{
+    return Notation::Chords(text);
+}
 
 // The call every introduction opens with: sol, do, mi, re.
 const char* const CALL_12 = "5 - - 1' - - 3' - - 2' - - | 1' - - - - - . . . . . .";
@@ -81,8 +87,10 @@ void PlayBed(Arranger& a, double at, int bars, const Chords& chords, const Bed& 
 using Section = std::function<void(double at)>;
 // A theme: where it starts, its chords and melody, how full (or whether it
 // has a counter-line), and its seed.
-using ThemeA = std::function<void(double at, const char* chords, const char* melody, int fullness, uint32_t seed)>;
-using ThemeB = std::function<void(double at, const char* chords, const char* melody, bool counter, uint32_t seed)>;
+using ThemeA =
+    std::function<void(double at, const char* chords, const char* melody, int fullness, uint32_t seed)>;
+using ThemeB =
+    std::function<void(double at, const char* chords, const char* melody, bool counter, uint32_t seed)>;
 
 // The opening every song shares: a three-bar introduction, the one-bar turn
 // into the loop, the first theme twice (the second time fuller), and the
@@ -120,9 +128,10 @@ const LeadSheet SHEET{
           "5 - - 1' - 2' 1' - - - - - | 7 - - 2' - 5' 4' - - 2' - -",
 };
 const char* const BRIDGE_CHORDS = "vi | iii | IV | I | ii7 | iii | IV | Vsus V";
-const char* const BRIDGE = "3' - - - - - 1' - - - - - | 7 - - - - - 5 - - - - - | 6 - - 1' - - 4' - - - - - | "
-                           "3' - - - - - - - - . . . | 2' - - - - - 1' - - 6 - - | 7 - - - - - 5 - - 3 - - | "
-                           "4 - - 6 - 1' 4' - - 3' - 2' | 1' - - - - - 7 - - 2' - -";
+const char* const BRIDGE =
+    "3' - - - - - 1' - - - - - | 7 - - - - - 5 - - - - - | 6 - - 1' - - 4' - - - - - | "
+    "3' - - - - - - - - . . . | 2' - - - - - 1' - - 6 - - | 7 - - - - - 5 - - 3 - - | "
+    "4 - - 6 - 1' 4' - - 3' - 2' | 1' - - - - - 7 - - 2' - -";
 
 const char* const FLOW = "1 5 8 3' 8 5 1 5 8 3' 8 5";
 const char* const FLOW_B = "1 . 5 8 . 3' 5' . 3' 8 . 5";
@@ -150,7 +159,8 @@ void Render(Synth& s)
     const Part tambourine{Voice::TAMBOURINE, 0.3, -0.6, 0.2};
     const Part glockSoft{Voice::GLOCKENSPIEL, 0.1, -0.3, 0.45};
 
-    auto intro = [&](double at) {
+    auto intro = [&](double at)
+    {
         a.Pad(at, C("IV | I/3 | ii7"), pad, 57, 111);
         a.Arpeggio(at, 1, C("IV"), SPARSE, harp, 53, 112, 4.0);
         a.Arpeggio(at + 1, 2, C("I/3 | ii7"), FLOW, harp, 53, 113, 3.0);
@@ -159,7 +169,8 @@ void Render(Synth& s)
         a.Sparkle(at + 2.25, glock, 65 + 24, 8, 1.0 / 24, true, 116);
     };
     // The turn: a suspended dominant that settles and leads into the first theme.
-    auto turn = [&](double at) {
+    auto turn = [&](double at)
+    {
         const Chords chords = C("Vsus V");
         PlayBed(a, at, 1, chords, {pad, FLOW, harp, 53, 3.0, "1 - - - - - 5 - - 8 - -", bass, 41}, 100);
         a.Melody(at, ". . . . . . . . . 2 3 4", flute, 0, 104);
@@ -167,7 +178,8 @@ void Render(Synth& s)
         a.Sparkle(at + 0.5, glock, 65 + 24, 6, 1.0 / 12, true, 106);
     };
     // The first theme: flute over harp; fuller each time it comes back.
-    auto themeA = [&](double at, const char* chordText, const char* melody, int fullness, uint32_t seed) {
+    auto themeA = [&](double at, const char* chordText, const char* melody, int fullness, uint32_t seed)
+    {
         const Chords chords = C(chordText);
         PlayBed(a, at, 8, chords, {pad, FLOW, harp, 53, 3.0, CALM_BASS, bass, 41}, seed);
         const std::vector<Tone> tune = a.Melody(at, melody, flute, 0, seed + 4);
@@ -186,7 +198,8 @@ void Render(Synth& s)
         }
     };
     // The second theme: the vibraphone sings, the harp breaks its chords, the bass walks.
-    auto themeB = [&](double at, const char* chordText, const char* melody, bool counter, uint32_t seed) {
+    auto themeB = [&](double at, const char* chordText, const char* melody, bool counter, uint32_t seed)
+    {
         const Chords chords = C(chordText);
         PlayBed(a, at, 8, chords, {pad, FLOW_B, harpHigh, 53, 2.0, WALK_BASS, bass, 41}, seed);
         const std::vector<Tone> tune = a.Melody(at, melody, vibes, 0, seed + 4, 0.95);
@@ -198,7 +211,8 @@ void Render(Synth& s)
             a.Counter(at, chords, tune, fluteCounter, 55, 70, 1.0, seed + 8);
     };
     // The bridge: no drums at first, the celesta high over slow harp chords.
-    auto bridge = [&](double at, uint32_t seed) {
+    auto bridge = [&](double at, uint32_t seed)
+    {
         const Chords chords = C(BRIDGE_CHORDS);
         PlayBed(a, at, 8, chords, {pad, SPARSE, harp, 53, 4.0, "1 - - - - - - - - - - -", bass, 41}, seed);
         const std::vector<Tone> tune = a.Melody(at, BRIDGE, celesta, 1, seed + 4);
@@ -263,7 +277,8 @@ void Render(Synth& s)
     const Part shaker{Voice::SHAKER, 0.48, 0.65, 0.15};
     const Part tambourine{Voice::TAMBOURINE, 0.56, -0.65, 0.2};
 
-    auto intro = [&](double at) {
+    auto intro = [&](double at)
+    {
         const Chords chords = C("IV | I | ii7");
         a.Pad(at, chords, pad, 57, 111);
         a.Arpeggio(at, 3, chords, PICK, guitar, 50, 112, 1.5);
@@ -271,9 +286,11 @@ void Render(Synth& s)
         a.Bass(at + 2, 1, C("ii7"), "1 - - - - - - - 5 - - - - - - -", bass, 38, 114);
         a.Drum(at + 2, 1, SHAKE, shaker, 115);
     };
-    auto turn = [&](double at) {
+    auto turn = [&](double at)
+    {
         const Chords chords = C("Vsus V");
-        PlayBed(a, at, 1, chords, {pad, PICK, guitar, 50, 1.5, "1 . . 1 . . 5 . 8 . . 5 . . 8 .", bass, 38}, 100);
+        PlayBed(a, at, 1, chords, {pad, PICK, guitar, 50, 1.5, "1 . . 1 . . 5 . 8 . . 5 . . 8 .", bass, 38},
+                100);
         a.Melody(at, ". . . . . 5 6 7", marimba, 0, 104);
         a.Drum(at, 1, SHAKE16, shaker, 105);
         a.Drum(at, 1, "X . . . . . . . X . . . X . X .", kick, 106);
@@ -281,7 +298,8 @@ void Render(Synth& s)
         a.Sparkle(at + 0.5, glock, 62 + 26, 8, 1.0 / 16, true, 108);
     };
     // The first theme: marimba with a glockenspiel shadow over guitar and bass.
-    auto themeA = [&](double at, const char* chordText, const char* melody, int fullness, uint32_t seed) {
+    auto themeA = [&](double at, const char* chordText, const char* melody, int fullness, uint32_t seed)
+    {
         const Chords chords = C(chordText);
         PlayBed(a, at, 8, chords, {pad, PICK, guitar, 50, 1.5, BOUNCE, bass, 38}, seed);
         const std::vector<Tone> tune = a.Melody(at, melody, marimba, 0, seed + 4);
@@ -295,9 +313,11 @@ void Render(Synth& s)
             a.Drum(at, 8, TAMBOURINE, tambourine, seed + 10);
     };
     // The second theme: the flute takes over, syncopated, with a marimba answer.
-    auto themeB = [&](double at, const char* chordText, const char* melody, bool counter, uint32_t seed) {
+    auto themeB = [&](double at, const char* chordText, const char* melody, bool counter, uint32_t seed)
+    {
         const Chords chords = C(chordText);
-        PlayBed(a, at, 8, chords, {pad, PICK_B, harp, 50, 2.0, "1 . . 1 . . 1 . 5 . . 5 . . 8 .", bass, 38}, seed);
+        PlayBed(a, at, 8, chords, {pad, PICK_B, harp, 50, 2.0, "1 . . 1 . . 1 . 5 . . 5 . . 8 .", bass, 38},
+                seed);
         const std::vector<Tone> tune = a.Melody(at, melody, flute, 1, seed + 4);
         a.Drum(at, 8, "X . . . . . . x X . . . . . . .", kick, seed + 5);
         a.Drum(at, 8, BACKBEAT, rim, seed + 6);
@@ -306,22 +326,25 @@ void Render(Synth& s)
             a.Counter(at, chords, tune, marimbaCounter, 55, 72, 0.25, seed + 8);
     };
     // The breakdown: drums out, the glockenspiel plays the call over the pad.
-    auto breakdown = [&](double at, uint32_t seed) {
+    auto breakdown = [&](double at, uint32_t seed)
+    {
         const Chords chords = C(BREAK_CHORDS);
         PlayBed(a, at, 8, chords,
-                {pad, "1 . 5 . 8 . 3' . 5' . 3' . 8 . 5 .", marimbaCounter, 50, 2.0, "1 - - - - - - - - - - - 5 - - -",
-                 bass, 38},
+                {pad, "1 . 5 . 8 . 3' . 5' . 3' . 8 . 5 .", marimbaCounter, 50, 2.0,
+                 "1 - - - - - - - - - - - 5 - - -", bass, 38},
                 seed);
         a.Melody(at, BREAK, glock, 1, seed + 4);
         a.Drum(at + 4, 4, SHAKE, shaker, seed + 5);
     };
     // The build: the drums come back bar by bar and a sparkle runs up into the return.
-    auto build = [&](double at, uint32_t seed) {
+    auto build = [&](double at, uint32_t seed)
+    {
         const Chords chords = C("ii | iii | IV | V");
         PlayBed(a, at, 4, chords, {pad, PICK, guitar, 50, 1.5, BOUNCE, bass, 38}, seed);
         a.Drum(at, 4, "X . . . X . . . X . . . X . . . ", kick, seed + 4);
-        a.Drum(at, 4, "o . . . o . . . o . . . o . . . | o . o . o . o . o . o . o . o . | "
-                      "x . x . x . x . x x x x x x x x | x x x x x x x x X X X X X X X X",
+        a.Drum(at, 4,
+               "o . . . o . . . o . . . o . . . | o . o . o . o . o . o . o . o . | "
+               "x . x . x . x . x x x x x x x x | x x x x x x x x X X X X X X X X",
                rim, seed + 5);
         a.Drum(at, 4, SHAKE16, shaker, seed + 6);
         a.Sparkle(at + 3, glock, 62 + 14, 12, 1.0 / 16, false, seed + 7);
@@ -386,7 +409,8 @@ void Render(Synth& s)
     const Part shaker{Voice::SHAKER, 0.44, -0.65, 0.15};
     const Part triangle{Voice::TRIANGLE, 0.18, 0.6, 0.45};
 
-    auto intro = [&](double at) {
+    auto intro = [&](double at)
+    {
         const Chords chords = C("IV | I | ii");
         a.Pad(at, chords, pad, 57, 111);
         a.Arpeggio(at, 3, chords, RIPPLE, harp, 57, 112, 2.0);
@@ -395,9 +419,11 @@ void Render(Synth& s)
         a.Bass(at + 2, 1, C("ii"), "1 - - - - - - - 5 - - - - - - -", bass, 45, 115);
         a.Drum(at + 2, 1, HATS, hat, 116);
     };
-    auto turn = [&](double at) {
+    auto turn = [&](double at)
+    {
         const Chords chords = C("Vsus V");
-        PlayBed(a, at, 1, chords, {pad, RIPPLE, harp, 57, 2.0, "1 . 1 . 8 . 1 . 1 . 1 . 5 . 8 .", bass, 45}, 100);
+        PlayBed(a, at, 1, chords, {pad, RIPPLE, harp, 57, 2.0, "1 . 1 . 8 . 1 . 1 . 1 . 5 . 8 .", bass, 45},
+                100);
         a.Melody(at, ". . . . . 2 3 4", flute, 1, 104);
         a.Drum(at, 1, JINGLE, tambourine, 105);
         a.Drum(at, 1, "X . . . X . . . X . . . X . X .", kick, 106);
@@ -405,7 +431,8 @@ void Render(Synth& s)
         a.Sparkle(at + 0.5, glock, 57 + 36, 8, 1.0 / 16, true, 108);
     };
     // The first theme: glockenspiel and celesta bounce over rippling harp.
-    auto themeA = [&](double at, const char* chordText, const char* melody, int fullness, uint32_t seed) {
+    auto themeA = [&](double at, const char* chordText, const char* melody, int fullness, uint32_t seed)
+    {
         const Chords chords = C(chordText);
         a.Pad(at, chords, pad, 57, seed + 1);
         a.Arpeggio(at, 8, chords, RIPPLE, harp, 57, seed + 2, 2.0);
@@ -424,10 +451,11 @@ void Render(Synth& s)
             a.Drum(at, 8, SHAKE, shaker, seed + 13);
     };
     // The second theme: a singing flute, the marimba answering, lighter drums.
-    auto themeB = [&](double at, const char* chordText, const char* melody, bool counter, uint32_t seed) {
+    auto themeB = [&](double at, const char* chordText, const char* melody, bool counter, uint32_t seed)
+    {
         const Chords chords = C(chordText);
-        PlayBed(a, at, 8, chords, {pad, "1 5 8 5 3' 5 8 5", harp, 57, 2.0, "1 . . 1 . . 5 . 8 . . 5 . . > .", bass, 45},
-                seed);
+        PlayBed(a, at, 8, chords,
+                {pad, "1 5 8 5 3' 5 8 5", harp, 57, 2.0, "1 . . 1 . . 5 . 8 . . 5 . . > .", bass, 45}, seed);
         const std::vector<Tone> tune = a.Melody(at, melody, flute, 1, seed + 4);
         a.Drum(at, 8, "X . . . . . . x X . . . . . . .", kick, seed + 5);
         a.Drum(at, 8, CLAPS, clap, seed + 6);
@@ -438,10 +466,12 @@ void Render(Synth& s)
             a.Melody(at, melody, glock, 2, seed + 10);
     };
     // The bridge: a quiet breakdown with the celesta, then a build back to the top.
-    auto bridge = [&](double at, uint32_t seed) {
+    auto bridge = [&](double at, uint32_t seed)
+    {
         const Chords down = C(BREAK_CHORDS);
         PlayBed(a, at, 8, down,
-                {pad, "1 . 5 . 8 . 3' . 5' . 3' . 8 . 5 .", harp, 57, 3.0, "1 - - - - - - - - - - - 5 - - -", bass, 45},
+                {pad, "1 . 5 . 8 . 3' . 5' . 3' . 8 . 5 .", harp, 57, 3.0, "1 - - - - - - - - - - - 5 - - -",
+                 bass, 45},
                 seed);
         const std::vector<Tone> tune = a.Melody(at, BREAK, celestaDouble, 1, seed + 4);
         a.Counter(at, down, tune, vibesCounter, 57, 74, 1.0, seed + 5);
@@ -455,7 +485,8 @@ void Render(Synth& s)
         a.Drum(up, 8, HATS, hat, seed + 11);
         a.Drum(up + 4, 4, FLOOR, kick, seed + 12);
         a.Drum(up + 4, 4, JINGLE, tambourine, seed + 13);
-        a.Drum(up + 6, 2, "x . x . x . x . x x x x x x x x | x x x x x x x x X X X X X X X X", clap, seed + 14);
+        a.Drum(up + 6, 2, "x . x . x . x . x x x x x x x x | x x x x x x x x X X X X X X X X", clap,
+               seed + 14);
         a.Sparkle(up + 7, glock, 57 + 19, 12, 1.0 / 16, false, seed + 15);
     };
 
@@ -479,9 +510,15 @@ void Songs::Render(Song song, Synth& synth)
 {
     switch (song)
     {
-    case Song::MENU: menu::Render(synth); break;
-    case Song::GAME: game::Render(synth); break;
-    case Song::BONUS: bonus::Render(synth); break;
+    case Song::MENU:
+        menu::Render(synth);
+        break;
+    case Song::GAME:
+        game::Render(synth);
+        break;
+    case Song::BONUS:
+        bonus::Render(synth);
+        break;
     }
     const Plan& plan = PlanOf(song);
     synth.Reverberate(plan.wet);

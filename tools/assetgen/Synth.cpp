@@ -34,19 +34,27 @@ double WaveAt(Wave w, double phase, double t, double freq)
 {
     switch (w)
     {
-    case Wave::SINE: return std::sin(phase);
-    case Wave::TRIANGLE: return 2.0 / M_PI * std::asin(std::sin(phase));
-    case Wave::SOFT_SQUARE: return std::tanh(2.5 * std::sin(phase)) * 0.8;
+    case Wave::SINE:
+        return std::sin(phase);
+    case Wave::TRIANGLE:
+        return 2.0 / M_PI * std::asin(std::sin(phase));
+    case Wave::SOFT_SQUARE:
+        return std::tanh(2.5 * std::sin(phase)) * 0.8;
     case Wave::SAW:
         // A few harmonics only: warm rather than buzzy.
-        return (std::sin(phase) + std::sin(2 * phase) / 2 + std::sin(3 * phase) / 3 + std::sin(4 * phase) / 4) * 0.6;
+        return (std::sin(phase) + std::sin(2 * phase) / 2 + std::sin(3 * phase) / 3 +
+                std::sin(4 * phase) / 4) *
+               0.6;
     case Wave::BELL:
         // FM bell whose brightness fades.
         return std::sin(phase + 1.8 * std::exp(-t * 6) * std::sin(phase * 3.5));
     case Wave::PLUCK:
-        return std::sin(phase + 1.2 * std::exp(-t * 14) * std::sin(phase * 2)) * (0.7 + 0.3 * std::exp(-t * 3));
+        return std::sin(phase + 1.2 * std::exp(-t * 14) * std::sin(phase * 2)) *
+               (0.7 + 0.3 * std::exp(-t * 3));
     case Wave::ORGAN:
-        return (std::sin(phase) + 0.45 * std::sin(2 * phase) + 0.2 * std::sin(3 * phase) + 0.1 * std::sin(4 * phase)) * 0.6;
+        return (std::sin(phase) + 0.45 * std::sin(2 * phase) + 0.2 * std::sin(3 * phase) +
+                0.1 * std::sin(4 * phase)) *
+               0.6;
     }
     (void)freq;
     return 0;
@@ -54,7 +62,8 @@ double WaveAt(Wave w, double phase, double t, double freq)
 } // namespace
 
 Synth::Synth(double seconds)
-    : mFrames(int(std::lround(seconds * SAMPLE_RATE))), mLeft(size_t(mFrames), 0.0f), mRight(size_t(mFrames), 0.0f)
+    : mFrames(int(std::lround(seconds * SAMPLE_RATE))), mLeft(size_t(mFrames), 0.0f),
+      mRight(size_t(mFrames), 0.0f)
 {
 }
 
@@ -128,7 +137,8 @@ double Synth::Peak() const
 void Synth::TrimSilence(double threshold, double keepSeconds)
 {
     int last = mFrames - 1;
-    while (last > 0 && std::abs(mLeft[size_t(last)]) < threshold && std::abs(mRight[size_t(last)]) < threshold)
+    while (last > 0 && std::abs(mLeft[size_t(last)]) < threshold &&
+           std::abs(mRight[size_t(last)]) < threshold)
         --last;
     const int keep = int(std::lround(keepSeconds * SAMPLE_RATE));
     if (last + keep >= mFrames)
@@ -166,8 +176,8 @@ void Synth::Play(const Note& n)
     }
 }
 
-void Synth::Noise(double start, double length, double amp, double cutoff, double cutoffEnd, const Envelope& env,
-                  double pan, uint32_t seed)
+void Synth::Noise(double start, double length, double amp, double cutoff, double cutoffEnd,
+                  const Envelope& env, double pan, uint32_t seed)
 {
     double total = length + env.release;
     long first = std::lround(start * SAMPLE_RATE);

@@ -14,7 +14,16 @@ namespace Rada
 {
 constexpr int SAMPLE_RATE = 44100;
 
-enum class Wave { SINE, TRIANGLE, SOFT_SQUARE, SAW, BELL, PLUCK, ORGAN };
+enum class Wave
+{
+    SINE,
+    TRIANGLE,
+    SOFT_SQUARE,
+    SAW,
+    BELL,
+    PLUCK,
+    ORGAN
+};
 
 struct Envelope
 {
@@ -23,15 +32,15 @@ struct Envelope
 
 struct Note
 {
-    double start = 0;        // seconds
-    double length = 0.2;     // seconds until release starts
-    double freq = 440;       // Hz at the start
-    double freqEnd = 0;      // Hz at the end of the note (0: no glide)
+    double start = 0;    // seconds
+    double length = 0.2; // seconds until release starts
+    double freq = 440;   // Hz at the start
+    double freqEnd = 0;  // Hz at the end of the note (0: no glide)
     double amp = 0.3;
-    double pan = 0;          // -1 left ... 1 right
+    double pan = 0; // -1 left ... 1 right
     Wave wave = Wave::SINE;
     Envelope env;
-    double vibrato = 0;      // depth in semitones
+    double vibrato = 0; // depth in semitones
 };
 
 class Synth
@@ -58,7 +67,8 @@ public:
 
     // Adds a rendered mono voice at theFrame with the gain of each side, and
     // theSend of it to the room that Reverberate() adds.
-    void Mix(long theFrame, const std::vector<float>& theVoice, double theLeft, double theRight, double theSend = 0);
+    void Mix(long theFrame, const std::vector<float>& theVoice, double theLeft, double theRight,
+             double theSend = 0);
     // Passes what was sent through a small stereo room and adds it at theWet.
     void Reverberate(double theWet);
     // Drops everything after theFrames (the tails rendered past a loop's end).

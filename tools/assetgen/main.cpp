@@ -45,9 +45,12 @@ double Cost(const ResourceEntry& e)
 {
     switch (e.kind)
     {
-    case ResourceKind::SOUND: return SoundSeconds(e) * 10;
-    case ResourceKind::FONT: return 50;
-    case ResourceKind::IMAGE: break;
+    case ResourceKind::SOUND:
+        return SoundSeconds(e) * 10;
+    case ResourceKind::FONT:
+        return 50;
+    case ResourceKind::IMAGE:
+        break;
     }
     return double(e.width) * e.height / 1000.0;
 }
@@ -79,7 +82,8 @@ bool MakeEntry(const ResourceEntry& e, const std::string& dir, FontMaker& fonts,
             return false;
         }
         return true;
-    case ResourceKind::FONT: return fonts.Make(e, dir, error);
+    case ResourceKind::FONT:
+        return fonts.Make(e, dir, error);
     }
     return false;
 }
@@ -100,7 +104,8 @@ int Generate(const std::string& dir, int jobs, const std::vector<std::string>& o
     std::atomic<size_t> next{0};
     std::mutex reportLock;
     int failures = 0;
-    auto worker = [&]() {
+    auto worker = [&]()
+    {
         FontMaker fonts;
         for (size_t i = next++; i < work.size(); i = next++)
         {
@@ -161,7 +166,8 @@ int main(int argc, char** argv)
             std::string path = std::string(argv[3]) + "/screen-" + names[theme] + ".png";
             if (!WriteScreenPreview(argv[2], theme, path))
                 return 1;
-            if (theme < 2 && !WriteMenuPreview(argv[2], theme, std::string(argv[3]) + "/menu-" + names[theme] + ".png"))
+            if (theme < 2 &&
+                !WriteMenuPreview(argv[2], theme, std::string(argv[3]) + "/menu-" + names[theme] + ".png"))
                 return 1;
         }
         if (!WriteDialogPreview(argv[2], std::string(argv[3]) + "/dialogs.png"))

@@ -76,7 +76,9 @@ int32_t ModeOf(const std::string& theFile)
     {
         const char* Prefix;
         int32_t Mode;
-    } modes[] = {{"classic", gBoard::GAME_CLASSIC}, {"action", gBoard::GAME_ACTION}, {"puzzle", gBoard::GAME_PUZZLE},
+    } modes[] = {{"classic", gBoard::GAME_CLASSIC},
+                 {"action", gBoard::GAME_ACTION},
+                 {"puzzle", gBoard::GAME_PUZZLE},
                  {"bonus", gBoard::GAME_BONUS}};
     for (const auto& mode : modes)
         if (name.rfind(mode.Prefix, 0) == 0)
@@ -88,9 +90,12 @@ std::unique_ptr<gGame> MakeGame(gHeadlessApp& theApp, int32_t theMode, vpwXMLDoc
 {
     switch (theMode)
     {
-    case gBoard::GAME_PUZZLE: return std::make_unique<gPuzzleGame>(&theApp, &theLevels);
-    case gBoard::GAME_BONUS: return std::make_unique<gBonusGame>(&theApp, &theLevels);
-    default: return std::make_unique<gGame>(&theApp, theMode, &theLevels);
+    case gBoard::GAME_PUZZLE:
+        return std::make_unique<gPuzzleGame>(&theApp, &theLevels);
+    case gBoard::GAME_BONUS:
+        return std::make_unique<gBonusGame>(&theApp, &theLevels);
+    default:
+        return std::make_unique<gGame>(&theApp, theMode, &theLevels);
     }
 }
 
@@ -163,9 +168,12 @@ Run PlayLevel(gHeadlessApp& theApp, vpwXMLDocument& theLevels, const Options& th
             break; // the player sees no way on: counted as lost
     }
     if (theOptions.verbose && run.result == Result::Lost)
-        std::fprintf(stderr, "level %d seed %u lost after %d s, %d flowers gone, completion %.0f%%, stuck %d, row %s\n",
-                     theLevel, theSeed, game->mLevelTime / 100, game->mTotalNumberOfPoofs, game->mLevelCompletion,
-                     game->mStuck, game->mTrains.IsEmpty() ? "-" : gMoveFinder::RowOf(*game->mTrains.First()).Key().c_str());
+        std::fprintf(
+            stderr,
+            "level %d seed %u lost after %d s, %d flowers gone, completion %.0f%%, stuck %d, row %s\n",
+            theLevel, theSeed, game->mLevelTime / 100, game->mTotalNumberOfPoofs, game->mLevelCompletion,
+            game->mStuck,
+            game->mTrains.IsEmpty() ? "-" : gMoveFinder::RowOf(*game->mTrains.First()).Key().c_str());
     run.score = game->mLevelScore;
     game->ClearBoard();
     screen.reset();
@@ -213,7 +221,8 @@ bool ReadOptions(int theCount, char** theArguments, Options& theOptions)
     for (int i = 1; i < theCount; ++i)
     {
         const std::string argument = theArguments[i];
-        auto value = [&](int32_t& theTarget) {
+        auto value = [&](int32_t& theTarget)
+        {
             if (i + 1 < theCount)
                 theTarget = std::atoi(theArguments[++i]);
         };
@@ -246,8 +255,9 @@ int main(int theCount, char** theArguments)
     Options options;
     if (!ReadOptions(theCount, theArguments, options))
     {
-        std::fprintf(stderr, "usage: leveltool LEVELFILE.xml [--runs N] [--think TICKS] [--minutes M] [--seed S]\n"
-                             "                 [--level N] [--properties FOLDER] [--verbose]\n");
+        std::fprintf(stderr,
+                     "usage: leveltool LEVELFILE.xml [--runs N] [--think TICKS] [--minutes M] [--seed S]\n"
+                     "                 [--level N] [--properties FOLDER] [--verbose]\n");
         return 2;
     }
     options.mode = ModeOf(options.file);
@@ -262,8 +272,8 @@ int main(int theCount, char** theArguments)
         GameApp::LoadDocument(levels, options.file);
         gLevelList list;
         list.Load(levels.Root());
-        std::printf("%s: %d runs per level, %d ticks of thought per move\n\n", options.file.c_str(), options.runs,
-                    options.think);
+        std::printf("%s: %d runs per level, %d ticks of thought per move\n\n", options.file.c_str(),
+                    options.runs, options.think);
         std::printf("| level | cleared | stuck | lost | median time | median score | most flowers |\n");
         std::printf("|------:|--------:|------:|-----:|------------:|-------------:|-------------:|\n");
         for (int32_t level = 1; level <= list.Count(); ++level)
@@ -275,8 +285,8 @@ int main(int theCount, char** theArguments)
             std::vector<int32_t> scores;
             for (int32_t run = 0; run < options.runs; ++run)
             {
-                const Run result =
-                    PlayLevel(app, levels, options, level, options.seed + static_cast<uint32_t>(level * 1000 + run));
+                const Run result = PlayLevel(app, levels, options, level,
+                                             options.seed + static_cast<uint32_t>(level * 1000 + run));
                 cleared += result.result == Result::Cleared;
                 lost += result.result == Result::Lost;
                 stuck += result.stuck;
@@ -287,8 +297,8 @@ int main(int theCount, char** theArguments)
             }
             const double runs = options.runs;
             std::printf("| %5d | %6.0f%% | %4.0f%% | %3.0f%% | %9.0f s | %12.0f | %12d |\n", level,
-                        100.0 * cleared / runs, 100.0 * stuck / runs, 100.0 * lost / runs, Median(times) / 100.0,
-                        Median(scores), most);
+                        100.0 * cleared / runs, 100.0 * stuck / runs, 100.0 * lost / runs,
+                        Median(times) / 100.0, Median(scores), most);
             std::fflush(stdout);
         }
     }

@@ -39,7 +39,8 @@ TEST(AppBase, NumberedDialogsKeepTheTopmostModalInCharge)
     struct Counted : Dialog
     {
         Counted(int32_t theId, bool theModal, int* theDeleted)
-            : Dialog(nullptr, nullptr, theId, theModal, "", "", "", Dialog::BUTTONS_NONE, nullptr), mDeleted(theDeleted)
+            : Dialog(nullptr, nullptr, theId, theModal, "", "", "", Dialog::BUTTONS_NONE, nullptr),
+              mDeleted(theDeleted)
         {
         }
         ~Counted() override { ++*mDeleted; }
@@ -132,12 +133,19 @@ TEST(AppBase, ScreenSaverModeEndsOnInput)
         {"key press", {Event(InputKind::KeyDown, 0, 0, 'A')}, true},
         {"button press", {Event(InputKind::MouseDown, 5, 5, 1)}, true},
         {"losing activation", {Event(InputKind::FocusLost)}, true},
-        {"three moves", {Event(InputKind::MouseMove, 1, 1), Event(InputKind::MouseMove, 2, 2), Event(InputKind::MouseMove, 3, 3)}, false},
+        {"three moves",
+         {Event(InputKind::MouseMove, 1, 1), Event(InputKind::MouseMove, 2, 2),
+          Event(InputKind::MouseMove, 3, 3)},
+         false},
         {"the fourth new position",
-         {Event(InputKind::MouseMove, 1, 1), Event(InputKind::MouseMove, 2, 2), Event(InputKind::MouseMove, 3, 3),
-          Event(InputKind::MouseMove, 4, 4)},
+         {Event(InputKind::MouseMove, 1, 1), Event(InputKind::MouseMove, 2, 2),
+          Event(InputKind::MouseMove, 3, 3), Event(InputKind::MouseMove, 4, 4)},
          true},
-        {"moves to the same place", {Event(InputKind::MouseMove, 1, 1), Event(InputKind::MouseMove, 1, 1), Event(InputKind::MouseMove, 1, 1), Event(InputKind::MouseMove, 1, 1), Event(InputKind::MouseMove, 1, 1)}, false},
+        {"moves to the same place",
+         {Event(InputKind::MouseMove, 1, 1), Event(InputKind::MouseMove, 1, 1),
+          Event(InputKind::MouseMove, 1, 1), Event(InputKind::MouseMove, 1, 1),
+          Event(InputKind::MouseMove, 1, 1)},
+         false},
         {"key release", {Event(InputKind::KeyUp, 0, 0, 'A')}, false},
     };
     for (const Case& c : cases)
@@ -157,7 +165,8 @@ TEST(AppBase, DebugKeysNeedCtrlShiftDAndF10WritesAScreenshot)
     const std::filesystem::path& folder = temp.Path();
     app.mDataFolder = folder.c_str();
     app.mScreenImage.Create(4, 3);
-    auto key = [&](int32_t theKey) {
+    auto key = [&](int32_t theKey)
+    {
         app.HandleEvent(Event(InputKind::KeyDown, 0, 0, theKey));
         app.HandleEvent(Event(InputKind::KeyUp, 0, 0, theKey));
     };

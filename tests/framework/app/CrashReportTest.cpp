@@ -18,19 +18,21 @@ TEST(CrashReport, BodyHasEveryPartInOrder)
     form.ErrorTitle = "Fatal Error!";
     form.ErrorText = "Exception: SIGSEGV";
     const std::string b = "-----------------------------7d3e1f30eec";
-    std::string expected = b + "\r\nContent-Disposition: form-data; name=\"prod\"\r\n\r\nTomoma deluxe\r\n" + b +
-                           "\r\nContent-Disposition: form-data; name=\"version\"\r\n\r\nv0.9\r\n" + b +
-                           "\r\nContent-Disposition: form-data; name=\"usertext\"\r\n\r\nclicked\r\n" + b +
-                           "\r\nContent-Disposition: form-data; name=\"errortitle\"\r\n\r\nFatal Error!\r\n" + b +
-                           "\r\nContent-Disposition: form-data; name=\"errortext\"\r\n\r\nException: SIGSEGV\r\n";
+    std::string expected =
+        b + "\r\nContent-Disposition: form-data; name=\"prod\"\r\n\r\nTomoma deluxe\r\n" + b +
+        "\r\nContent-Disposition: form-data; name=\"version\"\r\n\r\nv0.9\r\n" + b +
+        "\r\nContent-Disposition: form-data; name=\"usertext\"\r\n\r\nclicked\r\n" + b +
+        "\r\nContent-Disposition: form-data; name=\"errortitle\"\r\n\r\nFatal Error!\r\n" + b +
+        "\r\nContent-Disposition: form-data; name=\"errortext\"\r\n\r\nException: SIGSEGV\r\n";
     EXPECT_EQ(CrashReport::BuildBody(form), expected + b + "--\r\n");
 
     form.HasDemo = true;
     form.DemoBytes = std::string("tomoma-demo 1\n\0\xff", 16);
-    std::string withDemo = expected + b +
-                           "\r\nContent-Disposition: form-data; name=\"demofile\"; filename=\"veruvi.dmo\"\r\n"
-                           "Content-Type: application/octet-stream\r\n\r\n" +
-                           form.DemoBytes + "\r\n" + b + "--\r\n";
+    std::string withDemo =
+        expected + b +
+        "\r\nContent-Disposition: form-data; name=\"demofile\"; filename=\"veruvi.dmo\"\r\n"
+        "Content-Type: application/octet-stream\r\n\r\n" +
+        form.DemoBytes + "\r\n" + b + "--\r\n";
     EXPECT_EQ(CrashReport::BuildBody(form), withDemo);
 }
 
@@ -53,10 +55,18 @@ TEST(CrashReport, OnlyPlainHostNamesAreAccepted)
         const char* Host;
         bool Valid;
     } cases[] = {
-        {"reports.example.org", true}, {"10.0.0.2:8080", true},          {"a-b.c", true},
-        {"", false},                   {"host\r\nX-Evil: 1", false},     {"host name", false},
-        {"host:", false},              {":80", false},                   {"host:0", false},
-        {"host:65536", false},         {"host/path", false},             {"host:80:81", false},
+        {"reports.example.org", true},
+        {"10.0.0.2:8080", true},
+        {"a-b.c", true},
+        {"", false},
+        {"host\r\nX-Evil: 1", false},
+        {"host name", false},
+        {"host:", false},
+        {":80", false},
+        {"host:0", false},
+        {"host:65536", false},
+        {"host/path", false},
+        {"host:80:81", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CrashReport::IsValidHost(c.Host), c.Valid) << c.Host;

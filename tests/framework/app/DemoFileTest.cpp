@@ -111,10 +111,12 @@ TEST(DemoFile, RecorderOutputReadsBackExactly)
     TempFolder temp;
     std::string name = temp.File("roundtrip.dmo");
     const InputEvent events[] = {
-        {InputKind::MouseMove, 3, 4, 0},  {InputKind::MouseDown, 3, 4, 2},   {InputKind::MouseUp, 3, 4, -1},
-        {InputKind::MouseWheel, 0, 0, 240}, {InputKind::MouseExit, 0, 0, 0}, {InputKind::KeyDown, 0, 0, 112},
-        {InputKind::KeyUp, 0, 0, 112},    {InputKind::Char, 0, 0, 0xE9},     {InputKind::FocusGained, 0, 0, 0},
-        {InputKind::FocusLost, 0, 0, 0},  {InputKind::Minimised, 0, 0, 0},   {InputKind::Close, 0, 0, 0},
+        {InputKind::MouseMove, 3, 4, 0},   {InputKind::MouseDown, 3, 4, 2},
+        {InputKind::MouseUp, 3, 4, -1},    {InputKind::MouseWheel, 0, 0, 240},
+        {InputKind::MouseExit, 0, 0, 0},   {InputKind::KeyDown, 0, 0, 112},
+        {InputKind::KeyUp, 0, 0, 112},     {InputKind::Char, 0, 0, 0xE9},
+        {InputKind::FocusGained, 0, 0, 0}, {InputKind::FocusLost, 0, 0, 0},
+        {InputKind::Minimised, 0, 0, 0},   {InputKind::Close, 0, 0, 0},
     };
     {
         DemoRecorder recorder;

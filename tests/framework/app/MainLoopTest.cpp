@@ -243,7 +243,11 @@ TEST_F(Loop, MuteCountsNestAndNeverGoNegative)
     {
         bool Mute, Automatic;
         int32_t Count, AutoCount;
-    } steps[] = {{true, false, 1, 0}, {true, true, 2, 1}, {false, true, 1, 0}, {false, false, 0, 0}, {false, true, 0, 0}};
+    } steps[] = {{true, false, 1, 0},
+                 {true, true, 2, 1},
+                 {false, true, 1, 0},
+                 {false, false, 0, 0},
+                 {false, true, 0, 0}};
     for (const Step& s : steps)
     {
         if (s.Mute)

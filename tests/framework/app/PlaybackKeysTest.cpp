@@ -3,8 +3,8 @@
 // the next screenshot marker. Time comes from an injected clock.
 #include "app/DemoFile.h"
 #include "app/RadaAppBase.h"
-#include "support/ImageFiles.h"
 #include "support/FakeClock.h"
+#include "support/ImageFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,8 @@ struct PlaybackKeys : ::testing::Test
     {
         DemoFile demo;
         ASSERT_TRUE(demo.Parse(theDemoText)) << demo.Error().Text();
-        mApp.StartPlayback(std::move(demo), std::filesystem::path(mFolder.Path("x")).parent_path().string().c_str());
+        mApp.StartPlayback(std::move(demo),
+                           std::filesystem::path(mFolder.Path("x")).parent_path().string().c_str());
     }
     void Type(const std::string& theKeys)
     {
@@ -110,12 +111,9 @@ TEST_F(PlaybackKeys, JumpsToTimesBeforeTheEnd)
         const char* Keys;
         int32_t Updates;
     } cases[] = {
-        {"tomoma-demo 1\nend 5000\n", "1", 4000},
-        {"tomoma-demo 1\nend 5000\n", "3", 2000},
-        {"tomoma-demo 1\nend 5000\n", "31", 4000},
-        {"tomoma-demo 1\nend 5000\n", "13", 4000},
-        {"tomoma-demo 1\nend 5000\n", "9", 0},
-        {"tomoma-demo 1\nat 2500 char 65\n", "1", 1500},
+        {"tomoma-demo 1\nend 5000\n", "1", 4000},  {"tomoma-demo 1\nend 5000\n", "3", 2000},
+        {"tomoma-demo 1\nend 5000\n", "31", 4000}, {"tomoma-demo 1\nend 5000\n", "13", 4000},
+        {"tomoma-demo 1\nend 5000\n", "9", 0},     {"tomoma-demo 1\nat 2500 char 65\n", "1", 1500},
     };
     for (const Case& c : cases)
     {

@@ -14,8 +14,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace
@@ -69,10 +69,17 @@ TEST(SettingsStore, NumbersMustBeWholeAndInRange)
         bool Ok;
         int32_t Value;
     } cases[] = {
-        {"85", true, 85},         {" 7 ", true, 7},          {"-1", true, -1},
-        {"4294967295", true, -1}, {"2147483648", true, INT32_MIN},
-        {"4294967296", false, 0}, {"12abc", false, 0},       {"", false, 0},
-        {"0x10", false, 0},       {"1.5", false, 0},         {"-2147483649", false, 0},
+        {"85", true, 85},
+        {" 7 ", true, 7},
+        {"-1", true, -1},
+        {"4294967295", true, -1},
+        {"2147483648", true, INT32_MIN},
+        {"4294967296", false, 0},
+        {"12abc", false, 0},
+        {"", false, 0},
+        {"0x10", false, 0},
+        {"1.5", false, 0},
+        {"-2147483649", false, 0},
     };
     for (const Case& c : cases)
     {
@@ -116,16 +123,15 @@ TEST_F(TempConfig, FileRoundTripAndDamagedFiles)
 
 TEST_F(TempConfig, ApplicationReadsItsValuesAndKeepsMembersOnBadOnes)
 {
-    WriteFile(SettingsPath("Verdant Pixel Works\\Tomoma deluxe"),
-              "<?xml version=\"1.0\"?>\n<Settings>\n"
-              "  <MusicVolume>40</MusicVolume>\n"
-              "  <SfxVolume>loud</SfxVolume>\n"
-              "  <Muted>2</Muted>\n"
-              "  <ScreenMode>1</ScreenMode>\n"
-              "  <PreferredX>-1</PreferredX>\n"
-              "  <PreferredY>99999999999</PreferredY>\n"
-              "  <CustomCursors>1</CustomCursors>\n"
-              "</Settings>\n");
+    WriteFile(SettingsPath("Verdant Pixel Works\\Tomoma deluxe"), "<?xml version=\"1.0\"?>\n<Settings>\n"
+                                                                  "  <MusicVolume>40</MusicVolume>\n"
+                                                                  "  <SfxVolume>loud</SfxVolume>\n"
+                                                                  "  <Muted>2</Muted>\n"
+                                                                  "  <ScreenMode>1</ScreenMode>\n"
+                                                                  "  <PreferredX>-1</PreferredX>\n"
+                                                                  "  <PreferredY>99999999999</PreferredY>\n"
+                                                                  "  <CustomCursors>1</CustomCursors>\n"
+                                                                  "</Settings>\n");
     RadaAppBase app;
     app.mRegistryKey = "Verdant Pixel Works\\Tomoma deluxe";
     app.mPreferredY = 17;
@@ -163,8 +169,8 @@ TEST_F(TempConfig, ApplicationWritesItsValueTable)
     {
         const char* Name;
         int32_t Value;
-    } expected[] = {{"MusicVolume", 56}, {"SfxVolume", 100}, {"Muted", 1},       {"ScreenMode", 0},
-                    {"PreferredX", 30},  {"PreferredY", 40}, {"InProgress", 0},  {"CustomCursors", 0}};
+    } expected[] = {{"MusicVolume", 56}, {"SfxVolume", 100}, {"Muted", 1},      {"ScreenMode", 0},
+                    {"PreferredX", 30},  {"PreferredY", 40}, {"InProgress", 0}, {"CustomCursors", 0}};
     for (const Expect& e : expected)
     {
         int32_t value = -99;
@@ -189,14 +195,22 @@ TEST_F(TempConfig, EveryValueWrittenAtExitReadsBackTheSame)
         std::function<void(RadaAppBase&)> Set;
         std::function<bool(const RadaAppBase&)> Check;
     } cases[] = {
-        {"MusicVolume", [](RadaAppBase& a) { a.mMusicVolume = 0.31; }, [](const RadaAppBase& a) { return std::abs(a.mMusicVolume - 0.31) < 1e-9; }},
-        {"SfxVolume", [](RadaAppBase& a) { a.mSfxVolume = 0.07; }, [](const RadaAppBase& a) { return std::abs(a.mSfxVolume - 0.07) < 1e-9; }},
-        {"Muted", [](RadaAppBase& a) { a.mMuteCount = 1; }, [](const RadaAppBase& a) { return a.mMuteCount == 1; }},
-        {"ScreenMode", [](RadaAppBase& a) { a.mWindowed = false; }, [](const RadaAppBase& a) { return !a.mWindowed; }},
-        {"PreferredX", [](RadaAppBase& a) { a.mPreferredX = 123; }, [](const RadaAppBase& a) { return a.mPreferredX == 123; }},
-        {"PreferredY", [](RadaAppBase& a) { a.mPreferredY = 45; }, [](const RadaAppBase& a) { return a.mPreferredY == 45; }},
-        {"CustomCursors", [](RadaAppBase& a) { a.mCustomCursors = true; }, [](const RadaAppBase& a) { return a.mCustomCursors; }},
-        {"WaitForVSync", [](RadaAppBase& a) { a.mWaitForVSync = true; }, [](const RadaAppBase& a) { return a.mWaitForVSync; }},
+        {"MusicVolume", [](RadaAppBase& a) { a.mMusicVolume = 0.31; },
+         [](const RadaAppBase& a) { return std::abs(a.mMusicVolume - 0.31) < 1e-9; }},
+        {"SfxVolume", [](RadaAppBase& a) { a.mSfxVolume = 0.07; },
+         [](const RadaAppBase& a) { return std::abs(a.mSfxVolume - 0.07) < 1e-9; }},
+        {"Muted", [](RadaAppBase& a) { a.mMuteCount = 1; },
+         [](const RadaAppBase& a) { return a.mMuteCount == 1; }},
+        {"ScreenMode", [](RadaAppBase& a) { a.mWindowed = false; },
+         [](const RadaAppBase& a) { return !a.mWindowed; }},
+        {"PreferredX", [](RadaAppBase& a) { a.mPreferredX = 123; },
+         [](const RadaAppBase& a) { return a.mPreferredX == 123; }},
+        {"PreferredY", [](RadaAppBase& a) { a.mPreferredY = 45; },
+         [](const RadaAppBase& a) { return a.mPreferredY == 45; }},
+        {"CustomCursors", [](RadaAppBase& a) { a.mCustomCursors = true; },
+         [](const RadaAppBase& a) { return a.mCustomCursors; }},
+        {"WaitForVSync", [](RadaAppBase& a) { a.mWaitForVSync = true; },
+         [](const RadaAppBase& a) { return a.mWaitForVSync; }},
     };
     for (const Case& c : cases)
     {
@@ -232,7 +246,8 @@ TEST_F(TempConfig, SettingsFileStaysBelowTheConfigFolder)
         const char* Key;
         std::string Expected;
     } cases[] = {
-        {"Verdant Pixel Works\\Tomoma deluxe", (mFolder / "Verdant Pixel Works/Tomoma deluxe/settings.xml").string()},
+        {"Verdant Pixel Works\\Tomoma deluxe",
+         (mFolder / "Verdant Pixel Works/Tomoma deluxe/settings.xml").string()},
         {"", ""},
         {"..\\..\\etc", ""},
         {"a\\..\\..\\b", ""},

@@ -33,7 +33,8 @@ MemoryImage FromPixels(int32_t theWidth, int32_t theHeight, const std::vector<ui
 
 std::vector<uint32_t> PixelsOf(const MemoryImage& theImage)
 {
-    return std::vector<uint32_t>(theImage.GetBits(), theImage.GetBits() + theImage.GetWidth() * theImage.GetHeight());
+    return std::vector<uint32_t>(theImage.GetBits(),
+                                 theImage.GetBits() + theImage.GetWidth() * theImage.GetHeight());
 }
 
 struct BlendCase
@@ -120,7 +121,8 @@ TEST(GraphicsBlend, KernelsMatchScalarReferenceOnRandomPixels)
             g.DrawImage(&aSource, 0, 0);
             for (size_t i = 0; i < aDestPixels.size(); i++)
             {
-                uint32_t s = aColorize ? PixelBlend::Colorize(aSourcePixels[i], aColor.ToArgb()) : aSourcePixels[i];
+                uint32_t s =
+                    aColorize ? PixelBlend::Colorize(aSourcePixels[i], aColor.ToArgb()) : aSourcePixels[i];
                 uint32_t anExpected = aMode == 0 ? PixelBlend::BlendNormal(aDestPixels[i], s)
                                                  : PixelBlend::BlendAdditive(aDestPixels[i], s);
                 ASSERT_EQ(aDest.GetBits()[i], anExpected) << "pixel " << i;
@@ -137,12 +139,24 @@ TEST(GraphicsClip, TranslationAndClipLimitTheDrawing)
         double mTransX, mTransY;
         Rect mClip;
         int32_t mX, mY;
-        std::vector<uint32_t> mExpected;  // 4 x 4 destination
+        std::vector<uint32_t> mExpected; // 4 x 4 destination
     } aCases[] = {
         {"plain", 0, 0, Rect(0, 0, 4, 4), 1, 1, {o, o, o, o, o, R, R, o, o, R, R, o, o, o, o, o}},
         {"translated", 1, 2, Rect(0, 0, 4, 4), 0, 0, {o, o, o, o, o, o, o, o, o, R, R, o, o, R, R, o}},
-        {"clipped to one pixel", 0, 0, Rect(2, 2, 1, 5), 1, 1, {o, o, o, o, o, o, o, o, o, o, R, o, o, o, o, o}},
-        {"partly off the image", 0, 0, Rect(0, 0, 4, 4), -1, 3, {o, o, o, o, o, o, o, o, o, o, o, o, R, o, o, o}},
+        {"clipped to one pixel",
+         0,
+         0,
+         Rect(2, 2, 1, 5),
+         1,
+         1,
+         {o, o, o, o, o, o, o, o, o, o, R, o, o, o, o, o}},
+        {"partly off the image",
+         0,
+         0,
+         Rect(0, 0, 4, 4),
+         -1,
+         3,
+         {o, o, o, o, o, o, o, o, o, o, o, o, R, o, o, o}},
         {"wholly off the image", 0, 0, Rect(0, 0, 4, 4), 4, 0, std::vector<uint32_t>(16, o)},
         {"clip outside the image", 0, 0, Rect(10, 10, 5, 5), 1, 1, std::vector<uint32_t>(16, o)},
     };
@@ -183,11 +197,10 @@ TEST(GraphicsImage, SourceRectanglesOutsideTheImageDrawNothing)
         Rect mSrc;
         uint32_t mExpectedAt00;
     } aCases[] = {
-        {Rect(1, 1, 1, 1), 0xFF000004},
-        {Rect(1, 0, 1, 2), 0xFF000002},
-        {Rect(1, 1, 2, 1), 0},   // sticks out to the right
-        {Rect(-1, 0, 1, 1), 0},  // starts left of the image
-        {Rect(0, 0, 0, 1), 0},   // empty
+        {Rect(1, 1, 1, 1), 0xFF000004}, {Rect(1, 0, 1, 2), 0xFF000002},
+        {Rect(1, 1, 2, 1), 0},  // sticks out to the right
+        {Rect(-1, 0, 1, 1), 0}, // starts left of the image
+        {Rect(0, 0, 0, 1), 0},  // empty
     };
     for (const Case& aCase : aCases)
     {
@@ -201,7 +214,8 @@ TEST(GraphicsImage, SourceRectanglesOutsideTheImageDrawNothing)
 TEST(GraphicsImage, CelsByIndexAndByPosition)
 {
     // Cels of 2 x 1 pixels; each cel's colour names its position (0xFF0000cr).
-    auto aSheet = [](int32_t theRows, int32_t theCols) {
+    auto aSheet = [](int32_t theRows, int32_t theCols)
+    {
         MemoryImage anImage(2 * theCols, theRows);
         for (int32_t r = 0; r < theRows; r++)
             for (int32_t c = 0; c < theCols; c++)
@@ -213,9 +227,9 @@ TEST(GraphicsImage, CelsByIndexAndByPosition)
     struct Case
     {
         int32_t mRows, mCols, mCel;
-        uint32_t mExpected;  // 0: nothing drawn
+        uint32_t mExpected; // 0: nothing drawn
     } aCases[] = {
-        {1, 4, 0, 0xFF000000}, {1, 4, 3, 0xFF000030}, {1, 4, 4, 0}, {1, 4, -1, 0},
+        {1, 4, 0, 0xFF000000}, {1, 4, 3, 0xFF000030}, {1, 4, 4, 0},          {1, 4, -1, 0},
         {3, 1, 2, 0xFF000002}, {2, 3, 4, 0xFF000011}, {2, 3, 2, 0xFF000020}, {2, 3, 6, 0},
     };
     for (const Case& aCase : aCases)
@@ -257,7 +271,7 @@ TEST(GraphicsImage, AnimatedCelFollowsTheTime)
     aStrip.SetAnimInfo(anAnim);
     MemoryImage aDest(1, 1);
     Graphics g(&aDest);
-    g.DrawImageAnim(&aStrip, 0, 0, 25);  // frame 2
+    g.DrawImageAnim(&aStrip, 0, 0, 25); // frame 2
     EXPECT_EQ(aDest.GetPixel(0, 0), 0xFF000003u);
 }
 
@@ -267,7 +281,7 @@ TEST(GraphicsStretch, NearestAndBilinear)
     struct Case
     {
         const char* mName;
-        std::vector<uint32_t> mSource;  // one row
+        std::vector<uint32_t> mSource; // one row
         int32_t mDestWidth;
         bool mLinear;
         std::vector<uint32_t> mExpected;
@@ -278,7 +292,10 @@ TEST(GraphicsStretch, NearestAndBilinear)
         // Sample points -0.25 (edge), 0.25, 0.75, 1.25 (edge): 0, 63.75, 191.25, 255.
         {"bilinear doubles", {A, B}, 4, true, {A, 0xFF404040, 0xFFBFBFBF, B}},
         // A transparent neighbour lowers coverage but not the colour.
-        {"bilinear keeps colour beside transparency", {0xFFFF0000, 0x00000000}, 4, true,
+        {"bilinear keeps colour beside transparency",
+         {0xFFFF0000, 0x00000000},
+         4,
+         true,
          {0xFFFF0000, 0xBFFF0000, 0x40FF0000, 0}},
     };
     for (const Case& aCase : aCases)
@@ -311,7 +328,7 @@ TEST(GraphicsRotate, QuarterTurnsMovePixelsAboutTheCentre)
         std::vector<uint32_t> mExpected;
     } aCases[] = {
         {0.0, {A, B, C, D}},
-        {std::numbers::pi / 2, {B, D, A, C}},  // counter-clockwise on screen
+        {std::numbers::pi / 2, {B, D, A, C}}, // counter-clockwise on screen
         {std::numbers::pi, {D, C, B, A}},
         {-std::numbers::pi / 2, {C, A, D, B}},
     };
@@ -347,7 +364,7 @@ TEST(GraphicsShapes, FillLineAndRectangleOutline)
     EXPECT_EQ(aDest.GetPixel(3, 1), 0xFF000000u);
     g.SetDrawMode(Graphics::DRAWMODE_ADDITIVE);
     g.FillRect(1, 1, 1, 1);
-    EXPECT_EQ(aDest.GetPixel(1, 1), 0xFFFFFFFFu);  // 128 + 128 clamps
+    EXPECT_EQ(aDest.GetPixel(1, 1), 0xFFFFFFFFu); // 128 + 128 clamps
 
     // The pixels nearest to y = x / 3, both end points included.
     MemoryImage aLine(5, 3);

@@ -1,7 +1,7 @@
 // The font description language (commands, errors and their report) and image
 // font drawing on a small glyph image: A is white, B is grey (0x80).
-#include "graphics/Graphics.h"
 #include "graphics/ImageFont.h"
+#include "graphics/Graphics.h"
 #include "graphics/SysFont.h"
 
 #include <gtest/gtest.h>
@@ -37,12 +37,14 @@ LayerSetKerningPairs 'main' ('AB') (-2);
 std::shared_ptr<FontData> MakeData(const std::string& theExtra, bool theWithImage = true)
 {
     auto aData = std::make_shared<FontData>();
-    aData->SetImageReader([](const std::string& thePath, MemoryImage& theImage) {
-        if (thePath != "fonts/glyphs.png")
-            return false;
-        theImage = *GlyphImage();
-        return true;
-    });
+    aData->SetImageReader(
+        [](const std::string& thePath, MemoryImage& theImage)
+        {
+            if (thePath != "fonts/glyphs.png")
+                return false;
+            theImage = *GlyphImage();
+            return true;
+        });
     aData->LoadFromText(std::string(kBaseFont) + theExtra, "fonts/test.txt",
                         theWithImage ? GlyphImage() : nullptr);
     return aData;
@@ -83,7 +85,8 @@ TEST(FontDescription, ErrorsAndTheirReport)
         {"Define x 1);", "Line 1:\n\nDefine x 1)Unexpected List End"},
         {"CreateLayer 'abc;\n", "Line 1:\n\nCreateLayer 'abc;\nUnterminated Single Quotes"},
         {"CreateLayer \"abc;", "Line 1:\n\nCreateLayer \"abc;Unterminated Double Quotes"},
-        {"CreateLayer 'a';\nLayerSetAscent 'a' big;", "Line 2:\n\nLayerSetAscent 'a' bigUnable to Dereference \"big\""},
+        {"CreateLayer 'a';\nLayerSetAscent 'a' big;",
+         "Line 2:\n\nLayerSetAscent 'a' bigUnable to Dereference \"big\""},
         {"# note\n  \n  CreateLayer 'a';\nLayerSetImageMap 'a' 'x' ((0 0 1 1));",
          "Line 4:\n\nLayerSetImageMap 'a' 'x' ((0 0 1 1))Layer image not set"},
         {"CreateLayer 'a';\nLayerSetImage 'a' 'nothing.png';",
@@ -101,12 +104,14 @@ TEST(FontDescription, ErrorsAndTheirReport)
     {
         SCOPED_TRACE(aCase.mText);
         FontData aData;
-        aData.SetImageReader([](const std::string& thePath, MemoryImage& theImage) {
-            if (thePath != "fonts/glyphs.png")
-                return false;
-            theImage = *GlyphImage();
-            return true;
-        });
+        aData.SetImageReader(
+            [](const std::string& thePath, MemoryImage& theImage)
+            {
+                if (thePath != "fonts/glyphs.png")
+                    return false;
+                theImage = *GlyphImage();
+                return true;
+            });
         EXPECT_FALSE(aData.LoadFromText(aCase.mText, "fonts/bad.txt"));
         EXPECT_FALSE(aData.IsLoaded());
         EXPECT_EQ(aData.GetError(), std::string("Font Descriptor Error in fonts/bad.txt\n") + aCase.mReport);
@@ -179,7 +184,7 @@ TEST(ImageFontDrawing, GlyphsKerningSpacingAndColour)
     // Baseline 5, ascent 3: glyph rows 2 ... 5. A at 10 ... 13, B from 14.
     EXPECT_EQ(aCanvas.mImage.GetPixel(10, 2), 0xFFFF0000u);
     EXPECT_EQ(aCanvas.mImage.GetPixel(13, 5), 0xFFFF0000u);
-    EXPECT_EQ(aCanvas.mImage.GetPixel(14, 2), 0xFF800000u);  // grey x red
+    EXPECT_EQ(aCanvas.mImage.GetPixel(14, 2), 0xFF800000u); // grey x red
     EXPECT_EQ(aCanvas.mImage.GetPixel(17, 5), 0xFF800000u);
     EXPECT_EQ(aCanvas.mImage.GetPixel(18, 2), 0xFF000000u);
     EXPECT_EQ(aCanvas.mImage.GetPixel(10, 1), 0xFF000000u);
@@ -209,7 +214,8 @@ LayerSetBaseOrder 'shadow' -1;
         {"untagged: main only", aShadow, false, 0xFFFF0000, 0xFF000000},
         // Shadow first, main over it; the shadow shows only where main does not cover.
         {"tagged: shadow below main", aShadow, true, 0xFFFF0000, 0xFF0000FF},
-        {"shadow ordered above main", aShadow + "LayerSetBaseOrder 'shadow' 1;", true, 0xFF0000FF, 0xFF0000FF},
+        {"shadow ordered above main", aShadow + "LayerSetBaseOrder 'shadow' 1;", true, 0xFF0000FF,
+         0xFF0000FF},
     };
     for (const Case& aCase : aCases)
     {
@@ -292,7 +298,7 @@ TEST(SysFontDrawing, AnswersThroughItsOwnCopyOfTheBackingFont)
     {
         ImageFont aBacking(MakeData(""));
         aSysFont = std::make_unique<SysFont>("Sans", 10, SysFont::BOLD, aBacking);
-    }  // the backing font is gone; the SysFont keeps its own copy
+    } // the backing font is gone; the SysFont keeps its own copy
     EXPECT_EQ(aSysFont->GetFace(), "Sans");
     EXPECT_EQ(aSysFont->GetStyle(), SysFont::BOLD);
     EXPECT_EQ(aSysFont->StringWidth("AB"), 9);

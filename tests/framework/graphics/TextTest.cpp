@@ -135,7 +135,8 @@ TEST_F(TextFixture, WordWrapBreaksLines)
         SCOPED_TRACE(aCase.mName);
         mFont.mCalls.clear();
         int32_t aMaxWidth = -1;
-        const int32_t aHeight = mGraphics.WriteWordWrapped(Rect(0, 0, 45, 100), aCase.mText, -1, -1, &aMaxWidth);
+        const int32_t aHeight =
+            mGraphics.WriteWordWrapped(Rect(0, 0, 45, 100), aCase.mText, -1, -1, &aMaxWidth);
         // Codes are drawn as separate parts; join parts on the same baseline.
         std::vector<std::string> aLines;
         int32_t aLastY = -1000;
@@ -149,7 +150,8 @@ TEST_F(TextFixture, WordWrapBreaksLines)
         std::vector<std::string> anExpected;
         for (const std::string& aLine : aCase.mLines)
             if (!aLine.empty())
-                anExpected.push_back(aLine.substr(aLine.rfind('^') == std::string::npos ? 0 : aLine.rfind('^') + 1));
+                anExpected.push_back(
+                    aLine.substr(aLine.rfind('^') == std::string::npos ? 0 : aLine.rfind('^') + 1));
         EXPECT_EQ(aLines, anExpected);
         const int32_t aLineCount = static_cast<int32_t>(aCase.mLines.size());
         // ascent - padding + (lines - 1) x spacing + descent

@@ -18,12 +18,15 @@ namespace
 {
 
 // 3 x 2 picture with every alpha kind.
-const std::vector<uint32_t> kPixels = {0xFFFF0000, 0x8000FF00, 0x000000FF, 0xFF102030, 0xFFFFFFFF, 0x40808080};
-const std::vector<uint32_t> kOpaque = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF102030, 0xFFFFFFFF, 0xFF808080};
+const std::vector<uint32_t> kPixels = {0xFFFF0000, 0x8000FF00, 0x000000FF,
+                                       0xFF102030, 0xFFFFFFFF, 0x40808080};
+const std::vector<uint32_t> kOpaque = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF,
+                                       0xFF102030, 0xFFFFFFFF, 0xFF808080};
 
 std::vector<uint32_t> PixelsOf(const MemoryImage& theImage)
 {
-    return std::vector<uint32_t>(theImage.GetBits(), theImage.GetBits() + theImage.GetWidth() * theImage.GetHeight());
+    return std::vector<uint32_t>(theImage.GetBits(),
+                                 theImage.GetBits() + theImage.GetWidth() * theImage.GetHeight());
 }
 
 std::vector<uint8_t> GifSample()
@@ -47,9 +50,14 @@ TEST(ImageReaders, EveryFormatDecodes)
         {"tga 32 top-down", TgaBytes(3, 2, kPixels, 32, false, true), kPixels, 0},
         {"tga 24 rle", TgaBytes(3, 2, kOpaque, 24, true, false), kOpaque, 0},
         {"tga 32 rle top-down", TgaBytes(3, 2, {7, 7, 7, 7, 9, 9}, 32, true, true), {7, 7, 7, 7, 9, 9}, 0},
-        {"tga 24 drops alpha", TgaBytes(3, 2, kPixels, 24, false, true),
-         {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF102030, 0xFFFFFFFF, 0xFF808080}, 0},
-        {"gif with transparent index", GifSample(), {0xFFFF0000, 0xFF00FF00, 0, 0xFF102030, 0xFFFF0000, 0xFF00FF00}, 0},
+        {"tga 24 drops alpha",
+         TgaBytes(3, 2, kPixels, 24, false, true),
+         {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF102030, 0xFFFFFFFF, 0xFF808080},
+         0},
+        {"gif with transparent index",
+         GifSample(),
+         {0xFFFF0000, 0xFF00FF00, 0, 0xFF102030, 0xFFFF0000, 0xFF00FF00},
+         0},
         {"jpeg", JpegBytes(3, 2, kOpaque), kOpaque, 40},
     };
     for (const Case& aCase : aCases)
@@ -75,7 +83,8 @@ TEST(ImageReaders, InterlacedGifRowsLandInPlace)
     std::vector<uint8_t> anIndices(10);
     for (int y = 0; y < 10; y++)
         anIndices[y] = uint8_t(y % 4);
-    const std::vector<uint8_t> aBytes = GifBytes(1, 10, anIndices, {0x000001, 0x000002, 0x000003, 0x000004}, -1, true);
+    const std::vector<uint8_t> aBytes =
+        GifBytes(1, 10, anIndices, {0x000001, 0x000002, 0x000003, 0x000004}, -1, true);
     MemoryImage anImage;
     ASSERT_TRUE(ImageLoader::Decode(aBytes.data(), aBytes.size(), anImage));
     for (int y = 0; y < 10; y++)
@@ -107,7 +116,11 @@ TEST(ImageLoaderSearch, ExtensionsAndAlphaFile)
         {"a missing extension finds the gif", aFolder.Path("pic"), false, true, {0xFF0000CC, 0xFF0000DD}},
         {"alpha file supplies the blue byte", aFolder.Path("pic"), true, true, {0x400000CC, 0x800000DD}},
         {"alpha only on request", aFolder.Path("pic.gif"), false, true, {0xFF0000CC, 0xFF0000DD}},
-        {"the alpha file keeps the given extension", aFolder.Path("pic.gif"), true, true, {0xFF0000CC, 0xFF0000DD}},
+        {"the alpha file keeps the given extension",
+         aFolder.Path("pic.gif"),
+         true,
+         true,
+         {0xFF0000CC, 0xFF0000DD}},
         {"alpha file of the wrong size refuses", aFolder.Path("bad"), true, false, {}},
         {"alpha search without alpha file", aFolder.Path("both"), true, true, {0xFF0000BB}},
         {"an undecodable candidate gives way to the next", aFolder.Path("broken"), false, true, {0xFF000000}},
@@ -170,9 +183,9 @@ TEST(ImageReaders, TruncatedAndDamagedFilesNeverCrash)
 {
     // Every prefix and a spread of flipped bytes of each format. A decoder may
     // refuse or may yield a picture; what it yields must be whole.
-    const std::vector<uint8_t> aFiles[] = {
-        PngBytes(3, 2, kPixels), JpegBytes(16, 16, std::vector<uint32_t>(256, 0xFF336699)), GifSample(),
-        TgaBytes(3, 2, kPixels, 32, true, false)};
+    const std::vector<uint8_t> aFiles[] = {PngBytes(3, 2, kPixels),
+                                           JpegBytes(16, 16, std::vector<uint32_t>(256, 0xFF336699)),
+                                           GifSample(), TgaBytes(3, 2, kPixels, 32, true, false)};
     for (const std::vector<uint8_t>& aFile : aFiles)
     {
         int32_t aRefused = 0;

@@ -55,7 +55,8 @@ TEST(PngWriter, RoundTripKeepsEveryChannel)
     {
         std::vector<uint32_t> pixels(static_cast<size_t>(c.Width * c.Height));
         for (size_t i = 0; i < pixels.size(); ++i)
-            pixels[i] = static_cast<uint32_t>(0x01020304u * (i + 1) ^ (i * 0x9E3779B9u)) | (i % 2 ? 0xFF000000u : 0);
+            pixels[i] =
+                static_cast<uint32_t>(0x01020304u * (i + 1) ^ (i * 0x9E3779B9u)) | (i % 2 ? 0xFF000000u : 0);
         std::string name = TempName("pngwriter_roundtrip.png");
         ASSERT_EQ(Rada::PngWriter::Write(name.c_str(), pixels.data(), c.Width, c.Height), ERR_OK);
         Decoded d = ReadPng(name);
@@ -78,7 +79,8 @@ TEST(PngWriter, ChannelOrderOfKnownColours)
     image.format = PNG_FORMAT_RGBA;
     std::vector<uint8_t> rgba(16);
     ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr));
-    const std::vector<uint8_t> expected = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
+    const std::vector<uint8_t> expected = {255, 0, 0,   255, 0,   255, 0,   255,
+                                           0,   0, 255, 255, 255, 255, 255, 128};
     EXPECT_EQ(rgba, expected);
     std::filesystem::remove(name);
 }

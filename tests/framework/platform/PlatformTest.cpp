@@ -26,10 +26,8 @@ TEST(TextEncoding, ConvertsBetween1252AndUtf8)
         const char* Cp1252;
         const char* Utf8;
     } cases[] = {
-        {"plain", "plain"},
-        {"caf\xe9", "caf\xc3\xa9"},
-        {"\x80 5", "\xe2\x82\xac 5"},
-        {"\x93quoted\x94", "\xe2\x80\x9cquoted\xe2\x80\x9d"},
+        {"plain", "plain"},           {"caf\xe9", "caf\xc3\xa9"},
+        {"\x80 5", "\xe2\x82\xac 5"}, {"\x93quoted\x94", "\xe2\x80\x9cquoted\xe2\x80\x9d"},
         {"\xff", "\xc3\xbf"},
     };
     for (const Case& c : cases)
@@ -58,7 +56,9 @@ TEST(TextEncoding, TypedTextRefusesWhat1252CannotHold)
         {"Li \xe4\xb8\xad", "Li "},
         {"\xf0\x9f\x8c\xbc!", "!"},
         {"a\xe2\x82", "a"},
-        {"\xff\xfe" "b", "b"},
+        {"\xff\xfe"
+         "b",
+         "b"},
         {"\xc2\x81", ""},
     };
     for (const Case& c : cases)
@@ -88,8 +88,17 @@ TEST(SdlPlatform, KeysBecomeVirtualKeyCodes)
     {
         int32_t Sdl;
         int32_t Vk;
-    } cases[] = {{'a', 'A'}, {'z', 'Z'}, {'5', '5'}, {'\r', 13}, {27, 27}, {'\t', 9}, {' ', 32}, {'\b', 8},
-                   {0x4000003A /* F1 */, 112}, {0x40000050 /* left */, 37}, {127 /* delete */, 46}};
+    } cases[] = {{'a', 'A'},
+                 {'z', 'Z'},
+                 {'5', '5'},
+                 {'\r', 13},
+                 {27, 27},
+                 {'\t', 9},
+                 {' ', 32},
+                 {'\b', 8},
+                 {0x4000003A /* F1 */, 112},
+                 {0x40000050 /* left */, 37},
+                 {127 /* delete */, 46}};
     for (const Case& c : cases)
         EXPECT_EQ(SdlPlatform::VirtualKey(c.Sdl), c.Vk) << c.Sdl;
     EXPECT_EQ(SdlPlatform::VirtualKey('`'), 0);

@@ -17,7 +17,8 @@ TEST(ParserCorpus, EveryKeptInputKeepsTheParsersProperties)
         const char* mFolder;
         bool (*mCheck)(const std::string&);
     } aCorpora[] = {
-        {"tga", [](const std::string& s) { return ParserChecks::CheckTga(reinterpret_cast<const uint8_t*>(s.data()), s.size()); }},
+        {"tga", [](const std::string& s)
+         { return ParserChecks::CheckTga(reinterpret_cast<const uint8_t*>(s.data()), s.size()); }},
         {"font", [](const std::string& s) { return ParserChecks::CheckFontDescription(s); }},
         {"manifest", [](const std::string& s) { return ParserChecks::CheckManifest(s); }},
     };

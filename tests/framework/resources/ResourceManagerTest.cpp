@@ -1,7 +1,7 @@
 // The manifest's rules and edge cases, group loading, alpha images and grids,
 // sounds through a recording stand-in, fonts, failures and their texts.
-#include "graphics/ImageFont.h"
 #include "resources/ResourceManager.h"
+#include "graphics/ImageFont.h"
 #include "resources/SoundLoader.h"
 #include "support/ImageFiles.h"
 
@@ -25,7 +25,10 @@ public:
         mLoaded.push_back({theSoundId, theFileName});
         return true;
     }
-    void SetBaseVolume(int32_t theSoundId, double theVolume) override { mVolumes.push_back({theSoundId, theVolume}); }
+    void SetBaseVolume(int32_t theSoundId, double theVolume) override
+    {
+        mVolumes.push_back({theSoundId, theVolume});
+    }
     void SetBasePan(int32_t theSoundId, int32_t thePan) override { mPans.push_back({theSoundId, thePan}); }
     void ReleaseSound(int32_t theSoundId) override { mReleased.push_back(theSoundId); }
 
@@ -37,33 +40,41 @@ public:
 
 std::string Manifest(const std::string& theBody)
 {
-    return "<ResourceManifest>\n<Resources id=\"G\">\n<SetDefaults path=\"images\" idprefix=\"IMAGE_\"/>\n" + theBody +
-           "\n</Resources>\n</ResourceManifest>\n";
+    return "<ResourceManifest>\n<Resources id=\"G\">\n<SetDefaults path=\"images\" idprefix=\"IMAGE_\"/>\n" +
+           theBody + "\n</Resources>\n</ResourceManifest>\n";
 }
 
 struct ResourceFixture : testing::Test
 {
-    ResourceFixture() : mManager(mFolder.Path("") , &mSounds)
+    ResourceFixture() : mManager(mFolder.Path(""), &mSounds)
     {
         std::filesystem::create_directories(mFolder.Path("images"));
         // 4 x 2 sheet of two 2 x 2 cels.
         WriteBytes(mFolder.Path("images/sheet.png"),
-                   PngBytes(4, 2, {0xFF000001, 0xFF000002, 0xFF000003, 0xFF000004, 0xFF000005, 0xFF000006,
-                                   0xFF000007, 0xFF000008}));
+                   PngBytes(4, 2,
+                            {0xFF000001, 0xFF000002, 0xFF000003, 0xFF000004, 0xFF000005, 0xFF000006,
+                             0xFF000007, 0xFF000008}));
         WriteBytes(mFolder.Path("images/alpha.png"),
-                   PngBytes(4, 2, {0xFF000010, 0xFF000020, 0xFF000030, 0xFF000040, 0xFF000050, 0xFF000060,
-                                   0xFF000070, 0xFF000080}));
-        WriteBytes(mFolder.Path("images/grid.png"), PngBytes(2, 2, {0xFF000011, 0xFF000022, 0xFF000033, 0xFF000044}));
+                   PngBytes(4, 2,
+                            {0xFF000010, 0xFF000020, 0xFF000030, 0xFF000040, 0xFF000050, 0xFF000060,
+                             0xFF000070, 0xFF000080}));
+        WriteBytes(mFolder.Path("images/grid.png"),
+                   PngBytes(2, 2, {0xFF000011, 0xFF000022, 0xFF000033, 0xFF000044}));
         WriteBytes(mFolder.Path("images/coin.png"), PngBytes(1, 1, {0xFFFFD700}));
         WriteBytes(mFolder.Path("images/_coin.png"), PngBytes(1, 1, {0xFF000080}));
         WriteBytes(mFolder.Path("images/glyphs.png"), PngBytes(4, 4, std::vector<uint32_t>(16, 0xFFFFFFFF)));
         std::ofstream(mFolder.Path("images/font.txt"))
-            << "CreateLayer 'main';\nLayerSetImageMap 'main' 'A' ((0 0 4 4));\nLayerSetCharWidths 'main' 'A' (5);\n"
-               "CreateLayerFrom 'bold' 'main';\nLayerRequireTags 'bold' 'bold';\nLayerSetCharWidths 'bold' 'A' (7);\n";
+            << "CreateLayer 'main';\nLayerSetImageMap 'main' 'A' ((0 0 4 4));\nLayerSetCharWidths 'main' 'A' "
+               "(5);\n"
+               "CreateLayerFrom 'bold' 'main';\nLayerRequireTags 'bold' 'bold';\nLayerSetCharWidths 'bold' "
+               "'A' (7);\n";
         std::ofstream(mFolder.Path("images/broken.txt")) << "Nonsense;";
     }
 
-    bool Parse(const std::string& theBody) { return mManager.ParseResourcesText(Manifest(theBody), "res.xml"); }
+    bool Parse(const std::string& theBody)
+    {
+        return mManager.ParseResourcesText(Manifest(theBody), "res.xml");
+    }
 
     TempFolder mFolder;
     RecordingSoundLoader mSounds;
@@ -82,7 +93,8 @@ TEST(ResourceManifest, ErrorsCarryLineAndFile)
     } aCases[] = {
         {"wrong root", "<Foo/>", "Expecting ResourceManifest tag on Line 1 in File 'res.xml'"},
         {"empty", "", "Expecting ResourceManifest tag on Line 1 in File 'res.xml'"},
-        {"other section", "<ResourceManifest>\n<Bad/></ResourceManifest>", "Invalid Section 'Bad' on Line 2 in File 'res.xml'"},
+        {"other section", "<ResourceManifest>\n<Bad/></ResourceManifest>",
+         "Invalid Section 'Bad' on Line 2 in File 'res.xml'"},
         {"stray text", "<ResourceManifest>hello</ResourceManifest>",
          "Element Not Expected 'hello' on Line 1 in File 'res.xml'"},
         {"group without id", "<ResourceManifest><Resources></Resources></ResourceManifest>",
@@ -91,8 +103,10 @@ TEST(ResourceManifest, ErrorsCarryLineAndFile)
          "Unexpected element found. on Line 5 in File 'res.xml'"},
         {"text inside a resource", Manifest("<Image path=\"a\">x</Image>"),
          "Unexpected element found. on Line 4 in File 'res.xml'"},
-        {"unknown element in a group", Manifest("<Thing/>"), "Invalid Section 'Thing' on Line 4 in File 'res.xml'"},
-        {"stray text in a group", Manifest("words"), "Element Not Expected 'words' on Line 5 in File 'res.xml'"},
+        {"unknown element in a group", Manifest("<Thing/>"),
+         "Invalid Section 'Thing' on Line 4 in File 'res.xml'"},
+        {"stray text in a group", Manifest("words"),
+         "Element Not Expected 'words' on Line 5 in File 'res.xml'"},
         {"no path", Manifest("<Sound id=\"x\"/>"), "No path specified. on Line 4 in File 'res.xml'"},
         {"same id twice", Manifest("<Image path=\"a\"/>\n<Image path=\"other/a.png\"/>"),
          "Resource already defined. on Line 5 in File 'res.xml'"},
@@ -118,7 +132,8 @@ TEST(ResourceManifest, ErrorsCarryLineAndFile)
     EXPECT_EQ(aManager.GetErrorText(), "Resource file not found: no/such/resources.xml");
     // Same kind, same id is an error; different kinds may share an id.
     ResourceManager aShared;
-    EXPECT_TRUE(aShared.ParseResourcesText(Manifest("<Image id=\"x\" path=\"a\"/><Sound id=\"x\" path=\"b\"/>"), "r"));
+    EXPECT_TRUE(aShared.ParseResourcesText(
+        Manifest("<Image id=\"x\" path=\"a\"/><Sound id=\"x\" path=\"b\"/>"), "r"));
 }
 
 TEST_F(ResourceFixture, IdsPathsAlphaAndAnimation)
@@ -232,7 +247,8 @@ TEST_F(ResourceFixture, LoadFailuresAndTheirTexts)
          "GridAlphaImage size mismatch between images/sheet.png and images/grid.png"},
         {"missing sound", "<Sound path=\"missing.ogg\"/>", "Failed to load sound: images/missing.ogg"},
         {"broken font", "<Font path=\"broken.txt\"/>", "Failed to load font: images/broken.txt"},
-        {"font image missing", "<Font path=\"font.txt\" image=\"none.png\"/>", "Failed to load image: images/none.png"},
+        {"font image missing", "<Font path=\"font.txt\" image=\"none.png\"/>",
+         "Failed to load image: images/none.png"},
         {"reference to nothing", "<Font path=\"!ref:FONT_X\"/>", "Ref font not found: FONT_X"},
     };
     for (const Case& aCase : aCases)

@@ -7,8 +7,9 @@ using namespace Rada;
 TEST(XMLParser, DeliversTagsAttributesAndText)
 {
     XMLParser aParser;
-    aParser.SetString("<?xml version=\"1.0\"?>\n<!-- note -->\n<r a=\"&lt;&amp;&gt;&quot;&apos;&nbsp;\" b = \"2\">"
-                      "<e/>\n  some &amp; text \n</r>");
+    aParser.SetString(
+        "<?xml version=\"1.0\"?>\n<!-- note -->\n<r a=\"&lt;&amp;&gt;&quot;&apos;&nbsp;\" b = \"2\">"
+        "<e/>\n  some &amp; text \n</r>");
     struct Event
     {
         XMLElement::Type mType;

@@ -65,8 +65,9 @@ TEST(MixerAllocation, MixingAllocatesNothing)
     }
     // One channel streams a looping file instead (decoded ahead, outside the watch).
     SoundTestFiles::ScratchFolder folder;
-    SoundTestFiles::WriteFile(folder / "tune.ogg",
-                              SoundTestFiles::EncodeOgg(2, 44100, SoundTestFiles::Sine(2, 44100, 440.0, 44100)));
+    SoundTestFiles::WriteFile(
+        folder / "tune.ogg",
+        SoundTestFiles::EncodeOgg(2, 44100, SoundTestFiles::Sine(2, 44100, 440.0, 44100)));
     mixer.Stop(0);
     mixer.ReleaseChannel(0);
     const std::unique_ptr<SoundSample> streamed = SoundSample::Streamed(folder / "tune.ogg", 2, 44100, 44100);

@@ -1,8 +1,8 @@
 // The sound manager: slots, ids out of range, instances, fire-and-forget
 // effects, volumes, running without a device, and the real device headless.
+#include "sound/SoundManager.h"
 #include "platform/AudioDevice.h"
 #include "sound/SoundInstance.h"
-#include "sound/SoundManager.h"
 
 #include "support/SoundTestFiles.h"
 

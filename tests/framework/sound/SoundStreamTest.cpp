@@ -77,7 +77,7 @@ TEST(SoundStream, PlaysExactlyLikeTheDecodedSound)
         int32_t OutputRate;
         bool Looping;
     } cases[] = {
-        {1, 8000, 8000, false},  {2, 8000, 8000, false},  {2, 11025, 8000, false},
+        {1, 8000, 8000, false},  {2, 8000, 8000, false}, {2, 11025, 8000, false},
         {1, 8000, 22050, false}, {2, 11025, 8000, true}, {1, 8000, 8000, true},
     };
     for (const auto& test : cases)

@@ -44,17 +44,41 @@ public:
         Height = theH;
     }
     bool AcceptsFocus() override { return mFocusable; }
-    void HandleMouseEnter() override { Widget::HandleMouseEnter(); Note("Enter"); }
-    void HandleMouseLeave() override { Widget::HandleMouseLeave(); Note("Leave"); }
+    void HandleMouseEnter() override
+    {
+        Widget::HandleMouseEnter();
+        Note("Enter");
+    }
+    void HandleMouseLeave() override
+    {
+        Widget::HandleMouseLeave();
+        Note("Leave");
+    }
     void HandlePress(int32_t x, int32_t y, int32_t b, int32_t c) override
     {
-        Note("Press" + std::to_string(x) + "," + std::to_string(y) + "/" + std::to_string(b) + "x" + std::to_string(c));
+        Note("Press" + std::to_string(x) + "," + std::to_string(y) + "/" + std::to_string(b) + "x" +
+             std::to_string(c));
     }
     void HandleRelease(int32_t, int32_t, int32_t b, int32_t) override { Note("Release" + std::to_string(b)); }
-    void HandleDrag(int32_t x, int32_t y) override { Note("Drag" + std::to_string(x) + "," + std::to_string(y)); }
-    void HandleFocusGained() override { Widget::HandleFocusGained(); Note("Focus"); }
-    void HandleFocusLost() override { Widget::HandleFocusLost(); Note("Blur"); }
-    void HandleKeyDown(int32_t k) override { Note("Down" + std::to_string(k)); Widget::HandleKeyDown(k); }
+    void HandleDrag(int32_t x, int32_t y) override
+    {
+        Note("Drag" + std::to_string(x) + "," + std::to_string(y));
+    }
+    void HandleFocusGained() override
+    {
+        Widget::HandleFocusGained();
+        Note("Focus");
+    }
+    void HandleFocusLost() override
+    {
+        Widget::HandleFocusLost();
+        Note("Blur");
+    }
+    void HandleKeyDown(int32_t k) override
+    {
+        Note("Down" + std::to_string(k));
+        Widget::HandleKeyDown(k);
+    }
     void HandleKeyUp(int32_t k) override { Note("Up" + std::to_string(k)); }
     void HandleChar(char c) override { Note(std::string("Char") + c); }
     void Update() override
@@ -97,8 +121,14 @@ public:
     void OnButtonPressed(int32_t id) override { Events.push_back("Pressed" + std::to_string(id)); }
     void OnButtonClicked(int32_t id) override { Events.push_back("Clicked" + std::to_string(id)); }
     void OnButtonHeld(int32_t id) override { Events.push_back("Held" + std::to_string(id)); }
-    bool AllowText(int32_t, const vpwString& theText) override { return mRefuse.empty() || mRefuse != theText.Text(); }
-    void OnEditEntered(int32_t, const vpwString& theText) override { Events.push_back(std::string("Entered:") + theText.Text()); }
+    bool AllowText(int32_t, const vpwString& theText) override
+    {
+        return mRefuse.empty() || mRefuse != theText.Text();
+    }
+    void OnEditEntered(int32_t, const vpwString& theText) override
+    {
+        Events.push_back(std::string("Entered:") + theText.Text());
+    }
     bool Has(const std::string& e) const
     {
         for (const std::string& x : Events)
@@ -138,7 +168,11 @@ TEST_F(Tree, HitTestingHonoursOrderVisibilityInsetsAndDisabledBlockers)
         {"right edge is exclusive", [] {}, 150, 60, nullptr},
         {"invisible front lets through", [&] { front.Visible = false; }, 60, 60, &back},
         {"mouse-invisible front lets through", [&] { front.MouseVisible = false; }, 60, 60, &back},
-        {"inset shrinks the hit area", [&] { front.MouseInsets = {20, 20, 0, 0}; }, 60, 60, &back},
+        {"inset shrinks the hit area",
+         [&] {
+             front.MouseInsets = {20, 20, 0, 0};
+         },
+         60, 60, &back},
         {"disabled front blocks everything behind", [&] { front.Disabled = true; }, 60, 60, nullptr},
         {"disabled front does not block outside itself", [&] { front.Disabled = true; }, 10, 10, &back},
     };
@@ -185,8 +219,8 @@ TEST_F(Tree, PressDragReleaseGoesToTheCaptureWidget)
     mManager.MouseDown(10, 10, -2);
     mManager.MouseDrag(150, 20);
     mManager.MouseUp(150, 20, -2);
-    const std::vector<std::string> expected = {"a:Enter", "a:Press10,10/1x2", "a:Drag150,20", "a:Leave",
-                                               "a:Release1", "b:Enter"};
+    const std::vector<std::string> expected = {"a:Enter", "a:Press10,10/1x2", "a:Drag150,20",
+                                               "a:Leave", "a:Release1",       "b:Enter"};
     std::vector<std::string> mouse;
     for (const std::string& e : mLog.Events)
         if (e.find("Draw") == std::string::npos && e.find("Update") == std::string::npos)
@@ -291,11 +325,37 @@ TEST_F(Tree, FocusFollowsPressesTabAndApplicationFocus)
         std::function<void()> Act;
         Widget* Focus;
     } steps[] = {
-        {"press takes focus", [&] { mManager.MouseDown(5, 5, 1); mManager.MouseUp(5, 5, 1); }, &a},
-        {"tab moves on", [&] { mManager.KeyDown(KEY_TAB); mManager.KeyUp(KEY_TAB); }, &b},
-        {"shift+tab moves back", [&] { mManager.KeyDown(KEY_SHIFT); mManager.KeyDown(KEY_TAB); mManager.KeyUp(KEY_TAB); mManager.KeyUp(KEY_SHIFT); }, &a},
+        {"press takes focus",
+         [&]
+         {
+             mManager.MouseDown(5, 5, 1);
+             mManager.MouseUp(5, 5, 1);
+         },
+         &a},
+        {"tab moves on",
+         [&]
+         {
+             mManager.KeyDown(KEY_TAB);
+             mManager.KeyUp(KEY_TAB);
+         },
+         &b},
+        {"shift+tab moves back",
+         [&]
+         {
+             mManager.KeyDown(KEY_SHIFT);
+             mManager.KeyDown(KEY_TAB);
+             mManager.KeyUp(KEY_TAB);
+             mManager.KeyUp(KEY_SHIFT);
+         },
+         &a},
         {"a widget not in the list leaves no focus", [&] { mManager.SetKeyFocus(&stranger); }, nullptr},
-        {"removal forgets the focus", [&] { mManager.SetKeyFocus(&b); mManager.Remove(&b); }, nullptr},
+        {"removal forgets the focus",
+         [&]
+         {
+             mManager.SetKeyFocus(&b);
+             mManager.Remove(&b);
+         },
+         nullptr},
     };
     for (const Step& s : steps)
     {
@@ -621,14 +681,40 @@ TEST_F(Edit, TypingEditingAndClipboard)
     } steps[] = {
         {"typing inserts", [&] { Type("hello"); }, "hello", 5},
         {"backspace", [&] { mManager.KeyChar(8); }, "hell", 4},
-        {"home then char", [&] { mManager.KeyDown(KEY_HOME); Type("X"); }, "Xhell", 1},
+        {"home then char",
+         [&]
+         {
+             mManager.KeyDown(KEY_HOME);
+             Type("X");
+         },
+         "Xhell", 1},
         {"delete", [&] { mManager.KeyDown(KEY_DELETE); }, "Xell", 1},
         {"undo", [&] { mManager.KeyChar(26); }, "Xhell", 1},
         {"shift+end selects, ctrl+x cuts",
-         [&] { mManager.KeyDown(KEY_SHIFT); mManager.KeyDown(KEY_END); mManager.KeyUp(KEY_SHIFT); mManager.KeyChar(24); },
+         [&]
+         {
+             mManager.KeyDown(KEY_SHIFT);
+             mManager.KeyDown(KEY_END);
+             mManager.KeyUp(KEY_SHIFT);
+             mManager.KeyChar(24);
+         },
          "X", 1},
-        {"paste stops at the line break", [&] { mHost.mClipboard = "ab\ncd"; mManager.KeyChar(22); }, "Xab", 3},
-        {"ctrl+left goes to word start", [&] { Type(" yz"); mManager.KeyDown(KEY_CONTROL); mManager.KeyDown(KEY_LEFT); mManager.KeyUp(KEY_CONTROL); }, "Xab yz", 4},
+        {"paste stops at the line break",
+         [&]
+         {
+             mHost.mClipboard = "ab\ncd";
+             mManager.KeyChar(22);
+         },
+         "Xab", 3},
+        {"ctrl+left goes to word start",
+         [&]
+         {
+             Type(" yz");
+             mManager.KeyDown(KEY_CONTROL);
+             mManager.KeyDown(KEY_LEFT);
+             mManager.KeyUp(KEY_CONTROL);
+         },
+         "Xab yz", 4},
     };
     for (const Step& s : steps)
     {
@@ -702,8 +788,20 @@ TEST_F(Edit, DrawsBackgroundOutlineSelectionAndCursor)
         {"background", [] {}, 20, 5, WHITE},
         {"cursor after the text", [] {}, 34, 5, BLACK},
         {"no cursor without focus", [&] { mManager.SetKeyFocus(nullptr); }, 34, 5, WHITE},
-        {"selection of b..c", [&] { mEdit.SelectionAnchor = 1; mEdit.Cursor = 3; }, 12, 5, BLACK},
-        {"outside the selection", [&] { mEdit.SelectionAnchor = 1; mEdit.Cursor = 3; }, 28, 5, WHITE},
+        {"selection of b..c",
+         [&]
+         {
+             mEdit.SelectionAnchor = 1;
+             mEdit.Cursor = 3;
+         },
+         12, 5, BLACK},
+        {"outside the selection",
+         [&]
+         {
+             mEdit.SelectionAnchor = 1;
+             mEdit.Cursor = 3;
+         },
+         28, 5, WHITE},
     };
     for (const Case& c : cases)
     {

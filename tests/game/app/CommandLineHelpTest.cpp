@@ -46,7 +46,9 @@ TEST(CommandLineHelpTest, EveryListedSwitchIsAcceptedByTheApplication)
         if (size_t equals = option.find('='); equals != std::string::npos)
         {
             std::string value = option.substr(equals + 1);
-            parameter = option.substr(0, equals + 1) + (value == "MODE" ? "classic" : value == "N" ? "3" : "x.dmo");
+            parameter = option.substr(0, equals + 1) + (value == "MODE" ? "classic"
+                                                        : value == "N"  ? "3"
+                                                                        : "x.dmo");
         }
         EXPECT_TRUE(app.HandleSwitch(CommandLine::SplitSwitch(parameter.c_str()))) << parameter;
     }
@@ -59,7 +61,8 @@ TEST(CommandLineHelpTest, HelpSwitchesAreExactNames)
         const char* Parameter;
         bool Help;
     };
-    for (const Case& c : {Case{"--help", true}, Case{"-help", true}, Case{"-h", true}, Case{"-?", true},
-                          Case{"-hint", false}, Case{"--helpful", false}, Case{"help", false}, Case{"", false}})
+    for (const Case& c :
+         {Case{"--help", true}, Case{"-help", true}, Case{"-h", true}, Case{"-?", true}, Case{"-hint", false},
+          Case{"--helpful", false}, Case{"help", false}, Case{"", false}})
         EXPECT_EQ(IsHelpSwitch(c.Parameter), c.Help) << c.Parameter;
 }

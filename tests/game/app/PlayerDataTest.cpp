@@ -200,8 +200,11 @@ TEST(PlayerFile, FlowerSymbolsAreEachPlayersOwnAndSurviveTheFile)
         const char* mAttribute; // what Ann's "Player" holds
         bool mOn;
     } cases[] = {
-        {"", false}, {"FlowerSymbols=\"1\"", true}, {"FlowerSymbols=\"true\"", true},
-        {"FlowerSymbols=\"0\"", false}, {"FlowerSymbols=\"yes please\"", false},
+        {"", false},
+        {"FlowerSymbols=\"1\"", true},
+        {"FlowerSymbols=\"true\"", true},
+        {"FlowerSymbols=\"0\"", false},
+        {"FlowerSymbols=\"yes please\"", false},
     };
     TempFolder folder;
     for (const Case& c : cases)
@@ -262,7 +265,8 @@ TEST(PlayerFile, NamesSurviveWritingAndReadingAgain)
     {
         Players data;
         std::string player = std::string("<Player Id=\"p\">") + c.mNameXml + "</Player>";
-        ASSERT_EQ(data.ReadPlayers(File("FileVersion=\"13\"", player).c_str()), cPlayerData::FileState::Loaded)
+        ASSERT_EQ(data.ReadPlayers(File("FileVersion=\"13\"", player).c_str()),
+                  cPlayerData::FileState::Loaded)
             << c.mNameXml;
         EXPECT_STREQ(cPlayerData::PlayerName(data.mCurrentPlayer).Text(), c.mName) << c.mNameXml;
         data.CreatePlayer(c.mName);

@@ -94,7 +94,8 @@ TEST(ResourceTable, ThemedLookupAndItsExceptions)
         if (anId >= 129 && anId <= 194 && GetThemedResourceId(anId, 1) == anId)
             aWinterSelf.insert(anId);
     }
-    EXPECT_EQ(aBonusSelf, (std::set<int32_t>{139, 140, 141, 142, 144, 145, 146, 147, 148, 149, 150, 151, 194}));
+    EXPECT_EQ(aBonusSelf,
+              (std::set<int32_t>{139, 140, 141, 142, 144, 145, 146, 147, 148, 149, 150, 151, 194}));
     EXPECT_EQ(aWinterSelf, (std::set<int32_t>{144, 160}));
 }
 
@@ -105,19 +106,22 @@ TEST(ResourceTable, BindingAGroup)
     std::filesystem::create_directories(aFolder / "images");
     WriteTga(aFolder / "images/bg.tga");
     WriteTga(aFolder / "images/bar.tga");
-    const std::string aGroup = "<ResourceManifest><Resources id=\"TitleScreen\"><SetDefaults path=\"images\"/>"
-                               "<Image id=\"IMAGE_TITLESCREEN_BACKGROUND\" path=\"bg\"/>"
-                               "<Image id=\"IMAGE_TITLESCREEN_LOADING_BAR\" path=\"bar\"/>";
+    const std::string aGroup =
+        "<ResourceManifest><Resources id=\"TitleScreen\"><SetDefaults path=\"images\"/>"
+        "<Image id=\"IMAGE_TITLESCREEN_BACKGROUND\" path=\"bg\"/>"
+        "<Image id=\"IMAGE_TITLESCREEN_LOADING_BAR\" path=\"bar\"/>";
     AcceptingSoundLoader aSounds;
     {
         ResourceManager aManager(aFolder.string() + "/", &aSounds);
         ASSERT_TRUE(aManager.ParseResourcesText(
-            aGroup + "<Sound id=\"SOUND_YARROW\" path=\"yarrow.ogg\"/></Resources></ResourceManifest>", "r.xml"));
+            aGroup + "<Sound id=\"SOUND_YARROW\" path=\"yarrow.ogg\"/></Resources></ResourceManifest>",
+            "r.xml"));
         ASSERT_TRUE(aManager.LoadResources("TitleScreen")) << aManager.GetErrorText();
         ASSERT_TRUE(ExtractResourcesByName(&aManager, "TitleScreen"));
         EXPECT_NE(IMAGE_TITLESCREEN_BACKGROUND, nullptr);
         EXPECT_EQ(GetImageById(IMAGE_TITLESCREEN_BACKGROUND_ID), IMAGE_TITLESCREEN_BACKGROUND);
-        EXPECT_EQ(GetImageById(IMAGE_TITLESCREEN_LOADING_BAR_ID), aManager.GetImage("IMAGE_TITLESCREEN_LOADING_BAR"));
+        EXPECT_EQ(GetImageById(IMAGE_TITLESCREEN_LOADING_BAR_ID),
+                  aManager.GetImage("IMAGE_TITLESCREEN_LOADING_BAR"));
         EXPECT_EQ(SOUND_YARROW, 0);
         EXPECT_EQ(GetSoundById(SOUND_YARROW_ID), 0);
         EXPECT_EQ(GetFontById(IMAGE_TITLESCREEN_BACKGROUND_ID), nullptr) << "wrong kind";
@@ -142,16 +146,18 @@ TEST(ResourceTable, EveryGeneratedResourceLoadsAndBinds)
     // The manifest names its files from the properties folder.
     ResourceManager aManager(aProperties, &aSounds);
     ASSERT_TRUE(aManager.ParseResourcesFile(aProperties + "resources.xml")) << aManager.GetErrorText();
-    for (const char* aGroup : {"Init", "TitleScreen", "MenuScreen", "GameScreen", "HelpScreen", "SummerMenuScreen",
-                               "WinterMenuScreen", "SummerGameScreen", "WinterGameScreen", "Dialogs", "SummerDialogs",
-                               "WinterDialogs", "BonusDialogs", "BonusGameScreen"})
+    for (const char* aGroup :
+         {"Init", "TitleScreen", "MenuScreen", "GameScreen", "HelpScreen", "SummerMenuScreen",
+          "WinterMenuScreen", "SummerGameScreen", "WinterGameScreen", "Dialogs", "SummerDialogs",
+          "WinterDialogs", "BonusDialogs", "BonusGameScreen"})
     {
         ASSERT_TRUE(aManager.LoadResources(aGroup)) << aGroup << ": " << aManager.GetErrorText();
         ASSERT_TRUE(ExtractResourcesByName(&aManager, aGroup)) << aGroup << ": " << aManager.GetErrorText();
     }
     for (int32_t anId = 0; anId < RESOURCE_ID_MAX; anId++)
     {
-        const bool aBound = GetImageById(anId) != nullptr || GetFontById(anId) != nullptr || GetSoundById(anId) >= 0;
+        const bool aBound =
+            GetImageById(anId) != nullptr || GetFontById(anId) != nullptr || GetSoundById(anId) >= 0;
         EXPECT_TRUE(aBound) << GetStringIdById(anId);
     }
     aManager.DeleteResources("");

@@ -1,5 +1,5 @@
-#include "core/SignalIds.h"
 #include "core/cAsset.h"
+#include "core/SignalIds.h"
 #include "core/cContainer.h"
 #include "core/cResolver.h"
 #include "objects/wSprite.h"
@@ -23,7 +23,8 @@ namespace
 std::string AttributeNames(const vpwXMLEntity* theElement)
 {
     std::string names;
-    for (const vpwXMLAttribute* a = theElement->Attributes.First(); a != nullptr; a = theElement->Attributes.Next(a))
+    for (const vpwXMLAttribute* a = theElement->Attributes.First(); a != nullptr;
+         a = theElement->Attributes.Next(a))
         names += std::string(a->Name.Text()) + " ";
     return names;
 }
@@ -88,8 +89,8 @@ TEST_F(Assets, ElementNamesByType)
         int32_t AssetId;
         const char* Name;
     };
-    const Case cases[] = {{0, "Asset"}, {1, "Glitter"}, {4, "Ball"}, {7, "Sprite"}, {8, "Asset"},
-                          {11, "TextBox"}, {12, "Asset"}, {13, "Mover"}, {15, "Asset"}, {16, "KeyFlyer"}};
+    const Case cases[] = {{0, "Asset"},    {1, "Glitter"}, {4, "Ball"},   {7, "Sprite"}, {8, "Asset"},
+                          {11, "TextBox"}, {12, "Asset"},  {13, "Mover"}, {15, "Asset"}, {16, "KeyFlyer"}};
     for (const Case& c : cases)
     {
         cAsset asset(&mApp);
@@ -102,8 +103,9 @@ TEST_F(Assets, SavedAttributesInWritingOrder)
 {
     wSprite sprite(&mApp, mApp.Image("IMAGE_PLAIN"));
     vpwXMLEntity* saved = sprite.cAsset::Save(Root(), "S");
-    EXPECT_EQ(AttributeNames(saved), "UniqueId AssetId ColorizeColor Raw TooltipId wX wY wWidth wHeight wVisible "
-                                     "wMouseVisible wDisabled wHasTransparencies wHasAlpha wMouseInsets wDoFinger ")
+    EXPECT_EQ(AttributeNames(saved),
+              "UniqueId AssetId ColorizeColor Raw TooltipId wX wY wWidth wHeight wVisible "
+              "wMouseVisible wDisabled wHasTransparencies wHasAlpha wMouseInsets wDoFinger ")
         << "a widget that is not a button writes no bId";
 
     cAsset plain(&mApp);
@@ -192,7 +194,8 @@ TEST_F(Assets, ContainerOffersTheResolverToItsChildrenInOrder)
 TEST_F(Assets, CreateAssetByType)
 {
     EXPECT_EQ(cAsset::CreateAsset(&mApp, nullptr, nullptr), nullptr);
-    mDocument.Parse("<?xml?><r><Asset AssetId=\"0\"/><Sprite AssetId=\"7\" ImageId=\"IMAGE_CELS\" CelNumber=\"2\"/></r>");
+    mDocument.Parse(
+        "<?xml?><r><Asset AssetId=\"0\"/><Sprite AssetId=\"7\" ImageId=\"IMAGE_CELS\" CelNumber=\"2\"/></r>");
     // An unknown kind is bad saved data, refused with an error that names the attribute.
     try
     {
@@ -204,7 +207,8 @@ TEST_F(Assets, CreateAssetByType)
         EXPECT_EQ(error.Code, ERR_XML_BAD_XML_VALUE_STRING);
         EXPECT_STREQ(error.Message.Text(), "AssetId");
     }
-    std::unique_ptr<cAsset> sprite(cAsset::CreateAsset(&mApp, nullptr, mDocument.Root()->FirstChild("Sprite")));
+    std::unique_ptr<cAsset> sprite(
+        cAsset::CreateAsset(&mApp, nullptr, mDocument.Root()->FirstChild("Sprite")));
     wSprite* asSprite = dynamic_cast<wSprite*>(sprite.get());
     ASSERT_NE(asSprite, nullptr);
     EXPECT_EQ(asSprite->SourceImage, mApp.Image("IMAGE_CELS"));

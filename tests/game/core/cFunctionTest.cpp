@@ -67,13 +67,17 @@ TEST_F(Functions, CurvesOverFiveSteps)
     const Case cases[] = {
         {"ramp up", [](GameApp* a) { return new cRampFunction(a, false, 5, 1); }, {0, 0.25, 0.5, 0.75, 1}},
         {"ramp down", [](GameApp* a) { return new cRampFunction(a, false, 5, 2); }, {1, 0.75, 0.5, 0.25, 0}},
-        {"ease up", [](GameApp* a) { return new cRampFunction(a, false, 5, 3); },
+        {"ease up",
+         [](GameApp* a) { return new cRampFunction(a, false, 5, 3); },
          {0, easeQuarter, 0.5, 1 - easeQuarter, 1}},
-        {"ease down", [](GameApp* a) { return new cRampFunction(a, false, 5, 4); },
+        {"ease down",
+         [](GameApp* a) { return new cRampFunction(a, false, 5, 4); },
          {1, 1 - easeQuarter, 0.5, easeQuarter, 0}},
-        {"square up", [](GameApp* a) { return new cRampFunction(a, false, 5, 5); },
+        {"square up",
+         [](GameApp* a) { return new cRampFunction(a, false, 5, 5); },
          {0, 0.0625, 0.25, 0.5625, 1}},
-        {"square down", [](GameApp* a) { return new cRampFunction(a, false, 5, 6); },
+        {"square down",
+         [](GameApp* a) { return new cRampFunction(a, false, 5, 6); },
          {1, 0.9375, 0.75, 0.4375, 0}},
         {"sine", [](GameApp* a) { return new cSineFunction(a, false, 5, 1); }, {0, 1, 0, -1, 0}},
         {"cosine", [](GameApp* a) { return new cSineFunction(a, false, 5, 2); }, {1, 0, -1, 0, 1}},
@@ -124,7 +128,8 @@ TEST_F(Functions, LoopingWrapsAndSignalsStepZeroAtEachWrap)
     }
     ExpectValues(values, {0.25, 0.5, 0.75, 1, 0, 0.25});
     EXPECT_EQ(listener.Signals, (std::vector<int32_t>{78, 77}));
-    EXPECT_EQ(signalsAfterCall, (std::vector<size_t>{0, 1, 1, 1, 2, 2})) << "step 0 comes with the fifth call";
+    EXPECT_EQ(signalsAfterCall, (std::vector<size_t>{0, 1, 1, 1, 2, 2}))
+        << "step 0 comes with the fifth call";
     EXPECT_EQ(listener.Data, (std::vector<intptr_t>{0, 0}));
     EXPECT_TRUE(ramp->IsPlaying());
 }
@@ -219,7 +224,8 @@ std::string Saved(const cFunction& theFunction)
     document.Root()->Name = "Root";
     theFunction.Save(document.Root(), "F");
     std::string out;
-    std::function<void(const vpwXMLEntity*)> dump = [&](const vpwXMLEntity* e) {
+    std::function<void(const vpwXMLEntity*)> dump = [&](const vpwXMLEntity* e)
+    {
         out += "<" + std::string(e->Name.Text());
         for (const vpwXMLAttribute* a = e->Attributes.First(); a; a = e->Attributes.Next(a))
             out += " " + std::string(a->Name.Text()) + "=" + a->Value.Text();
@@ -243,11 +249,12 @@ TEST_F(Functions, SavedForms)
     tPtr<cFunction> throb(new cThrobFunction(&mApp, false, 8, 1.5));
     throb->AddStepSignal(3, -4);
     throb->SetModulator(new cSineFunction(&mApp, true, 4, 2), 0.333333);
-    EXPECT_EQ(Saved(*throb),
-              "<F Looping=0 Playing=1 NSteps=8 Step=0 ModulatorScale=0.33333 FunctionType=Throb Power=1.5>"
-              "<StepSignals><StepSignal FrameNumber=3 Signal=-4></></>"
-              "<Modulator Looping=1 Playing=1 NSteps=4 Step=0 FunctionType=Sine SineType=2><StepSignals></></>"
-              "</>");
+    EXPECT_EQ(
+        Saved(*throb),
+        "<F Looping=0 Playing=1 NSteps=8 Step=0 ModulatorScale=0.33333 FunctionType=Throb Power=1.5>"
+        "<StepSignals><StepSignal FrameNumber=3 Signal=-4></></>"
+        "<Modulator Looping=1 Playing=1 NSteps=4 Step=0 FunctionType=Sine SineType=2><StepSignals></></>"
+        "</>");
 }
 
 TEST_F(Functions, SaveAndLoadGiveTheSameFunction)
@@ -296,8 +303,9 @@ TEST_F(Functions, CreateFunctionByType)
 TEST_F(Functions, CorruptSavedCountersAreKeptInRange)
 {
     vpwXMLDocument document;
-    document.Parse("<?xml?><r><a FunctionType=\"Ramp\" NSteps=\"0\" Step=\"99\"/>"
-                   "<b FunctionType=\"Timer\" NSteps=\"5\" Step=\"-3\" MinNSteps=\"9\" MaxNSteps=\"4\"/></r>");
+    document.Parse(
+        "<?xml?><r><a FunctionType=\"Ramp\" NSteps=\"0\" Step=\"99\"/>"
+        "<b FunctionType=\"Timer\" NSteps=\"5\" Step=\"-3\" MinNSteps=\"9\" MaxNSteps=\"4\"/></r>");
     tPtr<cFunction> ramp(cFunction::CreateFunction(&mApp, document.Root()->FirstChild("a")));
     EXPECT_EQ(ramp->NSteps, 2);
     EXPECT_EQ(ramp->Step, 1);

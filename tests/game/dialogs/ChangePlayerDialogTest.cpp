@@ -193,11 +193,23 @@ TEST_F(ChangePlayer, EveryPathKeepsListPlayerAndFileInStep)
     } cases[] = {
         {"add a player", {{ADD, ""}, {NAME, "Cleo"}}, {"Ann", "Bob", "Cleo"}, "Cleo", false},
         {"add: spaces at both ends go, inner ones and accents stay",
-         {{ADD, ""}, {NAME, "  Jos\xE9" " Mar\xED" "a\xA0 "}},
-         {"Ann", "Bob", "Jos\xE9" " Mar\xED" "a"},
-         "Jos\xE9" " Mar\xED" "a",
+         {{ADD, ""},
+          {NAME, "  Jos\xE9"
+                 " Mar\xED"
+                 "a\xA0 "}},
+         {"Ann", "Bob",
+          "Jos\xE9"
+          " Mar\xED"
+          "a"},
+         "Jos\xE9"
+         " Mar\xED"
+         "a",
          false},
-        {"add, then cancel the name: the new player goes", {{ADD, ""}, {CANCEL, ""}}, {"Ann", "Bob"}, "Bob", false},
+        {"add, then cancel the name: the new player goes",
+         {{ADD, ""}, {CANCEL, ""}},
+         {"Ann", "Bob"},
+         "Bob",
+         false},
         {"add under another player's name in other capitals: that player, no unnamed one left",
          {{ADD, ""}, {NAME, "aNN"}},
          {"Ann", "Bob"},
@@ -214,7 +226,11 @@ TEST_F(ChangePlayer, EveryPathKeepsListPlayerAndFileInStep)
          "Dora",
          false},
         {"rename", {{EDIT, ""}, {NAME, " Robert "}}, {"Ann", "Robert"}, "Robert", false},
-        {"rename to the own name in other capitals", {{EDIT, ""}, {NAME, "BOB"}}, {"Ann", "BOB"}, "BOB", false},
+        {"rename to the own name in other capitals",
+         {{EDIT, ""}, {NAME, "BOB"}},
+         {"Ann", "BOB"},
+         "BOB",
+         false},
         {"rename to another player's name chooses that player, both names stay",
          {{EDIT, ""}, {NAME, "ann"}},
          {"Ann", "Bob"},
@@ -226,7 +242,11 @@ TEST_F(ChangePlayer, EveryPathKeepsListPlayerAndFileInStep)
          {"Ann"},
          "Ann",
          false},
-        {"rename to nothing, no: the name input stays", {{EDIT, ""}, {NAME, ""}, {NO, ""}}, {"Ann", "Bob"}, "Bob", true},
+        {"rename to nothing, no: the name input stays",
+         {{EDIT, ""}, {NAME, ""}, {NO, ""}},
+         {"Ann", "Bob"},
+         "Bob",
+         true},
         {"remove", {{DELETE, ""}, {YES, ""}}, {"Ann"}, "Ann", false},
         {"remove, no", {{DELETE, ""}, {NO, ""}}, {"Ann", "Bob"}, "Bob", false},
     };
@@ -239,13 +259,27 @@ TEST_F(ChangePlayer, EveryPathKeepsListPlayerAndFileInStep)
         for (const Action& action : c.mActions)
             switch (action.mStep)
             {
-            case ADD: ClickOn(mDialog->AddButton); break;
-            case EDIT: ClickOn(mDialog->EditButton); break;
-            case DELETE: ClickOn(mDialog->DeleteButton); break;
-            case NAME: Enter(action.mName); break;
-            case CANCEL: CancelName(); break;
-            case YES: AnswerDelete(true); break;
-            case NO: AnswerDelete(false); break;
+            case ADD:
+                ClickOn(mDialog->AddButton);
+                break;
+            case EDIT:
+                ClickOn(mDialog->EditButton);
+                break;
+            case DELETE:
+                ClickOn(mDialog->DeleteButton);
+                break;
+            case NAME:
+                Enter(action.mName);
+                break;
+            case CANCEL:
+                CancelName();
+                break;
+            case YES:
+                AnswerDelete(true);
+                break;
+            case NO:
+                AnswerDelete(false);
+                break;
             }
         mApp.Tick();
         EXPECT_EQ(NameInput() != nullptr, c.mNameInputOpen);

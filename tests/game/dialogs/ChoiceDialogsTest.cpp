@@ -23,7 +23,8 @@ namespace
 class LevelChoice : public DialogFixture
 {
 protected:
-    wLevelChoiceDialog* Open(int32_t theCurrent, int32_t theHighest, int32_t theAccept = 36, int32_t theCancel = 3)
+    wLevelChoiceDialog* Open(int32_t theCurrent, int32_t theHighest, int32_t theAccept = 36,
+                             int32_t theCancel = 3)
     {
         return Show(new wLevelChoiceDialog(&mApp, theCurrent, theHighest, "classicheader", "body", theAccept,
                                            theCancel, &mListener));
@@ -138,7 +139,8 @@ TEST_F(LevelChoice, TheRowIsCentredBelowTheMessageWithTheNumberOnTheCircle)
     wLevelChoiceDialog* dialog = Open(3, 8);
     EXPECT_FALSE(dialog->HeaderText->Text.IsEmpty());
     EXPECT_FALSE(dialog->MessageText->Text.IsEmpty());
-    EXPECT_EQ(dialog->Circle->Y + dialog->Circle->Height / 2, dialog->DownButton->Y + dialog->DownButton->Height / 2);
+    EXPECT_EQ(dialog->Circle->Y + dialog->Circle->Height / 2,
+              dialog->DownButton->Y + dialog->DownButton->Height / 2);
     EXPECT_EQ(dialog->UpButton->X, dialog->Circle->X + dialog->Circle->Width + wDialog::SPACING);
     EXPECT_EQ(dialog->Circle->X, dialog->DownButton->X + dialog->DownButton->Width + wDialog::SPACING);
     const int32_t rowCentre = (dialog->DownButton->X + dialog->UpButton->X + dialog->UpButton->Width) / 2;
@@ -180,8 +182,9 @@ TEST_F(Highscores, OpensOnTheTableOfTheModePlayedLastAndSwitchesWithoutClosing)
             EXPECT_EQ(dialog->ShowsAction(), theAction) << c.mMode << " " << theStep;
             EXPECT_EQ(dialog->ActionList->Visible, theAction) << c.mMode << " " << theStep;
             EXPECT_EQ(dialog->ClassicList->Visible, !theAction) << c.mMode << " " << theStep;
-            EXPECT_STREQ(dialog->MessageText->Text.Text(),
-                         mApp.GetText("HighscoresScreen", "label", theAction ? "actionbody" : "classicbody").Text())
+            EXPECT_STREQ(
+                dialog->MessageText->Text.Text(),
+                mApp.GetText("HighscoresScreen", "label", theAction ? "actionbody" : "classicbody").Text())
                 << c.mMode << " " << theStep;
             EXPECT_EQ(mApp.GetDialog(wHighscoresDialog::DIALOG_ID), dialog) << c.mMode << " " << theStep;
         };

@@ -44,7 +44,8 @@ protected:
     {
         std::vector<std::string> credits;
         vpwXMLEntity* xCredits = mApp.mStrings.Root()->FirstChild("Credits");
-        for (vpwXMLEntity* x = xCredits->FirstChild("credit"); x != nullptr; x = xCredits->NextChild(x, "credit"))
+        for (vpwXMLEntity* x = xCredits->FirstChild("credit"); x != nullptr;
+             x = xCredits->NextChild(x, "credit"))
             credits.emplace_back(ElementValue(x, nullptr).Text());
         return credits;
     }
@@ -84,7 +85,8 @@ TEST_F(CreditsDialog, SpellsEveryCreditInOrderOnThePictureThenClosesByItself)
             // The name lies on the picture, below its header.
             for (const wTextBox* letter : game->mLetters)
             {
-                EXPECT_TRUE(Inside(letter, dialog->Picture)) << name << " at " << letter->X << ", " << letter->Y;
+                EXPECT_TRUE(Inside(letter, dialog->Picture))
+                    << name << " at " << letter->X << ", " << letter->Y;
                 EXPECT_TRUE(mApp.Manager().Contains(letter)) << name;
             }
         }
@@ -107,7 +109,8 @@ TEST_F(CreditsDialog, ClosingAtAnyMomentLeavesNothingBehind)
     };
     auto flyer = [](wCreditsDialog* theDialog)
     {
-        for (cAsset* child = theDialog->Children.First(); child != nullptr; child = theDialog->Children.Next(child))
+        for (cAsset* child = theDialog->Children.First(); child != nullptr;
+             child = theDialog->Children.Next(child))
             if (child->AssetId == ASSET_SCORE_FLYER)
                 return true;
         return false;
@@ -117,11 +120,11 @@ TEST_F(CreditsDialog, ClosingAtAnyMomentLeavesNothingBehind)
         {"as the game starts", [](wCreditsDialog* d) { return d->Game() != nullptr; }, true},
         {"while the trains drift",
          [](wCreditsDialog* d) { return d->Game() != nullptr && d->Game()->mTrains.Count() == 2; }, true},
-        {"while a name shows", [](wCreditsDialog* d) { return d->Game() != nullptr && !d->Game()->mLetters.empty(); },
-         true},
+        {"while a name shows",
+         [](wCreditsDialog* d) { return d->Game() != nullptr && !d->Game()->mLetters.empty(); }, true},
         {"while a role rises", flyer, true},
-        {"at the second credit", [](wCreditsDialog* d) { return d->Game() != nullptr && d->Game()->mCredit == 1; },
-         false},
+        {"at the second credit",
+         [](wCreditsDialog* d) { return d->Game() != nullptr && d->Game()->mCredit == 1; }, false},
     };
     for (const Case& c : cases)
     {

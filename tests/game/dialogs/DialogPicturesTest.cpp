@@ -72,7 +72,8 @@ std::vector<Picture> Pictures()
         {"change-player", [](PictureApp& a) { a.OpenDialog(DIALOG_CHANGE_PLAYER, cDialogRequest()); }, false},
         {"rename", [](PictureApp& a) { a.ShowDialog(new wNameInputDialog(&a, a.mCurrentPlayer, false, &a)); },
          false},
-        {"first-name", [](PictureApp& a) { a.ShowDialog(new wNameInputDialog(&a, nullptr, false, &a)); }, false},
+        {"first-name", [](PictureApp& a) { a.ShowDialog(new wNameInputDialog(&a, nullptr, false, &a)); },
+         false},
         {"level-choice",
          [](PictureApp& a)
          {
@@ -111,12 +112,14 @@ std::vector<Picture> Pictures()
              a.OpenDialog(DIALOG_FEATURE, r);
          },
          true},
-        {"level-stats", [](PictureApp& a) { a.ShowDialog(new wLevelStatsDialog(&a, stats, &sListener)); }, false},
-        {"bonus-level-stats", [](PictureApp& a) { a.ShowDialog(new wBonusLevelStatsDialog(&a, stats, &sListener)); },
-         true},
-        {"game-over", [](PictureApp& a) { a.ShowDialog(new wGameCompleteDialog(&a, 1, false, &sListener)); }, false},
-        {"puzzles-complete", [](PictureApp& a) { a.ShowDialog(new wGameCompleteDialog(&a, 0, true, &sListener)); },
+        {"level-stats", [](PictureApp& a) { a.ShowDialog(new wLevelStatsDialog(&a, stats, &sListener)); },
          false},
+        {"bonus-level-stats",
+         [](PictureApp& a) { a.ShowDialog(new wBonusLevelStatsDialog(&a, stats, &sListener)); }, true},
+        {"game-over", [](PictureApp& a) { a.ShowDialog(new wGameCompleteDialog(&a, 1, false, &sListener)); },
+         false},
+        {"puzzles-complete",
+         [](PictureApp& a) { a.ShowDialog(new wGameCompleteDialog(&a, 0, true, &sListener)); }, false},
         {"quit", [](PictureApp& a) { a.OnSignal(SIGNAL_ASK_QUIT, 0); }, true},
         {"pause", [](PictureApp& a) { a.OnSignal(SIGNAL_SHOW_PAUSE_BOX, 0); }, true},
         {"back-to-menu", [](PictureApp& a) { a.OnSignal(SIGNAL_ASK_MENU, 0); }, true},
@@ -135,8 +138,8 @@ wDialog* FrontDialog(PictureApp& theApp)
 
 bool Overlap(const Widget* theA, const Widget* theB)
 {
-    return theA->X < theB->X + theB->Width && theB->X < theA->X + theA->Width && theA->Y < theB->Y + theB->Height &&
-           theB->Y < theA->Y + theA->Height;
+    return theA->X < theB->X + theB->Width && theB->X < theA->X + theA->Width &&
+           theA->Y < theB->Y + theB->Height && theB->Y < theA->Y + theA->Height;
 }
 
 bool Inside(const Widget* theInner, const Widget* theOuter)
@@ -198,7 +201,8 @@ TEST(DialogPictures, EveryDialogInEveryTheme)
             // The credits with their first name written and its role risen.
             if (auto* credits = dynamic_cast<wCreditsDialog*>(dialog))
             {
-                for (int32_t i = 0; i < 3000 && credits->Game() != nullptr && credits->Game()->mLetters.empty(); ++i)
+                for (int32_t i = 0;
+                     i < 3000 && credits->Game() != nullptr && credits->Game()->mLetters.empty(); ++i)
                     app.Tick();
                 EXPECT_NE(credits->Game(), nullptr) << where;
                 app.Tick(120);

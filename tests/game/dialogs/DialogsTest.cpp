@@ -1,12 +1,12 @@
 // The dialog base (size, place, the growing leaf frame) and the message box
 // (layout, buttons, signals), shown through the application as the game shows them.
 #include "core/SignalIds.h"
-#include "support/WidgetTestApp.h"
 #include "core/cSignalListener.h"
 #include "dialogs/wDialog.h"
-#include "widgets/wDialogButton.h"
 #include "dialogs/wMessageBox.h"
 #include "objects/wTextBox.h"
+#include "support/WidgetTestApp.h"
+#include "widgets/wDialogButton.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +77,10 @@ protected:
         for (int32_t i = 0; i < 1000 && !theDialog->AppearanceFinished(); ++i)
             mApp.Tick();
     }
-    void ClickOn(const Widget* theWidget) { mApp.Click(theWidget->X + theWidget->Width / 2, theWidget->Y + theWidget->Height / 2); }
+    void ClickOn(const Widget* theWidget)
+    {
+        mApp.Click(theWidget->X + theWidget->Width / 2, theWidget->Y + theWidget->Height / 2);
+    }
 
     WidgetTestApp mApp;
     Listener mListener;
@@ -160,7 +163,8 @@ TEST_F(Dialogs, ChildrenJoinWhenTheFrameIsCompleteAndAResizeStartsAgain)
     Grow(box);
     const auto& widgets = mApp.Manager().Widgets();
     ASSERT_NE(box->Button(0)->Manager, nullptr);
-    EXPECT_GT(mApp.Manager().IndexOf(box->Button(0)), mApp.Manager().IndexOf(box)) << "in front of the dialog";
+    EXPECT_GT(mApp.Manager().IndexOf(box->Button(0)), mApp.Manager().IndexOf(box))
+        << "in front of the dialog";
     EXPECT_GT(mApp.Manager().IndexOf(box->HeaderText), mApp.Manager().IndexOf(box));
     EXPECT_FALSE(widgets.empty());
     box->SetBounds(box->X, box->Y, box->Width + 61, box->Height);
@@ -209,9 +213,12 @@ TEST_F(Dialogs, ButtonsSitOnTheBottomBorderByTheirNumber)
             ASSERT_NE(button, nullptr) << c.mName << " " << i;
             EXPECT_EQ(button->Y + button->Height, box->Y + box->Height - BORDER) << c.mName << " " << i;
             // The light panel behind the message ends one spacing above the buttons.
-            const int32_t panelBottom = box->Y + box->ContentTop() + box->ContentHeight(box->Width) + wDialog::SPACING;
-            EXPECT_EQ(button->Y, panelBottom + wDialog::SPACING) << c.mName << " " << i << ": clear of the panel";
-            EXPECT_EQ(button->Width, std::strlen(c.mTexts[i]) > 3 ? 170 : 110) << c.mName << ": wide only past 3 letters";
+            const int32_t panelBottom =
+                box->Y + box->ContentTop() + box->ContentHeight(box->Width) + wDialog::SPACING;
+            EXPECT_EQ(button->Y, panelBottom + wDialog::SPACING)
+                << c.mName << " " << i << ": clear of the panel";
+            EXPECT_EQ(button->Width, std::strlen(c.mTexts[i]) > 3 ? 170 : 110)
+                << c.mName << ": wide only past 3 letters";
             int32_t expected = c.mLeft[i];
             if (expected == -2)
                 expected = (box->Width - button->Width) / 2;
@@ -229,7 +236,8 @@ TEST_F(Dialogs, ButtonsSitOnTheBottomBorderByTheirNumber)
 TEST_F(Dialogs, TextsArePlacedAndTheMessageWrapsAtFourHundred)
 {
     const std::string words(60, 'w');
-    wMessageBox* box = Show(new wMessageBox(&mApp, 14, "Enter a name", (words + " " + words).c_str(), &mListener, "OK", 0));
+    wMessageBox* box =
+        Show(new wMessageBox(&mApp, 14, "Enter a name", (words + " " + words).c_str(), &mListener, "OK", 0));
     EXPECT_EQ(box->HeaderText->Y, box->Y + BORDER);
     EXPECT_EQ(box->HeaderText->X + box->HeaderText->Width / 2, box->X + box->Width / 2);
     EXPECT_EQ(box->MessageText->Y, box->HeaderText->Y + box->HeaderText->Height + wDialog::SPACING);
@@ -258,8 +266,8 @@ TEST_F(Dialogs, ButtonsRaiseTheirSignalsAndTheBoxClosesUnlessKept)
     {
         mListener.mSignals.clear();
         mListener.mAnswer = c.mAnswer;
-        wMessageBox* box =
-            Show(new wMessageBox(&mApp, 16, "Paused", "", c.mListener ? &mListener : nullptr, "Go", c.mSignal));
+        wMessageBox* box = Show(
+            new wMessageBox(&mApp, 16, "Paused", "", c.mListener ? &mListener : nullptr, "Go", c.mSignal));
         EXPECT_EQ(box->MissingListener(), !c.mListener && c.mSignal != 0) << c.mName;
         ClickOn(box->Button(0));
         EXPECT_EQ(mListener.mSignals.size(), c.mSent ? 1u : 0u) << c.mName;
@@ -290,7 +298,8 @@ TEST_F(Dialogs, SignalsReplaceHeaderAndMessage)
 TEST_F(Dialogs, ShowingLogsTheDialogAndTheMessage)
 {
     Show(new wMessageBox(&mApp, 12, "Quit", "Really?", &mListener, "Yes", 10));
-    EXPECT_EQ(mApp.LoggedEvents(), (std::vector<std::string>{"Dialog Id=12", "Message Header=Quit Message=Really?"}));
+    EXPECT_EQ(mApp.LoggedEvents(),
+              (std::vector<std::string>{"Dialog Id=12", "Message Header=Quit Message=Really?"}));
 }
 
 } // namespace

@@ -56,14 +56,16 @@ protected:
     ~EveryDialog() override
     {
         CloseAll();
-        for (cFeatureInfo* feature = mApp.mFeatures.First(); feature != nullptr; feature = mApp.mFeatures.Next(feature))
+        for (cFeatureInfo* feature = mApp.mFeatures.First(); feature != nullptr;
+             feature = mApp.mFeatures.Next(feature))
             feature->mNoShow = feature->mShown = false;
     }
 
     // Every asset below theContainer with a tooltip key.
     static void Keyed(cContainer* theContainer, std::vector<cAsset*>& theAssets)
     {
-        for (cAsset* child = theContainer->Children.First(); child != nullptr; child = theContainer->Children.Next(child))
+        for (cAsset* child = theContainer->Children.First(); child != nullptr;
+             child = theContainer->Children.Next(child))
         {
             if (!child->TooltipId.IsEmpty())
                 theAssets.push_back(child);
@@ -74,11 +76,13 @@ protected:
     // A control in the widget manager that nobody hears, by kind.
     static std::string Deaf(Widget* theWidget)
     {
-        if (auto* button = dynamic_cast<ButtonWidget*>(theWidget); button != nullptr && button->Listener == nullptr)
+        if (auto* button = dynamic_cast<ButtonWidget*>(theWidget);
+            button != nullptr && button->Listener == nullptr)
             return "button " + std::to_string(button->Id);
         if (auto* box = dynamic_cast<wCheckbox*>(theWidget); box != nullptr && box->Listener == nullptr)
             return "check box";
-        if (auto* slider = dynamic_cast<wSlider*>(theWidget); slider != nullptr && slider->Listener == nullptr)
+        if (auto* slider = dynamic_cast<wSlider*>(theWidget);
+            slider != nullptr && slider->Listener == nullptr)
             return "slider";
         return "";
     }
@@ -105,21 +109,23 @@ TEST_F(EveryDialog, OpensWithEveryControlHeardEveryTooltipWrittenAndClosesClean)
         {"settings from the menu",
          [&]
          {
-             mApp.OpenDialog(DIALOG_SETTINGS, request([](cDialogRequest& r)
-                                                      {
-                                                          r.mAcceptSignal = SIGNAL_MENU_SETTINGS_OK;
-                                                          r.mDiscardSignal = SIGNAL_MENU_SETTINGS_DISCARD;
-                                                      }));
+             mApp.OpenDialog(DIALOG_SETTINGS, request(
+                                                  [](cDialogRequest& r)
+                                                  {
+                                                      r.mAcceptSignal = SIGNAL_MENU_SETTINGS_OK;
+                                                      r.mDiscardSignal = SIGNAL_MENU_SETTINGS_DISCARD;
+                                                  }));
          }},
         {"settings from the game",
          [&]
          {
              mApp.mCurrentScreen = GameApp::SCREEN_GAME;
-             mApp.OpenDialog(DIALOG_SETTINGS, request([](cDialogRequest& r)
-                                                      {
-                                                          r.mAcceptSignal = SIGNAL_GAME_SETTINGS_OK;
-                                                          r.mDiscardSignal = SIGNAL_GAME_SETTINGS_DISCARD;
-                                                      }));
+             mApp.OpenDialog(DIALOG_SETTINGS, request(
+                                                  [](cDialogRequest& r)
+                                                  {
+                                                      r.mAcceptSignal = SIGNAL_GAME_SETTINGS_OK;
+                                                      r.mDiscardSignal = SIGNAL_GAME_SETTINGS_DISCARD;
+                                                  }));
          }},
         {"credits", [&] { mApp.ShowDialog(new wCreditsDialog(&mApp)); }},
         {"highscores", [&] { mApp.OpenDialog(DIALOG_HIGHSCORES, cDialogRequest()); }},
@@ -127,7 +133,8 @@ TEST_F(EveryDialog, OpensWithEveryControlHeardEveryTooltipWrittenAndClosesClean)
         {"delete player",
          [&]
          {
-             auto* list = static_cast<wChangePlayerDialog*>(mApp.OpenDialog(DIALOG_CHANGE_PLAYER, cDialogRequest()));
+             auto* list =
+                 static_cast<wChangePlayerDialog*>(mApp.OpenDialog(DIALOG_CHANGE_PLAYER, cDialogRequest()));
              Grow(list);
              ClickOn(list->DeleteButton);
          }},
@@ -135,7 +142,8 @@ TEST_F(EveryDialog, OpensWithEveryControlHeardEveryTooltipWrittenAndClosesClean)
          [&] { mApp.ShowDialog(new wNameInputDialog(&mApp, mApp.mCurrentPlayer, true, &mApp)); }},
         {"rename", [&] { mApp.ShowDialog(new wNameInputDialog(&mApp, mApp.mCurrentPlayer, false, &mApp)); }},
         {"first player's name", [&] { mApp.ShowDialog(new wNameInputDialog(&mApp, nullptr, false, &mApp)); }},
-        {"help", [&] { mApp.OpenDialog(DIALOG_HELP, request([](cDialogRequest& r) { r.mSection = "general"; })); }},
+        {"help",
+         [&] { mApp.OpenDialog(DIALOG_HELP, request([](cDialogRequest& r) { r.mSection = "general"; })); }},
         {"level choice",
          [&]
          {
@@ -160,10 +168,11 @@ TEST_F(EveryDialog, OpensWithEveryControlHeardEveryTooltipWrittenAndClosesClean)
                                                                    r.mListener = &mListener;
                                                                }));
          }},
-        {"feature introduction",
-         [&] { mApp.OpenDialog(DIALOG_FEATURE, request([](cDialogRequest& r) { r.mSection = "doubles"; })); }},
+        {"feature introduction", [&]
+         { mApp.OpenDialog(DIALOG_FEATURE, request([](cDialogRequest& r) { r.mSection = "doubles"; })); }},
         {"level statistics", [&] { mApp.ShowDialog(new wLevelStatsDialog(&mApp, stats, &mListener)); }},
-        {"bonus level statistics", [&] { mApp.ShowDialog(new wBonusLevelStatsDialog(&mApp, stats, &mListener)); }},
+        {"bonus level statistics",
+         [&] { mApp.ShowDialog(new wBonusLevelStatsDialog(&mApp, stats, &mListener)); }},
         {"game over", [&] { mApp.ShowDialog(new wGameCompleteDialog(&mApp, 2, false, &mListener)); }},
         {"puzzles complete", [&] { mApp.ShowDialog(new wGameCompleteDialog(&mApp, 0, true, &mListener)); }},
         {"quit", [&] { mApp.OnSignal(SIGNAL_ASK_QUIT, 0); }},
@@ -199,7 +208,8 @@ TEST_F(EveryDialog, OpensWithEveryControlHeardEveryTooltipWrittenAndClosesClean)
             {
                 EXPECT_FALSE(box->MissingListener()) << "dialog " << dialog->DialogId;
             }
-            // By key: a control may choose to show nothing (an empty row of a list), but not for want of a text.
+            // By key: a control may choose to show nothing (an empty row of a list), but not for want of a
+            // text.
             std::vector<cAsset*> keyed;
             Keyed(dialog, keyed);
             std::set<std::string> keys;

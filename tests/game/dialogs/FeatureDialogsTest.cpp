@@ -39,17 +39,20 @@ protected:
     }
     ~FeatureDialogs() override
     {
-        for (cFeatureInfo* feature = mApp.mFeatures.First(); feature != nullptr; feature = mApp.mFeatures.Next(feature))
+        for (cFeatureInfo* feature = mApp.mFeatures.First(); feature != nullptr;
+             feature = mApp.mFeatures.Next(feature))
             feature->mNoShow = feature->mShown = false;
     }
     // The menu button of theDialog's page with theSignal.
     static hMenuButton* FlowerButton(hHelpContainer* theDialog, int32_t theSignal)
     {
         hPage* page = theDialog->CurrentPage;
-        for (cAsset* a = page != nullptr ? page->Children.First() : nullptr; a != nullptr; a = page->Children.Next(a))
+        for (cAsset* a = page != nullptr ? page->Children.First() : nullptr; a != nullptr;
+             a = page->Children.Next(a))
             for (cAsset* b = dynamic_cast<hObject*>(a)->Children.First(); b != nullptr;
                  b = dynamic_cast<hObject*>(a)->Children.Next(b))
-                if (auto* button = dynamic_cast<hMenuButton*>(b); button != nullptr && button->SignalValue == theSignal)
+                if (auto* button = dynamic_cast<hMenuButton*>(b);
+                    button != nullptr && button->SignalValue == theSignal)
                     return button;
         return nullptr;
     }
@@ -57,7 +60,8 @@ protected:
 
 TEST_F(FeatureDialogs, EveryIntroductionShowsItsPageAboveTheBoxAndOffersHelpWhereThereIsSome)
 {
-    for (cFeatureInfo* feature = mApp.mFeatures.First(); feature != nullptr; feature = mApp.mFeatures.Next(feature))
+    for (cFeatureInfo* feature = mApp.mFeatures.First(); feature != nullptr;
+         feature = mApp.mFeatures.Next(feature))
     {
         const std::string name = feature->mName.Text();
         auto* dialog = Show(new wFeatureDialog(&mApp, feature));
@@ -102,7 +106,8 @@ TEST_F(FeatureDialogs, OkKeepsTheBoxForThePlayerAndHelpOpensTheFeaturesPage)
         ClickOn(help->BackButton);
         mApp.Tick();
         EXPECT_EQ(mApp.GetDialog(wHelpDialog::DIALOG_ID), nullptr) << c.mName << ": Done closes the help";
-        EXPECT_NE(mApp.GetDialog(wFeatureDialog::DIALOG_ID), nullptr) << c.mName << ": the introduction stays";
+        EXPECT_NE(mApp.GetDialog(wFeatureDialog::DIALOG_ID), nullptr)
+            << c.mName << ": the introduction stays";
         ClickOn(dialog->Button(0));
         mApp.Tick();
         EXPECT_EQ(mApp.GetDialog(wFeatureDialog::DIALOG_ID), nullptr) << c.mName;
@@ -116,11 +121,13 @@ TEST_F(FeatureDialogs, ClassicGameCompleteOffersTheOtherGamesOnItsPage)
     mApp.mSpy = &mListener;
     RecordingListener screen;
     auto* dialog = Show(new wClassicGameCompleteDialog(&mApp, 1, &screen));
-    EXPECT_STREQ(dialog->MessageText->Text.Text(), mApp.GetText("GameCompleteScreen", "label", "bodytopper").Text());
+    EXPECT_STREQ(dialog->MessageText->Text.Text(),
+                 mApp.GetText("GameCompleteScreen", "label", "bodytopper").Text());
     ASSERT_NE(dialog->CurrentPage, nullptr);
     EXPECT_GE(dialog->CurrentPage->Y, dialog->ContentTop() + dialog->MessageText->Height);
     EXPECT_LE(dialog->Y + dialog->CurrentPage->Y + dialog->CurrentPage->Height, dialog->Button(0)->Y);
-    for (int32_t signal : {wClassicGameCompleteDialog::SIGNAL_CHOOSE_ACTION, wClassicGameCompleteDialog::SIGNAL_CHOOSE_PUZZLE})
+    for (int32_t signal :
+         {wClassicGameCompleteDialog::SIGNAL_CHOOSE_ACTION, wClassicGameCompleteDialog::SIGNAL_CHOOSE_PUZZLE})
     {
         mListener.mSignals.clear();
         hMenuButton* button = FlowerButton(dialog, signal);

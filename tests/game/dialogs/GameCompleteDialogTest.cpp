@@ -43,7 +43,8 @@ TEST_F(GameComplete, MessageAndButtonsFollowTheModeAndThePlace)
     for (const Case& c : cases)
     {
         wGameCompleteDialog* dialog = Show(new wGameCompleteDialog(&mApp, c.mType, c.mPuzzle, &mListener));
-        EXPECT_STREQ(dialog->MessageText->Text.Text(), mApp.GetText("GameCompleteScreen", "label", c.mMessage).Text());
+        EXPECT_STREQ(dialog->MessageText->Text.Text(),
+                     mApp.GetText("GameCompleteScreen", "label", c.mMessage).Text());
         EXPECT_EQ(dialog->AppearSound, SOUND_GAME_COMPLETE);
         std::vector<int32_t> signals;
         for (int32_t i = 0; i < wMessageBox::MAX_BUTTONS; ++i)
@@ -54,7 +55,8 @@ TEST_F(GameComplete, MessageAndButtonsFollowTheModeAndThePlace)
         {
             // Two buttons: Menu at the left, Play again at the right.
             EXPECT_EQ(dialog->Button(0)->X, dialog->X + dialog->Border.mLeft);
-            EXPECT_EQ(dialog->Button(1)->X + dialog->Button(1)->Width, dialog->X + dialog->Width - dialog->Border.mRight);
+            EXPECT_EQ(dialog->Button(1)->X + dialog->Button(1)->Width,
+                      dialog->X + dialog->Width - dialog->Border.mRight);
         }
         mListener.mSignals.clear();
         mListener.mAnswer = 1;
@@ -89,7 +91,8 @@ TEST_F(GameComplete, TenFlowersHopAndSwayWithinThePanel)
             EXPECT_EQ(mover->XScale, swing);
             // Where the flower stands now, inside the mover.
             const double x = mover->BaseX + mover->XFunction->Value() * mover->XScale;
-            const double y = 4.0 * dialog->FlowerHeight() + mover->BaseY + mover->YFunction->Value() * mover->YScale;
+            const double y =
+                4.0 * dialog->FlowerHeight() + mover->BaseY + mover->YFunction->Value() * mover->YScale;
             EXPECT_GE(x, -0.5) << i;
             EXPECT_LE(x + dialog->FlowerWidth(), dialog->ContentWidth() + 0.5) << i;
             EXPECT_GE(y, -0.5) << i;

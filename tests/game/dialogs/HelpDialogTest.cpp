@@ -44,16 +44,15 @@ TEST_F(HelpDialog, PrevAndNextShowOnlyWhereTheyLead)
         const char* mTitle;
         bool mPrev, mNext;
     } cases[] = {
-        {"general", 1, "How to play", false, true},
-        {"general", 2, "How to play", true, true},
-        {"general", 3, "How to play", true, false},
-        {"puzzle", 1, nullptr, false, false},
+        {"general", 1, "How to play", false, true}, {"general", 2, "How to play", true, true},
+        {"general", 3, "How to play", true, false}, {"puzzle", 1, nullptr, false, false},
         {"missing", 1, nullptr, false, false},
     };
     for (const Case& c : cases)
     {
         wHelpDialog* dialog = Show(new wHelpDialog(&mApp, c.mSection, c.mFirstPage, 0, nullptr));
-        const std::string title = c.mTitle != nullptr ? c.mTitle : mApp.GetText("HelpScreen", "label", "header").Text();
+        const std::string title =
+            c.mTitle != nullptr ? c.mTitle : mApp.GetText("HelpScreen", "label", "header").Text();
         EXPECT_EQ(std::string(dialog->HeaderText->Text.Text()), title) << c.mSection;
         EXPECT_EQ(dialog->PrevButton->Visible, c.mPrev) << c.mSection << " " << c.mFirstPage;
         EXPECT_EQ(dialog->NextButton->Visible, c.mNext) << c.mSection << " " << c.mFirstPage;

@@ -67,7 +67,8 @@ TEST_F(LevelStats, ALevelWithoutCoinsOrJewelsShowsFiveRowsAndTheTotalAtOnce)
     {
         if (dialog->Label(row) != nullptr && dialog->Label(row - 1) != nullptr)
         {
-            EXPECT_EQ(dialog->Label(row)->Y, dialog->Label(row - 1)->Y + dialog->Label(row - 1)->Height) << row;
+            EXPECT_EQ(dialog->Label(row)->Y, dialog->Label(row - 1)->Y + dialog->Label(row - 1)->Height)
+                << row;
         }
     }
     for (int32_t row = 0; row < wLevelStatsDialog::ROW_COUNT; ++row)
@@ -97,9 +98,9 @@ TEST_F(LevelStats, CoinsThenJewelsAreCountedIntoTheTotal)
         int32_t mUpdate;
         const char *mCoins, *mCoinLabel, *mJewels, *mTotal;
     } steps[] = {
-        {98, "0", "0 coins", "0", "12,000"},     {99, "75", "1 coins", "0", "12,075"},
-        {107, "75", "1 coins", "0", "12,075"},   {108, "150", "2 coins", "0", "12,150"},
-        {118, "225", "3 coins", "0", "12,225"},  {128, "225", "3 coins", "150", "12,375"},
+        {98, "0", "0 coins", "0", "12,000"},      {99, "75", "1 coins", "0", "12,075"},
+        {107, "75", "1 coins", "0", "12,075"},    {108, "150", "2 coins", "0", "12,150"},
+        {118, "225", "3 coins", "0", "12,225"},   {128, "225", "3 coins", "150", "12,375"},
         {138, "225", "3 coins", "300", "12,525"}, {300, "225", "3 coins", "300", "12,525"},
     };
     int32_t update = 1;
@@ -107,10 +108,14 @@ TEST_F(LevelStats, CoinsThenJewelsAreCountedIntoTheTotal)
     {
         mApp.Tick(step.mUpdate - update);
         update = step.mUpdate;
-        EXPECT_EQ(Text(dialog->Value(wLevelStatsDialog::ROW_COINS)), step.mCoins) << "update " << step.mUpdate;
-        EXPECT_EQ(Text(dialog->Label(wLevelStatsDialog::ROW_COINS)), step.mCoinLabel) << "update " << step.mUpdate;
-        EXPECT_EQ(Text(dialog->Value(wLevelStatsDialog::ROW_JEWELS)), step.mJewels) << "update " << step.mUpdate;
-        EXPECT_EQ(Text(dialog->Value(wLevelStatsDialog::ROW_TOTAL)), step.mTotal) << "update " << step.mUpdate;
+        EXPECT_EQ(Text(dialog->Value(wLevelStatsDialog::ROW_COINS)), step.mCoins)
+            << "update " << step.mUpdate;
+        EXPECT_EQ(Text(dialog->Label(wLevelStatsDialog::ROW_COINS)), step.mCoinLabel)
+            << "update " << step.mUpdate;
+        EXPECT_EQ(Text(dialog->Value(wLevelStatsDialog::ROW_JEWELS)), step.mJewels)
+            << "update " << step.mUpdate;
+        EXPECT_EQ(Text(dialog->Value(wLevelStatsDialog::ROW_TOTAL)), step.mTotal)
+            << "update " << step.mUpdate;
     }
     EXPECT_FALSE(dialog->Counting());
     EXPECT_EQ(dialog->CoinsCounted(), 3);
@@ -137,11 +142,13 @@ TEST_F(LevelStats, ContinueAddsTheWholeBonusEvenWhileCountingMenuAddsNone)
     {
         mAdded.clear();
         mListener.mSignals.clear();
-        wLevelStatsDialog* dialog = Show(new wLevelStatsDialog(&mApp, Stats(c.mCoins, c.mJewels), &mListener));
+        wLevelStatsDialog* dialog =
+            Show(new wLevelStatsDialog(&mApp, Stats(c.mCoins, c.mJewels), &mListener));
         mApp.Tick(c.mUpdates);
         ClickOn(dialog->Button(c.mButton));
         EXPECT_EQ(mAdded, c.mAdded) << c.mName;
-        EXPECT_EQ(mListener.mSignals, std::vector<int32_t>{c.mSignal}) << c.mName << ": passed on to the screen";
+        EXPECT_EQ(mListener.mSignals, std::vector<int32_t>{c.mSignal})
+            << c.mName << ": passed on to the screen";
         EXPECT_EQ(mApp.GetDialog(wLevelStatsDialog::DIALOG_ID), nullptr) << c.mName;
         CloseAll();
     }
@@ -170,7 +177,8 @@ TEST_F(LevelStats, TheMessageAndContinueFollowTheLevelsEnd)
         if (c.mBonusNext)
             message += std::string("\n\n") + mApp.GetText("LevelStatsScreen", "label", "bonuslevel").Text();
         EXPECT_EQ(Text(dialog->MessageText), message) << c.mMessage;
-        EXPECT_EQ(Text(dialog->Button(0)->LabelBox), mApp.GetText("LevelStatsScreen", "button", c.mContinue).Text());
+        EXPECT_EQ(Text(dialog->Button(0)->LabelBox),
+                  mApp.GetText("LevelStatsScreen", "button", c.mContinue).Text());
         CloseAll();
     }
 }
@@ -199,8 +207,12 @@ TEST(CountText, FillsTheFirstCountWithoutReadingTheTextAsAFormat)
     {
         const char *mFormat, *mExpected;
     } cases[] = {
-        {"%d coins", "1234 coins"},   {"%s coins", "1,234 coins"},  {"coins: %d, %d", "coins: 1234, %d"},
-        {"100%% %s", "100% 1,234"},   {"%n %x %s%", "%n %x 1,234%"}, {"no count", "no count"},
+        {"%d coins", "1234 coins"},
+        {"%s coins", "1,234 coins"},
+        {"coins: %d, %d", "coins: 1234, %d"},
+        {"100%% %s", "100% 1,234"},
+        {"%n %x %s%", "%n %x 1,234%"},
+        {"no count", "no count"},
         {"", ""},
     };
     for (const Case& c : cases)

@@ -57,12 +57,12 @@ TEST_F(SettingsDialog, StartsFromTheApplicationsState)
         bool mSymbols;
     } cases[] = {
         {"menu, windowed, summer", true, false, true, GameApp::SCREEN_MENU, THEME_SUMMER, true, false, false},
-        {"acceleration chosen but not available", true, true, false, GameApp::SCREEN_MENU, THEME_SUMMER, true, false,
-         true},
-        {"menu, full screen, accelerated, winter", false, true, true, GameApp::SCREEN_MENU, THEME_WINTER, true, true,
-         false},
-        {"from the game: no winter box, symbols kept", true, false, false, GameApp::SCREEN_GAME, THEME_WINTER, false,
+        {"acceleration chosen but not available", true, true, false, GameApp::SCREEN_MENU, THEME_SUMMER, true,
          false, true},
+        {"menu, full screen, accelerated, winter", false, true, true, GameApp::SCREEN_MENU, THEME_WINTER,
+         true, true, false},
+        {"from the game: no winter box, symbols kept", true, false, false, GameApp::SCREEN_GAME, THEME_WINTER,
+         false, false, true},
     };
     for (const Case& c : cases)
     {
@@ -76,7 +76,8 @@ TEST_F(SettingsDialog, StartsFromTheApplicationsState)
         wSettingsDialog* dialog = Open();
         EXPECT_DOUBLE_EQ(dialog->SoundSlider->Value(), 0.5) << c.mName;
         EXPECT_DOUBLE_EQ(dialog->MusicSlider->Value(), 0.25) << c.mName;
-        EXPECT_FALSE(dialog->SoundSlider->Knob->Continuous) << c.mName << ": the sound sample plays once per drag";
+        EXPECT_FALSE(dialog->SoundSlider->Knob->Continuous)
+            << c.mName << ": the sound sample plays once per drag";
         EXPECT_TRUE(dialog->MusicSlider->Knob->Continuous) << c.mName;
         EXPECT_DOUBLE_EQ(mApp.mSavedSfxVolume, 0.5) << c.mName;
         EXPECT_DOUBLE_EQ(mApp.mSavedMusicVolume, 0.25) << c.mName;
@@ -111,13 +112,15 @@ TEST_F(SettingsDialog, SlidersChangeTheVolumesAtOnceAndCancelRestoresThem)
         mApp.mPlayed.clear();
         Widget* knob = dialog->SoundSlider->Knob;
         ASSERT_EQ(mApp.Manager().GetWidgetAt(knob->X + knob->Width / 2, knob->Y + knob->Height / 2), knob)
-            << knob->X << "," << knob->Y << " " << knob->Width << "x" << knob->Height << " theme " << mApp.ScreenTheme()
-            << " image " << (void*)mApp.GetThemedImage(mApp.ScreenTheme(), IMAGE_SUMMER_SLIDER_NORMAL_ID);
+            << knob->X << "," << knob->Y << " " << knob->Width << "x" << knob->Height << " theme "
+            << mApp.ScreenTheme() << " image "
+            << (void*)mApp.GetThemedImage(mApp.ScreenTheme(), IMAGE_SUMMER_SLIDER_NORMAL_ID);
         DragBy(dialog->SoundSlider->Knob, -40);
         const double sfx = mApp.mSfxVolume;
         EXPECT_LT(sfx, 0.5) << c.mName << ": dragging left makes it quieter";
         EXPECT_DOUBLE_EQ(sfx, dialog->SoundSlider->Value()) << c.mName;
-        EXPECT_EQ(mApp.mPlayed, std::vector<int32_t>{SOUND_GAME_POOF1}) << c.mName << ": one sample, on release";
+        EXPECT_EQ(mApp.mPlayed, std::vector<int32_t>{SOUND_GAME_POOF1})
+            << c.mName << ": one sample, on release";
         DragBy(dialog->MusicSlider->Knob, 40);
         const double music = mApp.mMusicVolume;
         EXPECT_GT(music, 0.25) << c.mName;
@@ -198,10 +201,11 @@ TEST_F(SettingsDialog, RefusedChoicesAreExplainedAndUndone)
         int32_t mBox;
         bool mChecked;
     } cases[] = {
-        {"3D not supported", false, false, false, true, true, wSettingsDialog::DIALOG_ID_3D_NOT_SUPPORTED, false},
+        {"3D not supported", false, false, false, true, true, wSettingsDialog::DIALOG_ID_3D_NOT_SUPPORTED,
+         false},
         {"3D supported", true, false, false, true, true, 0, true},
-        {"no window possible", false, true, false, false, false, wSettingsDialog::DIALOG_ID_WINDOWED_NOT_SUPPORTED,
-         true},
+        {"no window possible", false, true, false, false, false,
+         wSettingsDialog::DIALOG_ID_WINDOWED_NOT_SUPPORTED, true},
         {"no full screen possible", false, false, true, true, false,
          wSettingsDialog::DIALOG_ID_FULL_SCREEN_NOT_SUPPORTED, false},
         {"full screen possible", false, false, false, true, false, 0, true},
@@ -228,7 +232,8 @@ TEST_F(SettingsDialog, RefusedChoicesAreExplainedAndUndone)
             EXPECT_FALSE(explanation->MissingListener()) << c.mName;
             ClickOn(explanation->Button(0));
             EXPECT_EQ(mApp.GetDialog(c.mBox), nullptr) << c.mName << ": OK closes the explanation";
-            EXPECT_NE(mApp.GetDialog(wSettingsDialog::DIALOG_ID), nullptr) << c.mName << ": the settings stay";
+            EXPECT_NE(mApp.GetDialog(wSettingsDialog::DIALOG_ID), nullptr)
+                << c.mName << ": the settings stay";
         }
         CloseAll();
     }
@@ -254,8 +259,8 @@ TEST_F(SettingsDialog, LayoutStacksTheControlsInsideThePanelWithoutOverlap)
         EXPECT_LE(sliderWidth, dialog->ContentWidth());
         EXPECT_GT(sliderWidth, dialog->ContentWidth() - 20);
         EXPECT_EQ(dialog->MusicSlider->Width, sliderWidth);
-        std::vector<Widget*> stack = {dialog->SoundLabel,    dialog->SoundSlider,   dialog->MusicLabel,
-                                      dialog->MusicSlider,   dialog->FullScreenBox, dialog->Hardware3DBox,
+        std::vector<Widget*> stack = {dialog->SoundLabel,  dialog->SoundSlider,   dialog->MusicLabel,
+                                      dialog->MusicSlider, dialog->FullScreenBox, dialog->Hardware3DBox,
                                       dialog->SymbolsBox};
         if (dialog->WinterBox != nullptr)
             stack.push_back(dialog->WinterBox);
@@ -265,19 +270,20 @@ TEST_F(SettingsDialog, LayoutStacksTheControlsInsideThePanelWithoutOverlap)
         EXPECT_EQ(dialog->FullScreenBox->X, dialog->MusicSlider->X) << "left edges aligned";
         EXPECT_EQ(dialog->FullScreenLabel->X, dialog->FullScreenBox->X + dialog->FullScreenBox->Width);
         const Widget* last = stack.back();
-        EXPECT_LE(last->Y + last->Height, dialog->Y + dialog->ContentTop() + dialog->ContentHeight(dialog->Width));
-        std::vector<Widget*> all = {dialog->HeaderText,  dialog->SoundLabel,      dialog->SoundSlider,
-                                    dialog->MusicLabel,  dialog->MusicSlider,     dialog->FullScreenBox,
+        EXPECT_LE(last->Y + last->Height,
+                  dialog->Y + dialog->ContentTop() + dialog->ContentHeight(dialog->Width));
+        std::vector<Widget*> all = {dialog->HeaderText,      dialog->SoundLabel,    dialog->SoundSlider,
+                                    dialog->MusicLabel,      dialog->MusicSlider,   dialog->FullScreenBox,
                                     dialog->FullScreenLabel, dialog->Hardware3DBox, dialog->Hardware3DLabel,
-                                    dialog->SymbolsBox,  dialog->SymbolsLabel,
-                                    dialog->OkButton,    dialog->InfoButton,      dialog->CancelButton};
+                                    dialog->SymbolsBox,      dialog->SymbolsLabel,  dialog->OkButton,
+                                    dialog->InfoButton,      dialog->CancelButton};
         if (dialog->WinterBox != nullptr)
         {
             all.push_back(dialog->WinterBox);
             all.push_back(dialog->WinterLabel);
         }
-        for (wTextBox* text : {dialog->HeaderText, dialog->SoundLabel, dialog->MusicLabel, dialog->FullScreenLabel,
-                               dialog->Hardware3DLabel, dialog->SymbolsLabel})
+        for (wTextBox* text : {dialog->HeaderText, dialog->SoundLabel, dialog->MusicLabel,
+                               dialog->FullScreenLabel, dialog->Hardware3DLabel, dialog->SymbolsLabel})
             EXPECT_FALSE(text->Text.IsEmpty()) << "a text of strings.xml";
         for (size_t i = 0; i < all.size(); ++i)
         {
@@ -286,7 +292,8 @@ TEST_F(SettingsDialog, LayoutStacksTheControlsInsideThePanelWithoutOverlap)
                 EXPECT_FALSE(Overlap(all[i], all[j])) << "screen " << screen << " widgets " << i << ", " << j;
         }
         EXPECT_EQ(dialog->OkButton->X, dialog->X + dialog->Border.mLeft);
-        EXPECT_EQ(dialog->CancelButton->X + dialog->CancelButton->Width, dialog->X + dialog->Width - dialog->Border.mRight);
+        EXPECT_EQ(dialog->CancelButton->X + dialog->CancelButton->Width,
+                  dialog->X + dialog->Width - dialog->Border.mRight);
         CloseAll();
     }
 }

@@ -41,13 +41,14 @@ void CollectBoxes(hObject* theObject, std::vector<Box>& theBoxes)
     if (auto* text = dynamic_cast<hText*>(theObject))
     {
         const wTextBox* box = text->TextBox.get();
-        theBoxes.push_back({std::string("text \"") + box->Text.Text() + "\"", box->X, box->Y, box->X + box->Width,
-                            box->Y + box->Height});
+        theBoxes.push_back({std::string("text \"") + box->Text.Text() + "\"", box->X, box->Y,
+                            box->X + box->Width, box->Y + box->Height});
     }
     else if (auto* image = dynamic_cast<hImage*>(theObject))
     {
         const wSprite* sprite = image->Sprite.get();
-        theBoxes.push_back({"image", sprite->X, sprite->Y, sprite->X + sprite->Width, sprite->Y + sprite->Height});
+        theBoxes.push_back(
+            {"image", sprite->X, sprite->Y, sprite->X + sprite->Width, sprite->Y + sprite->Height});
     }
     else if (theObject->Children.IsEmpty() && dynamic_cast<hPage*>(theObject) == nullptr)
         theBoxes.push_back({"object", theObject->X, theObject->Y, theObject->X + theObject->ActualWidth(),
@@ -64,8 +65,8 @@ std::vector<std::string> Overflows(hPage* thePage, int32_t theWidth, int32_t the
     std::vector<std::string> faults;
     for (const Box& box : boxes)
         if (box.mLeft < 0 || box.mTop < 0 || box.mRight > theWidth || box.mBottom > theHeight)
-            faults.push_back(box.mWhat + " at " + std::to_string(box.mLeft) + "," + std::to_string(box.mTop) + "-" +
-                             std::to_string(box.mRight) + "," + std::to_string(box.mBottom));
+            faults.push_back(box.mWhat + " at " + std::to_string(box.mLeft) + "," + std::to_string(box.mTop) +
+                             "-" + std::to_string(box.mRight) + "," + std::to_string(box.mBottom));
     return faults;
 }
 
@@ -108,9 +109,20 @@ TEST_F(HelpContent, EveryFeaturePageFitsInTheFeatureDialogsWidth)
     {
     } host;
     // The thirteen features the player is introduced to, and the game-over page.
-    const char* const names[] = {"doubles",  "jokers",      "bombs",     "locks",        "coinBonus",
-                                 "jewelBonus", "colorCrackerBonus", "keyBonus", "laserBonus", "letterBonus",
-                                 "bonusLevel", "puzzleLevel", "forces",    "classicGameOver"};
+    const char* const names[] = {"doubles",
+                                 "jokers",
+                                 "bombs",
+                                 "locks",
+                                 "coinBonus",
+                                 "jewelBonus",
+                                 "colorCrackerBonus",
+                                 "keyBonus",
+                                 "laserBonus",
+                                 "letterBonus",
+                                 "bonusLevel",
+                                 "puzzleLevel",
+                                 "forces",
+                                 "classicGameOver"};
     // The narrowest content a message box gives, and a height that leaves the dialog on screen.
     constexpr int32_t WIDTH = 400, HEIGHT = 300;
     for (const char* name : names)

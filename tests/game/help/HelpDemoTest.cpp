@@ -54,7 +54,10 @@ void Boards(hObject* theObject, std::vector<hGameScreen*>& theBoards)
 class HelpDemo : public DialogFixture
 {
 protected:
-    HelpDemo() : DialogFixture({"Init", "Dialogs", "SummerDialogs", "HelpScreen", "GameScreen", "SummerGameScreen"}) {}
+    HelpDemo()
+        : DialogFixture({"Init", "Dialogs", "SummerDialogs", "HelpScreen", "GameScreen", "SummerGameScreen"})
+    {
+    }
 };
 
 TEST_F(HelpDemo, EveryShippedDemonstrationPlaysAFullLoopAndEndsWhereItStarted)
@@ -118,7 +121,8 @@ TEST_F(HelpDemo, EveryShippedDemonstrationPlaysAFullLoopAndEndsWhereItStarted)
         {
             gHelpGame* game = watch.mBoard->Game();
             const std::string where = "page " + std::to_string(number) + ", " + std::to_string(game->mKind);
-            EXPECT_GT(watch.mBoard->Cursor()->Loops, watch.mLoops) << where << ": the script never ran through";
+            EXPECT_GT(watch.mBoard->Cursor()->Loops, watch.mLoops)
+                << where << ": the script never ran through";
             EXPECT_GT(watch.mMostPoofs, 0) << where << ": nothing vanished";
             if (game->mKind == gHelpGame::HELP_PUZZLE)
             {
@@ -157,7 +161,8 @@ TEST_F(HelpDemo, TheCursorSwapsTheFlowersItNamesAndGoesToTheBottomForOnesThatAre
     TempFolder folder;
     std::ofstream(folder.File("help.xml"))
         << "<?xml?><help><general><page><special function=\"drag\"><cursor>"
-           "<pause time=\"4\"/><move flower=\"2\"/><down/><move flower=\"3\"/><up/><pause time=\"1\"/><move flower=\"9\"/>"
+           "<pause time=\"4\"/><move flower=\"2\"/><down/><move flower=\"3\"/><up/><pause time=\"1\"/><move "
+           "flower=\"9\"/>"
            "<pause time=\"100\"/></cursor></special></page></general></help>";
     const std::string saved = PropertiesFolder;
     std::filesystem::copy_file(saved + "helplevels.xml", folder.File("helplevels.xml"));

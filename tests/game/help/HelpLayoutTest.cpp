@@ -37,7 +37,9 @@ class TestHost : public Widget, public hHelpContainer, public RecordingListener
 class HelpLayout : public ::testing::Test
 {
 protected:
-    HelpLayout() : mApp({"Init", "Dialogs", "SummerDialogs", "SummerGameScreen", "HelpScreen", "GameScreen"}) {}
+    HelpLayout() : mApp({"Init", "Dialogs", "SummerDialogs", "SummerGameScreen", "HelpScreen", "GameScreen"})
+    {
+    }
 
     // Builds a page from theXml (a "page" element) and lays it out theWidth wide.
     hPage* Page(const std::string& theXml, int32_t theWidth)
@@ -71,16 +73,31 @@ TEST_F(HelpLayout, RowSharesItsWidthAmongFlexibleChildren)
         std::vector<int32_t> mWidths;
         std::vector<int32_t> mLefts;
     } cases[] = {
-        {"three empty columns: the last takes the remainder", "<column/><column/><column/>", 100, {33, 33, 34},
+        {"three empty columns: the last takes the remainder",
+         "<column/><column/><column/>",
+         100,
+         {33, 33, 34},
          {0, 33, 66}},
-        {"a fixed width is exact, the rest is shared", "<column width=\"40\"/><column/><column/>", 100,
-         {40, 30, 30}, {0, 40, 70}},
-        {"pads count in the share and move the next child", "<column pad-l=\"5\" pad-r=\"5\"/><column/>", 100,
-         {40, 50}, {0, 50}},
+        {"a fixed width is exact, the rest is shared",
+         "<column width=\"40\"/><column/><column/>",
+         100,
+         {40, 30, 30},
+         {0, 40, 70}},
+        {"pads count in the share and move the next child",
+         "<column pad-l=\"5\" pad-r=\"5\"/><column/>",
+         100,
+         {40, 50},
+         {0, 50}},
         {"a child whose minimum exceeds its share gets the minimum; later ones share the rest",
-         "<column/><text>a</text><column/>", 300, {100, 200, 0}, {}},
-        {"a text too wide for the room still gets its minimum", "<column width=\"250\"/><text>a</text>", 300,
-         {250, 200}, {}},
+         "<column/><text>a</text><column/>",
+         300,
+         {100, 200, 0},
+         {}},
+        {"a text too wide for the room still gets its minimum",
+         "<column width=\"250\"/><text>a</text>",
+         300,
+         {250, 200},
+         {}},
     };
     for (const Case& c : cases)
     {
@@ -149,13 +166,14 @@ TEST_F(HelpLayout, AlignmentPlacesChildrenAndJustifiesText)
         int32_t mColumnLeft;
         int32_t mJustification;
     } cases[] = {
-        {"left", 0, -1}, {"Right", 300, 1}, {"right", 300, 1}, {"CENTER", 150, 0}, {"center", 150, 0},
-        {"middle", 0, -1}, {"", 0, -1},
+        {"left", 0, -1},    {"Right", 300, 1}, {"right", 300, 1}, {"CENTER", 150, 0},
+        {"center", 150, 0}, {"middle", 0, -1}, {"", 0, -1},
     };
     for (const Case& c : cases)
     {
         const std::string align = std::string("align-h=\"") + c.mAlign + "\"";
-        hPage* page = Page("<page><column width=\"100\" " + align + "/><text " + align + ">Hi</text></page>", 400);
+        hPage* page =
+            Page("<page><column width=\"100\" " + align + "/><text " + align + ">Hi</text></page>", 400);
         EXPECT_EQ(Child(page, 0)->X, c.mColumnLeft) << c.mAlign;
         auto* text = Child<hText>(page, 1);
         EXPECT_EQ(text->TextBox->Justification, c.mJustification) << c.mAlign;
@@ -193,9 +211,10 @@ TEST_F(HelpLayout, PlacementByXAndYAndHeights)
 
 TEST_F(HelpLayout, UnknownElementsAreSkippedAndUnknownPicturesShowTheFlower)
 {
-    hPage* page = Page("<page><table><text>hidden</text></table><Text>shown</Text>"
-                       "<image id=\"IMAGE_NOTHING_SUCH\"/><image id=\"IMAGE_HELP_KEY\" align-h=\"center\"/></page>",
-                       400);
+    hPage* page =
+        Page("<page><table><text>hidden</text></table><Text>shown</Text>"
+             "<image id=\"IMAGE_NOTHING_SUCH\"/><image id=\"IMAGE_HELP_KEY\" align-h=\"center\"/></page>",
+             400);
     ASSERT_EQ(page->Children.Count(), 3);
     EXPECT_STREQ(Child<hText>(page, 0)->TextBox->Text.Text(), "shown");
     EXPECT_EQ(Child<hImage>(page, 1)->Sprite->SourceImage, mApp.GetImageResource(mApp.FlowerImageName()));
@@ -212,7 +231,8 @@ TEST_F(HelpLayout, MenuButtonSendsItsValueOncePerRelease)
     {
         hObject* CreateSpecial(vpwXMLEntity*) override
         {
-            return new hMenuButton(mApp, mApp->GetImageResource("IMAGE_HELP_KEY"), "Go", Color(255, 0, 0, 255), 59);
+            return new hMenuButton(mApp, mApp->GetImageResource("IMAGE_HELP_KEY"), "Go",
+                                   Color(255, 0, 0, 255), 59);
         }
         GameApp* mApp = nullptr;
     } host;

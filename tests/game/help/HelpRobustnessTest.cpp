@@ -117,9 +117,11 @@ TEST_F(HelpRobustness, DamagedPageFilesBuildAndLayOutSafely)
     const std::string cases[] = {
         deep,
         wide,
-        "<?xml?><h><s><page x=\"-9\" y=\"2147483647\" width=\"-7\" height=\"x\" align-h=\"\"><text y=\"2147483647\" "
+        "<?xml?><h><s><page x=\"-9\" y=\"2147483647\" width=\"-7\" height=\"x\" align-h=\"\"><text "
+        "y=\"2147483647\" "
         "pad-t=\"2147483647\" pad-b=\"2147483647\">a</text><text>b</text></page></s></h>",
-        "<?xml?><h><s><page><image/><image id=\"\"/><image id=\"IMAGE_HELP_KEY\" width=\"-2\"/><TEXT/><text><b>x</b></text>"
+        "<?xml?><h><s><page><image/><image id=\"\"/><image id=\"IMAGE_HELP_KEY\" "
+        "width=\"-2\"/><TEXT/><text><b>x</b></text>"
         "<special/><special id=\"ACTION_BUTTON\"/></page></s></h>",
         "<?xml?><h><s><page><row/><row><row/></row><column><column/></column></page></s></h>",
     };
@@ -171,7 +173,8 @@ TEST_F(HelpRobustness, AHelpScreenOnADamagedFileOpensAndSaysWhy)
         {"cut short", help.substr(0, help.size() / 2), true, 0},
         {"not XML", "this is not a help file", true, 0},
         {"a page that names a board of no known kind (the page is left out)",
-         "<?xml?><h><general><page><text>one</text></page><page><special function=\"juggle\"><cursor/></special></page>"
+         "<?xml?><h><general><page><text>one</text></page><page><special "
+         "function=\"juggle\"><cursor/></special></page>"
          "</general></h>",
          true, 1},
         {"a board without its script",

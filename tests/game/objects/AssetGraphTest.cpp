@@ -59,7 +59,8 @@ TEST(AssetGraph, SaveAndLoadGiveTheSameGraph)
 
     cAsset* children[3] = {};
     int i = 0;
-    for (cAsset* child = copy->Children.First(); child != nullptr && i < 3; child = copy->Children.Next(child))
+    for (cAsset* child = copy->Children.First(); child != nullptr && i < 3;
+         child = copy->Children.Next(child))
         children[i++] = child;
     wSprite* spriteCopy = dynamic_cast<wSprite*>(children[0]);
     ASSERT_NE(spriteCopy, nullptr);

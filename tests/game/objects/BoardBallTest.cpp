@@ -48,7 +48,7 @@ TEST(Ball, ADoubleThatLosesOneColourStaysAsANormalFlower)
     Game game;
     game.AddCentredTrain("g[yr]b");
     gBall* ball = game.Ball(0, 1);
-    EXPECT_EQ(ball->FirstColor, 1);  // colours 4 and 1 are stored in order
+    EXPECT_EQ(ball->FirstColor, 1); // colours 4 and 1 are stored in order
     EXPECT_EQ(ball->SecondColor, 8);
     EXPECT_EQ(ball->GetColors(), 9);
     ball->SetBonus(gBall::BONUS_COIN);
@@ -115,8 +115,9 @@ TEST(Ball, WhichFlowersTakeWhichBonus)
         int32_t Kind;
         bool Takes;
     } cases[] = {
-        {"r", gBall::BONUS_LASER, true},  {"!r", gBall::BONUS_LASER, false}, {"!r", gBall::BONUS_COIN, true},
-        {"#", gBall::BONUS_COIN, false},  {"r1", gBall::BONUS_KEY, false},   {"*", gBall::BONUS_KEY, true},
+        {"r", gBall::BONUS_LASER, true},     {"!r", gBall::BONUS_LASER, false},
+        {"!r", gBall::BONUS_COIN, true},     {"#", gBall::BONUS_COIN, false},
+        {"r1", gBall::BONUS_KEY, false},     {"*", gBall::BONUS_KEY, true},
         {"[rg]", gBall::BONUS_LETTER, true},
     };
     for (const auto& c : cases)
@@ -148,7 +149,8 @@ TEST(Ball, FlowersAreTintedWithTheirColoursAndADoubleHalfInEach)
         MemoryImage picture(40, 40);
         Graphics graphics(&picture);
         ball->Draw(&graphics);
-        auto colour = [](const Color& theColor) {
+        auto colour = [](const Color& theColor)
+        {
             return 0xFF000000u | static_cast<uint32_t>(theColor.mRed) << 16 |
                    static_cast<uint32_t>(theColor.mGreen) << 8 | static_cast<uint32_t>(theColor.mBlue);
         };
@@ -188,7 +190,8 @@ TEST(Ball, SymbolsOnFlowersShowEachColoursMarkOnlyWhenChosen)
         {"*", true, NONE, NONE, NONE},
         {"#", true, NONE, NONE, NONE},
     };
-    auto isMark = [](uint32_t thePixel) {
+    auto isMark = [](uint32_t thePixel)
+    {
         for (int32_t i = 0; i < 6; ++i)
             if (thePixel == BoardTestApp::SymbolPixel(i))
                 return true;
@@ -213,7 +216,8 @@ TEST(Ball, SymbolsOnFlowersShowEachColoursMarkOnlyWhenChosen)
         {
             const uint32_t pixel = picture.GetBits()[row * 40 + place.X];
             if (place.Expected != NONE)
-                EXPECT_EQ(pixel, place.Expected) << c.Flower << (c.On ? " on" : " off") << " at x " << place.X;
+                EXPECT_EQ(pixel, place.Expected)
+                    << c.Flower << (c.On ? " on" : " off") << " at x " << place.X;
             else
                 EXPECT_FALSE(isMark(pixel)) << c.Flower << (c.On ? " on" : " off") << " at x " << place.X;
         }

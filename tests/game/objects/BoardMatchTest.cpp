@@ -37,16 +37,15 @@ TEST(Matches, RunsOfThreeOrMoreVanishWhenAFlowerInThemIsChecked)
         const char* After;
         int32_t Score;
     } cases[] = {
-        {"grrrg", {3}, "gg", 15},          // examined from the front
-        {"grrrg", {2}, "gg", 15},          // ... or the middle
-        {"grrrg", {1}, "grrrg", 0},        // from its rear flower only: nothing behind matches
-        {"grrg", {2}, "grrg", 0},          // two are no run
-        {"grrrrrg", {3}, "gg", 45},        // a run of five
-        {"gr*rg", {3}, "gg", 15},          // a joker matches every colour
-        {"g*rr", {3}, "g", 15},
-        {"gr#rrg", {4}, "gr#rrg", 0},      // a bomb matches none
-        {"brr[rg]b", {3}, "bgb", 15},      // a double in a run of its first colour keeps the second
-        {"brr[gr]b", {3}, "bgb", 15},      // ... or of its second colour, the first
+        {"grrrg", {3}, "gg", 15},   // examined from the front
+        {"grrrg", {2}, "gg", 15},   // ... or the middle
+        {"grrrg", {1}, "grrrg", 0}, // from its rear flower only: nothing behind matches
+        {"grrg", {2}, "grrg", 0},   // two are no run
+        {"grrrrrg", {3}, "gg", 45}, // a run of five
+        {"gr*rg", {3}, "gg", 15},   // a joker matches every colour
+        {"g*rr", {3}, "g", 15},       {"gr#rrg", {4}, "gr#rrg", 0}, // a bomb matches none
+        {"brr[rg]b", {3}, "bgb", 15}, // a double in a run of its first colour keeps the second
+        {"brr[gr]b", {3}, "bgb", 15}, // ... or of its second colour, the first
         {"bgg[rg]b", {3}, "brb", 15},
     };
     for (const auto& c : cases)
@@ -135,9 +134,9 @@ TEST(Matches, TheLevelFactorScalesEveryPart)
         int32_t Checked;
         int32_t Score;
     } cases[] = {
-        {2, "grrrg", 3, 30},        // first action level
-        {3, "grrrrg", 3, 90},       // second classic level, a run of four
-        {2, "grbbbrrg", 3, 120},    // a chain in the action game: 30 + 30 + 60
+        {2, "grrrg", 3, 30},     // first action level
+        {3, "grrrrg", 3, 90},    // second classic level, a run of four
+        {2, "grbbbrrg", 3, 120}, // a chain in the action game: 30 + 30 + 60
     };
     for (const auto& c : cases)
     {

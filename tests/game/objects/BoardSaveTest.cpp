@@ -16,7 +16,8 @@ namespace
 {
 std::string Scratch()
 {
-    return (std::filesystem::temp_directory_path() / ("tomoma-board-" + std::to_string(getpid()) + ".xml")).string();
+    return (std::filesystem::temp_directory_path() / ("tomoma-board-" + std::to_string(getpid()) + ".xml"))
+        .string();
 }
 
 // The board's whole state as the saved text: trains with their flowers and
@@ -96,7 +97,8 @@ TEST(SaveBoard, AGameSavedMidSwapAndMidPoofPlaysOnIdentically)
         }
         Game restored;
         Restore(restored, snapshot);
-        EXPECT_EQ(Saved(restored), snapshot) << "saved at " << savedAt << ": the restored board saves as it was saved";
+        EXPECT_EQ(Saved(restored), snapshot)
+            << "saved at " << savedAt << ": the restored board saves as it was saved";
         restored.mBoard.mGenerator.Seed(generatorState);
         cAsset::SetUniqueIdSeed(kIdSeed);
         restored.Ticks(300);
@@ -109,19 +111,21 @@ TEST(SaveBoard, AGameSavedMidSwapAndMidPoofPlaysOnIdentically)
 
 TEST(SaveBoard, ABrokenSaveLoadsIntoABoardTheRulesCanPlay)
 {
-    const char* saved = "<?xml version=\"1.0\"?><Board><Trains>"
-                        "<Train Distance=\"5\" Speed=\"nan\"><Balls>"
-                        "<Ball Type=\"77\" FirstColor=\"12\"/><Ball Type=\"2\" FirstColor=\"1\" SecondColor=\"3\"/>"
-                        "<Ball Type=\"1\" FirstColor=\"4\" Bonus=\"99\" Direction=\"-4\"/></Balls></Train>"
-                        "<Train Distance=\"-8\"><Balls><Ball Type=\"512\"/></Balls></Train>"
-                        "<Train Distance=\"0\"><Balls/></Train>"
-                        "</Trains><GameActions><Action ActionType=\"Swap\" FirstBall=\"4\" SecondBall=\"5\"/>"
-                        "</GameActions></Board>";
+    const char* saved =
+        "<?xml version=\"1.0\"?><Board><Trains>"
+        "<Train Distance=\"5\" Speed=\"nan\"><Balls>"
+        "<Ball Type=\"77\" FirstColor=\"12\"/><Ball Type=\"2\" FirstColor=\"1\" SecondColor=\"3\"/>"
+        "<Ball Type=\"1\" FirstColor=\"4\" Bonus=\"99\" Direction=\"-4\"/></Balls></Train>"
+        "<Train Distance=\"-8\"><Balls><Ball Type=\"512\"/></Balls></Train>"
+        "<Train Distance=\"0\"><Balls/></Train>"
+        "</Trains><GameActions><Action ActionType=\"Swap\" FirstBall=\"4\" SecondBall=\"5\"/>"
+        "</GameActions></Board>";
     Game game;
     vpwXMLDocument document;
     document.Parse(saved);
     game.mBoard.LoadTrains(document.Root()->FirstChild("Trains"));
-    EXPECT_EQ(game.Describe(), "* | rrb9") << "sorted by distance; unknown kinds and colours become plain flowers";
+    EXPECT_EQ(game.Describe(), "* | rrb9")
+        << "sorted by distance; unknown kinds and colours become plain flowers";
     EXPECT_EQ(game.Ball(1, 2)->Bonus, gBall::BONUS_FORCE_RIGHT);
     EXPECT_NO_THROW(game.Settle());
 }

@@ -9,6 +9,8 @@ using namespace BoardTest;
 
 TEST(Swap, WhichNeighboursMayChangePlaces)
 {
+    // Laid out by hand: the cases of one rule share a line.
+    // clang-format off
     const struct
     {
         const char* Flowers;
@@ -22,6 +24,7 @@ TEST(Swap, WhichNeighboursMayChangePlaces)
         {"g9r8", 1, 0, true},                        // (force right may)
         {"gr9", 1, 0, false}, {"r9g", 0, 1, true},   // force right never moves backwards
     };
+    // clang-format on
     for (const auto& c : cases)
     {
         Game game;

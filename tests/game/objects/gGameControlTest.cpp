@@ -24,7 +24,8 @@ struct Controllers : ::testing::Test
     Controllers() : mApp(std::string(TOMOMA_SOURCE_PROPERTIES_DIR) + "/")
     {
         RegisterGameClasses();
-        mLevels.Parse("<?xml version=\"1.0\"?><levels><level nr=\"1\"/><level nr=\"2\"/><level nr=\"3\"/></levels>");
+        mLevels.Parse(
+            "<?xml version=\"1.0\"?><levels><level nr=\"1\"/><level nr=\"2\"/><level nr=\"3\"/></levels>");
     }
     std::unique_ptr<cGameControl> Make(int32_t theMode)
     {
@@ -37,7 +38,8 @@ struct Controllers : ::testing::Test
 
 TEST_F(Controllers, EachModeGetsItsGame)
 {
-    const int32_t modes[] = {gBoard::GAME_CLASSIC, gBoard::GAME_ACTION, gBoard::GAME_PUZZLE, gBoard::GAME_BONUS};
+    const int32_t modes[] = {gBoard::GAME_CLASSIC, gBoard::GAME_ACTION, gBoard::GAME_PUZZLE,
+                             gBoard::GAME_BONUS};
     for (int32_t mode : modes)
     {
         std::unique_ptr<cGameControl> control = Make(mode);

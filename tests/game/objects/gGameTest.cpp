@@ -318,7 +318,8 @@ TEST(StartLevel, NewThingsAreIntroducedOnce)
         // Shuffles have no introduction; the action game introduces letters only.
         {gBoard::GAME_CLASSIC, both.c_str(), {"doubles", "locks", "letterBonus"}, "Level Nr=1"},
         {gBoard::GAME_ACTION, both.c_str(), {"letterBonus"}, "Level Nr=1"},
-        {gBoard::GAME_PUZZLE, R"(<level nr="1" forces="1" doubles="1" initialFlowersPerColor="4"/>)",
+        {gBoard::GAME_PUZZLE,
+         R"(<level nr="1" forces="1" doubles="1" initialFlowersPerColor="4"/>)",
          {"puzzleLevel", "forces"},
          "PuzzleLevel Nr=1"},
         {gBoard::GAME_BONUS, R"(<level nr="1" coinBonus="1"/>)", {"bonusLevel"}, "BonusLevel Nr=1"},

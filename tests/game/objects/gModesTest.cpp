@@ -5,8 +5,8 @@
 #include "objects/gTrain.h"
 #include "objects/wTextBox.h"
 #include "support/GameTestKit.h"
-#include "vpwXMLEntity.h"
 #include "vpwError.h"
+#include "vpwXMLEntity.h"
 
 #include <gtest/gtest.h>
 

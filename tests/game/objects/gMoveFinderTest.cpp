@@ -92,9 +92,8 @@ TEST(RowModel, LocksAndForcesHoldFlowers)
         int32_t rear;
         bool allowed;
     };
-    const Case cases[] = {{"rg", 0, true},  {"!rg", 0, false}, {"r!g", 0, false},
-                          {"r8g", 0, false}, {"r9g", 0, true},  {"rg9", 0, false},
-                          {"rg8", 0, true},  {"rg", 1, false}};
+    const Case cases[] = {{"rg", 0, true},  {"!rg", 0, false}, {"r!g", 0, false}, {"r8g", 0, false},
+                          {"r9g", 0, true}, {"rg9", 0, false}, {"rg8", 0, true},  {"rg", 1, false}};
     for (const Case& c : cases)
         EXPECT_EQ(Row(c.row).CanSwap(c.rear), c.allowed) << c.row << " " << c.rear;
     EXPECT_TRUE(Row("rrgg").HasStrandedColour());

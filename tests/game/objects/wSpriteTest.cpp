@@ -1,3 +1,4 @@
+#include "objects/wSprite.h"
 #include "core/SignalIds.h"
 #include "core/cContainer.h"
 #include "core/cThrobFunction.h"
@@ -6,7 +7,6 @@
 #include "objects/wBackground.h"
 #include "objects/wBlocker.h"
 #include "objects/wDummy.h"
-#include "objects/wSprite.h"
 #include "objects/wTextBox.h"
 #include "support/GameTestApp.h"
 #include "vpwXMLDocument.h"
@@ -31,7 +31,10 @@ public:
     Picture() : mImage(200, 100), mGraphics(&mImage) {}
     void Draw(Widget& theWidget) { theWidget.Draw(&mGraphics); }
     uint32_t At(int32_t theX, int32_t theY) const { return mImage.GetBits()[theY * 200 + theX]; }
-    int32_t SourceColumn(int32_t theX, int32_t theY) const { return static_cast<int32_t>(At(theX, theY) & 0xFF); }
+    int32_t SourceColumn(int32_t theX, int32_t theY) const
+    {
+        return static_cast<int32_t>(At(theX, theY) & 0xFF);
+    }
     Graphics& Gfx() { return mGraphics; }
 
 private:
@@ -302,7 +305,8 @@ TEST_F(Sprites, CachedTextBoxDrawsAsTheTextItself)
     };
     for (const Case& c : cases)
     {
-        wTextBox box(&mApp, mApp.FontById("FONT_DEFAULT12"), c.mShadow ? mApp.FontById("FONT_SHADOW") : nullptr);
+        wTextBox box(&mApp, mApp.FontById("FONT_DEFAULT12"),
+                     c.mShadow ? mApp.FontById("FONT_SHADOW") : nullptr);
         box.SetText("Hello");
         box.FitToText();
         box.ColorizeColor = c.mColor;
@@ -400,7 +404,10 @@ namespace
 class CountedSprite : public wSprite
 {
 public:
-    CountedSprite(GameApp* theApp, Image* theImage, int* theDeleted) : wSprite(theApp, theImage), mDeleted(theDeleted) {}
+    CountedSprite(GameApp* theApp, Image* theImage, int* theDeleted)
+        : wSprite(theApp, theImage), mDeleted(theDeleted)
+    {
+    }
     ~CountedSprite() override { ++*mDeleted; }
     int* mDeleted;
 };

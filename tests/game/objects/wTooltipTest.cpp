@@ -1,6 +1,6 @@
+#include "objects/wTooltip.h"
 #include "objects/wSprite.h"
 #include "objects/wTextBox.h"
-#include "objects/wTooltip.h"
 #include "support/GameTestApp.h"
 #include "widgets/WidgetManager.h"
 
@@ -17,11 +17,12 @@ class Tooltips : public ::testing::Test
 protected:
     void SetUp() override
     {
-        mApp.mStrings.Parse("<?xml?><Strings><Tooltips>"
-                            "<tooltip name=\"play\">Start a new game</tooltip>"
-                            "<tooltip name=\"long\">one two three four five six seven eight nine ten eleven twelve "
-                            "thirteen fourteen fifteen sixteen seventeen eighteen nineteen twenty</tooltip>"
-                            "</Tooltips></Strings>");
+        mApp.mStrings.Parse(
+            "<?xml?><Strings><Tooltips>"
+            "<tooltip name=\"play\">Start a new game</tooltip>"
+            "<tooltip name=\"long\">one two three four five six seven eight nine ten eleven twelve "
+            "thirteen fourteen fifteen sixteen seventeen eighteen nineteen twenty</tooltip>"
+            "</Tooltips></Strings>");
         mApp.SetTooltipWidget(new wTooltip(&mApp));
         mApp.mWidgetManager->Add(Tooltip());
     }

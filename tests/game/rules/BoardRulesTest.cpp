@@ -55,12 +55,12 @@ TEST(Track, PointsOfTheCircleAtEachQuarterAndAcrossTheTrack)
     {
         double Distance, Lateral, X, Y;
     } cases[] = {
-        {0.0, 0.0, 400.0, 518.0},       // the bottom
-        {N / 4, 0.0, 618.0, 300.0},     // counter-clockwise: the right side
-        {-N / 4, 0.0, 182.0, 300.0},    // the left side
-        {N / 2, 0.0, 400.0, 82.0},      // the top
-        {0.0, 1.0, 400.0, 478.0},       // one flower towards the centre
-        {N / 4, -0.5, 638.0, 300.0},    // half a flower outwards
+        {0.0, 0.0, 400.0, 518.0},    // the bottom
+        {N / 4, 0.0, 618.0, 300.0},  // counter-clockwise: the right side
+        {-N / 4, 0.0, 182.0, 300.0}, // the left side
+        {N / 2, 0.0, 400.0, 82.0},   // the top
+        {0.0, 1.0, 400.0, 478.0},    // one flower towards the centre
+        {N / 4, -0.5, 638.0, 300.0}, // half a flower outwards
         {N / 8, 0.0, 400.0 + 218.0 * std::cos(-PI / 4), 300.0 - 218.0 * std::sin(-PI / 4)},
     };
     for (const auto& c : cases)
@@ -100,8 +100,8 @@ TEST(Track, TheVisibleRangeIsOpenAtBothEnds)
     {
         double Distance;
         bool Visible;
-    } cases[] = {{0.0, true}, {N / 2 - 1e-6, true}, {N / 2, false}, {-N / 2, false}, {-N / 2 + 1e-6, true},
-                 {40.0, false}};
+    } cases[] = {{0.0, true},     {N / 2 - 1e-6, true},  {N / 2, false},
+                 {-N / 2, false}, {-N / 2 + 1e-6, true}, {40.0, false}};
     for (const auto& c : cases)
         EXPECT_EQ(kTrack.IsOnTrack(c.Distance), c.Visible) << c.Distance;
 }
@@ -130,8 +130,11 @@ TEST(ScoreRules, LevelFactorGrowsWithTheLevelAndDoublesInTheActionGame)
     const struct
     {
         int32_t Mode, Place, Factor;
-    } cases[] = {{gScoreRules::GAME_CLASSIC, 0, 1}, {gScoreRules::GAME_CLASSIC, 4, 9}, {gScoreRules::GAME_ACTION, 0, 2},
-                 {gScoreRules::GAME_ACTION, 4, 18}, {3, 2, 5}};
+    } cases[] = {{gScoreRules::GAME_CLASSIC, 0, 1},
+                 {gScoreRules::GAME_CLASSIC, 4, 9},
+                 {gScoreRules::GAME_ACTION, 0, 2},
+                 {gScoreRules::GAME_ACTION, 4, 18},
+                 {3, 2, 5}};
     for (const auto& c : cases)
         EXPECT_EQ(gScoreRules::LevelFactor(c.Mode, c.Place), c.Factor) << c.Mode << " " << c.Place;
 }
@@ -142,15 +145,15 @@ TEST(ScoreRules, WorkedExamplesOfWaves)
     {
         int32_t Factor, Poofs, Chain, Combo, Base, ChainBonus, ComboBonus;
     } cases[] = {
-        {1, 3, 1, 0, 15, 0, 0},      // a run of 3 right after a swap
-        {1, 5, 1, 0, 45, 0, 0},      // a run of 5
-        {1, 3, 2, 0, 15, 30, 0},     // a second wave of 3
-        {1, 3, 3, 0, 15, 60, 0},     // a third: four times the base
-        {1, 6, 1, 1, 60, 0, 100},    // two runs of 3 at once
-        {1, 6, 2, 1, 60, 120, 300},  // the same as a second wave
-        {2, 3, 1, 0, 30, 0, 0},      // first action level
-        {9, 4, 1, 0, 270, 0, 0},     // fifth classic level
-        {1, -3, 1, 0, 15, 0, 0},     // the third flower burnt by a laser bolt
+        {1, 3, 1, 0, 15, 0, 0},     // a run of 3 right after a swap
+        {1, 5, 1, 0, 45, 0, 0},     // a run of 5
+        {1, 3, 2, 0, 15, 30, 0},    // a second wave of 3
+        {1, 3, 3, 0, 15, 60, 0},    // a third: four times the base
+        {1, 6, 1, 1, 60, 0, 100},   // two runs of 3 at once
+        {1, 6, 2, 1, 60, 120, 300}, // the same as a second wave
+        {2, 3, 1, 0, 30, 0, 0},     // first action level
+        {9, 4, 1, 0, 270, 0, 0},    // fifth classic level
+        {1, -3, 1, 0, 15, 0, 0},    // the third flower burnt by a laser bolt
     };
     for (const auto& c : cases)
     {

@@ -30,8 +30,7 @@ using namespace Rada;
 class OwnFolders
 {
 public:
-    OwnFolders()
-        : mProgramFolder(ProgramFolder), mPropertiesFolder(PropertiesFolder)
+    OwnFolders() : mProgramFolder(ProgramFolder), mPropertiesFolder(PropertiesFolder)
     {
         for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"})
         {
@@ -107,7 +106,8 @@ TEST(GameDrawing, FramesDrawnInTurnLookLikeTheWholeScreenDrawnAfresh)
         app.mWidgetManager->MarkAllDirty();
         Graphics graphics(&fresh);
         app.mWidgetManager->Draw(&graphics);
-        ASSERT_EQ(FirstDifference(app.mScreenImage, fresh), "") << "frame " << frame << " differs at this pixel";
+        ASSERT_EQ(FirstDifference(app.mScreenImage, fresh), "")
+            << "frame " << frame << " differs at this pixel";
     }
     app.SetUpdateHook(nullptr);
     app.Shutdown();

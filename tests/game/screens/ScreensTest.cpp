@@ -288,7 +288,8 @@ TEST_F(Screens, FlowerButtonsSitOnTheCircleByTheirPlace)
         EXPECT_STREQ(button->TooltipId.Text(), menu->Buttons()[&c - cases].mKey);
         vpwString tip;
         button->GetTooltipText(tip);
-        EXPECT_FALSE(tip.IsEmpty()) << c.mCaption << ": strings.xml has no tooltip " << button->TooltipId.Text();
+        EXPECT_FALSE(tip.IsEmpty()) << c.mCaption << ": strings.xml has no tooltip "
+                                    << button->TooltipId.Text();
         EXPECT_EQ(button->Listener, &mApp) << "reports to the application";
     }
     EXPECT_EQ(menu->Button(BUTTON_CLASSIC_GAME)->ColorizeColor, mApp.Config().mClassicGameButtonColor);

@@ -63,7 +63,8 @@ TEST_P(HandDrags, PressesOnTheFirstFlowerAndReleasesOnTheSecondAtAWatchablePace)
         if (e.Kind == InputKind::MouseMove)
         {
             // A hand moves smoothly: no jump of more than a few steps' worth.
-            EXPECT_LE(std::hypot(e.X - x, e.Y - y), 3.0 * cAutoHand::MOVE_PIXELS_PER_UPDATE) << e.X << "," << e.Y;
+            EXPECT_LE(std::hypot(e.X - x, e.Y - y), 3.0 * cAutoHand::MOVE_PIXELS_PER_UPDATE)
+                << e.X << "," << e.Y;
             x = e.X;
             y = e.Y;
         }
@@ -94,7 +95,8 @@ TEST_P(HandDrags, PressesOnTheFirstFlowerAndReleasesOnTheSecondAtAWatchablePace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HandDrags,
-                         ::testing::Values(DragCase{400, 300, 100, 100, 140, 100}, // long way there, short drag
+                         ::testing::Values(DragCase{400, 300, 100, 100, 140,
+                                                    100}, // long way there, short drag
                                            DragCase{100, 100, 100, 100, 100, 140}, // already on the flower
                                            DragCase{0, 0, 799, 599, 760, 560},     // across the whole screen
                                            DragCase{500, 80, 520, 90, 480, 75}));  // backwards, diagonal

@@ -1,23 +1,23 @@
 // The game's controls: buttons, check box, slider, text-select list and the
 // hover glitter, driven through the widget manager as the player drives them.
+#include "app/cHighscore.h"
+#include "core/SignalIds.h"
+#include "core/cSignalListener.h"
 #include "input/ButtonListener.h"
 #include "input/CheckboxListener.h"
-#include "core/SignalIds.h"
 #include "input/SliderListener.h"
+#include "objects/wSprite.h"
+#include "objects/wTextBox.h"
 #include "support/WidgetTestApp.h"
-#include "core/cSignalListener.h"
 #include "vpwNamedList.h"
 #include "widgets/wButton.h"
 #include "widgets/wCheckbox.h"
 #include "widgets/wDialogButton.h"
 #include "widgets/wGameButton.h"
 #include "widgets/wHighscoresList.h"
-#include "app/cHighscore.h"
 #include "widgets/wMenuButton.h"
 #include "widgets/wSlider.h"
 #include "widgets/wSliderButton.h"
-#include "objects/wSprite.h"
-#include "objects/wTextBox.h"
 #include "widgets/wTextSelectButton.h"
 #include "widgets/wTextSelectList.h"
 
@@ -355,7 +355,8 @@ protected:
     static std::string Rows(const wTextSelectList* theList)
     {
         std::string rows;
-        for (cAsset* child = theList->Children.First(); child != nullptr; child = theList->Children.Next(child))
+        for (cAsset* child = theList->Children.First(); child != nullptr;
+             child = theList->Children.Next(child))
         {
             const wTextSelectButton* button = static_cast<wTextSelectButton*>(child);
             rows += std::to_string(button->Id) + ":" + button->Text().Text() + (button->Selected ? "*" : "") +
@@ -405,7 +406,11 @@ TEST_F(SelectList, RemovingRenumbersAndMovesTheSelection)
         const char* mRows;
         int32_t mSelected;
     } cases[] = {
-        {"selected, next has a name", {"Anna", "*Ben", "Cleo", ""}, 133, "132:Anna 133:Cleo* 134:- 135: - ", 133},
+        {"selected, next has a name",
+         {"Anna", "*Ben", "Cleo", ""},
+         133,
+         "132:Anna 133:Cleo* 134:- 135: - ",
+         133},
         {"selected, next is empty", {"Anna", "*Ben", "", ""}, 133, "132:Anna* 133:- 134:- 135: - ", 132},
         {"selected and last", {"Anna", "*Ben"}, 133, "132:Anna* 133: - ", 132},
         {"before the selection", {"Anna", "Ben", "*Cleo"}, 132, "132:Ben 133:Cleo* 134: - ", 133},
@@ -453,10 +458,11 @@ protected:
     Highscores()
     {
         mApp.mThousandsChar = ',';
-        mApp.mStrings.Parse("<?xml?><Strings><HighscoresScreen>"
-                            "<label name=\"player\">Player</label><label name=\"score\">Score</label>"
-                            "<label name=\"levelnr\">Level</label><label name=\"gamecomplete\">All done</label>"
-                            "</HighscoresScreen></Strings>");
+        mApp.mStrings.Parse(
+            "<?xml?><Strings><HighscoresScreen>"
+            "<label name=\"player\">Player</label><label name=\"score\">Score</label>"
+            "<label name=\"levelnr\">Level</label><label name=\"gamecomplete\">All done</label>"
+            "</HighscoresScreen></Strings>");
     }
     ~Highscores() override { mList.DeleteAll(); }
     void Add(const char* theName, int32_t theScore, int32_t theLevel, bool theLatest = false)
@@ -481,7 +487,8 @@ TEST_F(Highscores, ColumnsShowNamesScoresAndLevels)
     EXPECT_EQ(Texts(&table, -1), "Player|Score|Level");
     EXPECT_EQ(Texts(&table, 0), "Anna|1,234,567|12");
     EXPECT_EQ(Texts(&table, 1), "Bo|999|All done");
-    EXPECT_EQ(table.Cell(0, 0)->ColorizeColor, mApp.Config().mLatestHighscoreColor) << "the newest entry stands out";
+    EXPECT_EQ(table.Cell(0, 0)->ColorizeColor, mApp.Config().mLatestHighscoreColor)
+        << "the newest entry stands out";
     EXPECT_EQ(table.Cell(1, 2)->ColorizeColor, Color(255, 255, 255, 255));
     EXPECT_EQ(table.Cell(0, 0)->Justification, ButtonWidget::JUSTIFY_LEFT);
     EXPECT_EQ(table.Cell(0, 1)->Justification, ButtonWidget::JUSTIFY_RIGHT);
@@ -526,14 +533,16 @@ TEST_F(Highscores, ExtraWidthIsSharedAndRowsStepDown)
         int32_t x = 100 + wHighscoresList::EDGE;
         for (int32_t column = 0; column < table.ColumnCount(); ++column)
         {
-            EXPECT_EQ(table.ColumnWidth(column), needed[static_cast<size_t>(column)] + c.mShares[column]) << column;
+            EXPECT_EQ(table.ColumnWidth(column), needed[static_cast<size_t>(column)] + c.mShares[column])
+                << column;
             EXPECT_EQ(table.Cell(-1, column)->X, x);
             EXPECT_EQ(table.Cell(1, column)->X, x);
             x += table.ColumnWidth(column) + wHighscoresList::COLUMN_GAP;
         }
         EXPECT_EQ(table.Cell(-1, 0)->Y, 50 + wHighscoresList::HEADER_Y);
         EXPECT_EQ(table.Cell(0, 0)->Y, 50 + wHighscoresList::FIRST_ROW_Y);
-        EXPECT_EQ(table.Cell(1, 0)->Y, table.Cell(0, 0)->Y + table.Cell(0, 0)->Height - wHighscoresList::ROW_OVERLAP);
+        EXPECT_EQ(table.Cell(1, 0)->Y,
+                  table.Cell(0, 0)->Y + table.Cell(0, 0)->Height - wHighscoresList::ROW_OVERLAP);
     }
 }
 

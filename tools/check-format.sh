@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Checks that every C++ source of ours is formatted by .clang-format.
+#   tools/check-format.sh          lists the files that differ and fails if any do
+#   tools/check-format.sh --fix    formats them in place
+# The foundation library, framework, game, tests, tools and benchmarks are
+# ours; nothing else is in the repository.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+command -v clang-format > /dev/null || { echo "check-format: clang-format is not installed" >&2; exit 1; }
+
+if git rev-parse --is-inside-work-tree > /dev/null 2>&1; then
+  mapfile -t files < <(git ls-files '*.cpp' '*.h')
+else
+  mapfile -t files < <(find vpwlibrary framework game tests tools bench -name '*.cpp' -o -name '*.h' | sort)
+fi
+
+if [ "${1:-}" = "--fix" ]; then
+  clang-format -i "${files[@]}"
+  exit 0
+fi
+
+differ=()
+for file in "${files[@]}"; do
+  if ! clang-format --dry-run --Werror "$file" > /dev/null 2>&1; then
+    differ+=("$file")
+  fi
+done
+if [ ${#differ[@]} -ne 0 ]; then
+  echo "check-format: these files are not formatted (run tools/check-format.sh --fix):" >&2
+  printf '  %s\n' "${differ[@]}" >&2
+  exit 1
+fi
+echo "check-format: ${#files[@]} files formatted"
