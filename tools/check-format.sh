@@ -20,15 +20,10 @@ if [ "${1:-}" = "--fix" ]; then
   exit 0
 fi
 
-differ=()
-for file in "${files[@]}"; do
-  if ! clang-format --dry-run --Werror "$file" > /dev/null 2>&1; then
-    differ+=("$file")
-  fi
-done
-if [ ${#differ[@]} -ne 0 ]; then
+# One clang-format run over every file; it names each file it would change.
+if ! report=$(clang-format --dry-run --Werror "${files[@]}" 2>&1); then
   echo "check-format: these files are not formatted (run tools/check-format.sh --fix):" >&2
-  printf '  %s\n' "${differ[@]}" >&2
+  sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error:.*/  \1/p' <<< "$report" | sort -u >&2
   exit 1
 fi
 echo "check-format: ${#files[@]} files formatted"
