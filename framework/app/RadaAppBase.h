@@ -113,8 +113,10 @@ public:
     virtual void LostFocus() {}
     // Asked before the window closes; false keeps it open.
     virtual bool MayClose() { return true; }
-    // Every event from the window, before the application handles it.
-    virtual void HandleRawEvent(const InputEvent&) {}
+    // Every event on its way to the widgets, just before they get it: live
+    // input, a demo's recorded input and the program's own (InjectInput) all
+    // pass here, so a replay shows what the player saw.
+    virtual void BeforeDispatch(const InputEvent&) {}
     // One command-line switch; false rejects the command line.
     virtual bool HandleSwitch(const CommandLine::Switch& theSwitch);
     virtual vpwString TranslateText(const char* theText) { return vpwString(theText); }
@@ -280,6 +282,7 @@ private:
     // Adds the time since the previous step to the update clock (capped).
     void AdvanceUpdateClock();
     void UpdateActiveState();
+    // The one road of input to the widgets (see BeforeDispatch).
     void DispatchInput(const InputEvent& theEvent);
     // Playback control by typed characters: "+", "-", "=" speed, "P" pause,
     // "N" one update while paused, "1".."9" jump to that many times ten seconds

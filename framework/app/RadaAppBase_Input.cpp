@@ -1,7 +1,8 @@
-// RadaAppBase, input: events from the window, in order: the raw-event hook,
-// screen-saver mode, the idle clock, window events, playback control, debug
-// keys, recording, and finally the widgets; focus and minimising decide
-// whether the application is active (and muted).
+// RadaAppBase, input: events from the window, in order: screen-saver mode,
+// the idle clock, window events, playback control, debug keys, recording, and
+// finally the widgets through DispatchInput, the one road that demo playback
+// and the program's own input take too; focus and minimising decide whether
+// the application is active (and muted).
 #include "app/RadaAppBase.h"
 
 #include "widgets/WidgetManager.h"
@@ -33,14 +34,12 @@ bool IsUserInput(InputKind theKind)
 
 void RadaAppBase::InjectInput(const InputEvent& theEvent)
 {
-    HandleRawEvent(theEvent);
     mLastInputTime = Now();
     DispatchInput(theEvent);
 }
 
 void RadaAppBase::HandleEvent(const InputEvent& theEvent)
 {
-    HandleRawEvent(theEvent);
     if (mScreenSaverMode)
     {
         ScreenSaverEvent(theEvent);
@@ -97,6 +96,7 @@ void RadaAppBase::HandleEvent(const InputEvent& theEvent)
 
 void RadaAppBase::DispatchInput(const InputEvent& theEvent)
 {
+    BeforeDispatch(theEvent);
     WidgetManager& manager = *mWidgetManager;
     switch (theEvent.Kind)
     {

@@ -14,7 +14,7 @@ const char* CommandLineHelp()
            "  -autoplay=MODE   the computer player plays MODE: classic, action or puzzle\n"
            "  -ticks=N         end the run after N updates (100 a second), saving as a quit does\n"
            "  -fast            update as fast as the computer can instead of 100 times a second\n"
-           "  -verbose         print the start-up steps and their times on standard error\n"
+           "  -verbose         print the start-up steps and tooltips, with times, on standard error\n"
            "  -record          record the mouse and keys into the demo file\n"
            "  -recnum=N        record into the next of N numbered demo files (5 without N)\n"
            "  -play            play the demo file back\n"

@@ -194,7 +194,8 @@ public:
     void SetScreenMode(bool theWindowed, bool theHardware3D) override;
     void SetScreenMode(bool theWindowed) override;
     void RemoveDialog(int32_t theId) override;
-    void HandleRawEvent(const InputEvent& theEvent) override;
+    // Any input hides the tooltip and restarts its wait.
+    void BeforeDispatch(const InputEvent& theEvent) override;
     bool HandleSwitch(const CommandLine::Switch& theSwitch) override;
     // Prints "tomoma: <milestone> <ms> ms" with -verbose.
     void Milestone(const char* theMilestone);

@@ -228,6 +228,10 @@ void GameApp::UpdateApp()
     }
     if (mUpdateHook && !mMinimised)
         mUpdateHook();
+    // While queued actions fade, change the screen or pause, the picture is
+    // not the one to explain: no balloon, and the wait starts when they end.
+    if (!mActions.IsEmpty() && Tooltip() != nullptr)
+        Tooltip()->Hide();
     RadaAppBase::UpdateApp();
     if (mMinimised)
         return;
@@ -277,7 +281,7 @@ void GameApp::SetScreenMode(bool theWindowed)
         screen->SetWindowButtons(mWindowed);
 }
 
-void GameApp::HandleRawEvent(const InputEvent&)
+void GameApp::BeforeDispatch(const InputEvent&)
 {
     if (Tooltip() != nullptr)
         Tooltip()->Hide();

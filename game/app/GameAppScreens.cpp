@@ -12,6 +12,7 @@
 #include "app/cThemeAction.h"
 #include "app/wScreenInterface.h"
 #include "core/cSignalAction.h"
+#include "core/cTooltipRegistry.h"
 #include "resources/ResourceManager.h"
 #include "widgets/Dialog.h"
 #include "widgets/WidgetManager.h"
@@ -129,6 +130,9 @@ void GameApp::ShowDialog(Dialog* theDialog)
 {
     if (theDialog == nullptr)
         return;
+    // A balloon left over the dialog would speak of something it covers.
+    if (Tooltip() != nullptr)
+        Tooltip()->Hide();
     AddDialog(theDialog->DialogId, theDialog);
     mWidgetManager->MoveToFront(theDialog);
     if (wScreenInterface* screen = CurrentScreen())
@@ -160,6 +164,9 @@ void GameApp::ShowMessageBox(int32_t theDialogId, const vpwString& theHeader, co
 
 void GameApp::RemoveDialog(int32_t theId)
 {
+    // The balloon may speak of the dialog's control; the wait starts anew for what lies beneath.
+    if (mDialogs.count(theId) == 1 && Tooltip() != nullptr)
+        Tooltip()->Hide();
     // The last dialog going uncovers the screen.
     if (CurrentScreen() != nullptr && mDialogs.size() == 1 && mDialogs.count(theId) == 1)
         CurrentScreen()->SetCovered(false);

@@ -17,7 +17,7 @@ public:
     virtual void Register(cAsset* theAsset) = 0;
     // Forgets the asset, hiding the tooltip first when it shows the asset's text.
     virtual void Unregister(cAsset* theAsset) = 0;
-    // Takes the balloon away and starts the wait again (any window message or button press).
+    // Takes the balloon away and starts the wait again (input, button presses, dialogs, fades).
     virtual void Hide() = 0;
 };
 

@@ -8,6 +8,8 @@
 #include "vpwError.h"
 #include "widgets/WidgetManager.h"
 
+#include <algorithm>
+
 namespace Rada
 {
 
@@ -58,6 +60,8 @@ void wTooltip::Unregister(cAsset* theAsset)
 
 void wTooltip::Hide()
 {
+    if (Visible)
+        App->Milestone("tooltip hidden");
     CurrentClient = nullptr;
     SetVisible(false);
     if (Timer)
@@ -142,14 +146,37 @@ void wTooltip::Show(cTooltipClient* theClient, const vpwString& theText, int32_t
     SetBounds(chosen->X, chosen->Y, w, h);
     SetVisible(true);
     Manager->MoveToFront(this);
+    App->Milestone((vpwString("tooltip \"") + theText + "\"").Text());
 }
 
 void wTooltip::Draw(Graphics* theGraphics)
 {
     ColorizeScope colorize(theGraphics, *this);
-    if (Balloon != nullptr)
-        theGraphics->DrawImage(Balloon, Rect(0, 0, Width, Height));
+    DrawBalloon(theGraphics);
     TextBox->DrawAsWidget(theGraphics);
+}
+
+void wTooltip::DrawBalloon(Graphics* theGraphics)
+{
+    if (Balloon == nullptr)
+        return;
+    // Nine parts: the corners keep their size, so the tail stays a tail and
+    // out of the text however long the text is; edges and middle stretch.
+    const int32_t imageW = Balloon->GetWidth(), imageH = Balloon->GetHeight();
+    const int32_t cornerW = std::min(imageW / 3, Width / 2), cornerH = std::min(imageH / 3, Height / 2);
+    const int32_t srcX[4] = {0, cornerW, imageW - cornerW, imageW};
+    const int32_t srcY[4] = {0, cornerH, imageH - cornerH, imageH};
+    const int32_t dstX[4] = {0, cornerW, Width - cornerW, Width};
+    const int32_t dstY[4] = {0, cornerH, Height - cornerH, Height};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+        {
+            const Rect dest(dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]);
+            if (dest.mWidth > 0 && dest.mHeight > 0)
+                theGraphics->DrawImage(
+                    Balloon, dest,
+                    Rect(srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]));
+        }
 }
 
 void wTooltip::HandleRemoved(WidgetManager* theManager)

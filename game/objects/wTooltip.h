@@ -1,8 +1,10 @@
 // wTooltip: the application's one tooltip. Assets with a tooltip key register
 // with it. When the pointer has rested for 100 updates over the widget of a
 // registered asset, the key's text appears in a balloon beside the pointer;
-// Hide (any window message or button press) takes it away and restarts the
-// wait. Removing the tooltip from the widget manager ends all activity.
+// Hide takes it away and restarts the wait. The application hides it on any
+// input, a button press, a dialog opening or closing, and on every update
+// while queued actions (fades, screen and theme changes) run. Removing the
+// tooltip from the widget manager ends all activity.
 #pragma once
 
 #include "core/cContainer.h"
@@ -42,6 +44,8 @@ public:
 
     void Update() override;
     void Draw(Graphics* theGraphics) override;
+    // The balloon alone, over the whole widget, without the text.
+    void DrawBalloon(Graphics* theGraphics);
     void HandleRemoved(WidgetManager* theManager) override;
 
     wTextBox* TextBox;

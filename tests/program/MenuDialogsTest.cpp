@@ -53,12 +53,6 @@ struct MenuDialogs : Program
     {
         return "at " + std::to_string(theUpdate) + " " + theWhat + "\n";
     }
-    // A screenshot for the build's screenshots folder.
-    static std::string Shot(int theUpdate, const char* theName)
-    {
-        fs::create_directories(TOMOMA_SCREENSHOT_DIR);
-        return At(theUpdate, "screenshot " + (fs::path(TOMOMA_SCREENSHOT_DIR) / theName).string());
-    }
     // Plays theLines from the menu on (continue is clicked first) and ends with a quit at theEnd.
     void Play(const std::string& theLines, int theEnd)
     {

@@ -657,21 +657,37 @@ void LeafCluster(Canvas& c, const Cel& cel, Theme theme, bool shaded)
 
 void Tooltip(Canvas& c, const Cel& cel, bool right, bool bottom)
 {
+    // The balloon is drawn in nine parts: the corner thirds keep their size
+    // and the rest stretches. So the tail, which points at the mouse from
+    // the tail corner, stays inside its corner third, the body's rounded
+    // corners inside theirs, and the middle is plain body where text goes.
     cairo_t* cr = c.Cr();
-    double w = cel.w, h = cel.h, m = 4;
-    RoundedRect(cr, m, m, w - 2 * m, h - 2 * m, 12);
+    const double w = cel.w, h = cel.h, third = std::min(w, h) / 3, m = 5;
+    auto px = [&](double x) { return right ? w - x : x; };
+    auto py = [&](double y) { return bottom ? h - y : y; };
+    auto body = [&] { RoundedRect(cr, m, m, w - 2 * m, h - 2 * m, third - m - 2); };
+    auto tail = [&]
+    {
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, px(2), py(2));
+        cairo_line_to(cr, px(third - 2), py(m + 1));
+        cairo_line_to(cr, px(m + 1), py(third - 2));
+        cairo_close_path(cr);
+    };
+    // The outline of body and tail together: a wide stroke whose inner half
+    // the fills below cover, so no line runs between the two.
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    body();
+    tail();
+    c.SetColor(Hex(0xB08A3A));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    body();
     c.SetVertical(0, h, Hex(0xFFFDF2), Hex(0xFFF0C8));
-    c.FillOutlined(Hex(0xB08A3A), 2);
-    cairo_new_path(cr);
-    // A small tail in the corner that points at the mouse.
-    double tx = right ? w - m - 2 : m + 2, ty = bottom ? h - m - 2 : m + 2;
-    double dx = right ? -14 : 14, dy = bottom ? -14 : 14;
-    cairo_move_to(cr, tx, ty);
-    cairo_line_to(cr, tx + dx, ty + dy * 0.35);
-    cairo_line_to(cr, tx + dx * 0.35, ty + dy);
-    cairo_close_path(cr);
-    c.SetColor(Hex(0xFFF7DC));
-    c.FillOutlined(Hex(0xB08A3A), 2);
+    cairo_fill(cr);
+    tail();
+    c.SetVertical(0, h, Hex(0xFFFDF2), Hex(0xFFF0C8));
+    cairo_fill(cr);
 }
 
 void WindowButton(Canvas& c, const Cel& cel, char glyph, bool pressed)

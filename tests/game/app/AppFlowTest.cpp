@@ -1,8 +1,9 @@
 // The application's flow without a window: the action queue and its
 // actions (block, fade, new screen, signal, pause), screen changes, the
 // close requests, the dispatch of buttons and signals, new and continued
-// games, and the cheat words. Screens, dialogs and controllers are test
-// doubles registered through cCreators, recording what the application asks.
+// games, the cheat words, and the tooltip kept away from dialogs and fades.
+// Screens, dialogs and controllers are test doubles registered through
+// cCreators, recording what the application asks.
 #include "app/ProgramFolders.h"
 #include "app/cBlockAction.h"
 #include "app/cCreators.h"
@@ -17,14 +18,20 @@
 #include "core/ButtonIds.h"
 #include "core/SignalIds.h"
 #include "core/cSignalAction.h"
+#include "objects/wSprite.h"
+#include "objects/wTextBox.h"
+#include "objects/wTooltip.h"
 #include "support/GameTestApp.h"
 #include "support/TempFolder.h"
 #include "vpwXMLEntity.h"
+#include "widgets/Dialog.h"
 #include "widgets/WidgetManager.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -285,6 +292,88 @@ TEST_F(AppFlow, FadeDarkensThenBrightens)
         EXPECT_EQ(levels, c.mLevels) << (c.mOut ? "out" : "in");
     }
     mApp->ProcessDeferredDeletions();
+}
+
+// A balloon left standing when a dialog opens or the screen fades speaks of
+// something the player no longer sees. It goes at once, stays away while the
+// dialog covers its object or the queued actions run however long the
+// pointer rests, and comes back a whole wait after they are gone.
+TEST_F(AppFlow, TheTooltipGoesUnderDialogsAndFadesAndWaitsAgainAfterThem)
+{
+    mApp->SetTooltipWidget(new wTooltip(mApp.get()));
+    wTooltip* tooltip = static_cast<wTooltip*>(mApp->Tooltip());
+    mApp->mWidgetManager->Add(tooltip);
+    auto button = std::make_unique<wSprite>(mApp.get(), mApp->Image("IMAGE_PLAIN"));
+    button->MouseVisible = true;
+    button->MoveTo(400, 300);
+    mApp->mWidgetManager->Add(button.get());
+    button->SetTooltip("quit");
+    auto update = [this]
+    {
+        mApp->UpdateStep();
+        mApp->ProcessDeferredDeletions();
+    };
+    // Updates until the balloon shows (at most theLimit); returns how many ran.
+    auto updatesUntilShown = [&](int32_t theLimit)
+    {
+        int32_t updates = 0;
+        while (!tooltip->Visible && updates < theLimit)
+        {
+            update();
+            ++updates;
+        }
+        return updates;
+    };
+    mApp->mWidgetManager->MouseMove(405, 305);
+    tooltip->Hide();
+    ASSERT_LE(updatesUntilShown(wTooltip::WAIT_UPDATES), wTooltip::WAIT_UPDATES);
+    ASSERT_STREQ(tooltip->TextBox->Text.Text(), "Leave the game");
+
+    struct Case
+    {
+        const char* What;
+        std::function<void()> Cover;
+        std::function<bool()> Covered;
+        std::function<void()> Uncover;
+    };
+    const Case cases[] = {
+        {"a fade out and in, longer together than the wait",
+         [this]
+         {
+             mApp->QueueAction(new cFadeAction(mApp.get(), true, wTooltip::WAIT_UPDATES));
+             mApp->QueueAction(new cFadeAction(mApp.get(), false, wTooltip::WAIT_UPDATES));
+         },
+         [this] { return !mApp->mActions.IsEmpty(); }, [] {}},
+        {"a dialog over the object",
+         [this]
+         {
+             auto* dialog = new Dialog(nullptr, nullptr, 7, true, "", "", "", Dialog::BUTTONS_NONE, nullptr);
+             dialog->SetBounds(300, 250, 200, 100);
+             mApp->ShowDialog(dialog);
+         },
+         [this, updates = 0]() mutable { return ++updates < 3 * wTooltip::WAIT_UPDATES; },
+         [this] { mApp->RemoveDialog(7); }},
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(tooltip->Visible) << c.What;
+        c.Cover();
+        update();
+        EXPECT_FALSE(tooltip->Visible) << c.What;
+        int32_t shownWhileCovered = 0;
+        while (c.Covered())
+        {
+            update();
+            shownWhileCovered += tooltip->Visible ? 1 : 0;
+        }
+        EXPECT_EQ(shownWhileCovered, 0) << c.What;
+        c.Uncover();
+        const int32_t wait = updatesUntilShown(2 * wTooltip::WAIT_UPDATES);
+        EXPECT_TRUE(tooltip->Visible) << c.What;
+        EXPECT_GE(wait, wTooltip::WAIT_UPDATES - 3) << c.What << ": the wait starts again when it is gone";
+        EXPECT_LE(wait, wTooltip::WAIT_UPDATES) << c.What;
+    }
+    mApp->mWidgetManager->Remove(button.get());
 }
 
 TEST_F(AppFlow, PauseAndResumeRunThroughTheirStates)
