@@ -228,10 +228,6 @@ void GameApp::UpdateApp()
     }
     if (mUpdateHook && !mMinimised)
         mUpdateHook();
-    // While queued actions fade, change the screen or pause, the picture is
-    // not the one to explain: no balloon, and the wait starts when they end.
-    if (!mActions.IsEmpty() && Tooltip() != nullptr)
-        Tooltip()->Hide();
     RadaAppBase::UpdateApp();
     if (mMinimised)
         return;

@@ -74,7 +74,18 @@ void wTooltip::Hide()
 void wTooltip::Update()
 {
     Widget::Update();
-    if (!Timer || !Timer->IsPlaying())
+    if (!Timer)
+        return;
+    // While queued actions fade, change the screen or pause, the picture is
+    // not the one to explain: no balloon, and the wait starts when they end.
+    // (Only a wait under way is restarted: each restart draws a random number.)
+    if (!App->mActions.IsEmpty())
+    {
+        if (Visible || Timer->Step != 0)
+            Hide();
+        return;
+    }
+    if (!Timer->IsPlaying())
         return;
     Timer->Advance();
     if (!Timer->IsAtEnd())

@@ -2,9 +2,10 @@
 // with it. When the pointer has rested for 100 updates over the widget of a
 // registered asset, the key's text appears in a balloon beside the pointer;
 // Hide takes it away and restarts the wait. The application hides it on any
-// input, a button press, a dialog opening or closing, and on every update
-// while queued actions (fades, screen and theme changes) run. Removing the
-// tooltip from the widget manager ends all activity.
+// input, a button press, and a dialog opening or closing; while queued
+// actions (fades, screen and theme changes, the pause) run it stays hidden
+// and the wait starts when they end. Removing the tooltip from the widget
+// manager ends all activity.
 #pragma once
 
 #include "core/cContainer.h"

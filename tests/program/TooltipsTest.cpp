@@ -69,11 +69,11 @@ TEST_F(Tooltips, AMenuFlowerExplainsItselfUntilItsClickOpensADialog)
         const std::string name = THEMES[theme];
         WritePlayers(theme);
         // The pointer comes to rest on the settings flower at 300; the wait is 100 updates.
-        WriteDemo("menu.dmo", At(60, "click 400 300") + At(300, "move 554 454") +
-                                  Shot(390, ("tooltip-menu-" + name + "-waiting.png").c_str()) +
-                                  Shot(420, ("tooltip-menu-" + name + ".png").c_str()) +
-                                  At(440, "click 554 454") +
-                                  Shot(480, ("tooltip-menu-" + name + "-dialog.png").c_str()) + At(500, "quit"));
+        WriteDemo("menu.dmo",
+                  At(60, "click 400 300") + At(300, "move 554 454") +
+                      Shot(390, ("tooltip-menu-" + name + "-waiting.png").c_str()) +
+                      Shot(420, ("tooltip-menu-" + name + ".png").c_str()) + At(440, "click 554 454") +
+                      Shot(480, ("tooltip-menu-" + name + "-dialog.png").c_str()) + At(500, "quit"));
         ASSERT_EQ(Run("-play -fast -demofile=menu.dmo -verbose"), 0) << Errors();
         const size_t shown = Said("tomoma: tooltip \"Sound, music and screen\"");
         ASSERT_NE(shown, std::string::npos) << name << "\n" << Errors();
@@ -102,7 +102,8 @@ TEST_F(Tooltips, AButtonOfTheGameScreenExplainsItself)
                                   Shot(790, ("tooltip-game-" + name + "-waiting.png").c_str()) +
                                   Shot(820, ("tooltip-game-" + name + ".png").c_str()) + At(840, "quit"));
         ASSERT_EQ(Run("-play -fast -demofile=game.dmo -verbose"), 0) << Errors();
-        EXPECT_NE(Said("tomoma: tooltip \"Back to the menu\""), std::string::npos) << name << "\n" << Errors();
+        EXPECT_NE(Said("tomoma: tooltip \"Back to the menu\""), std::string::npos) << name << "\n"
+                                                                                   << Errors();
         EXPECT_GT(Changed(("tooltip-game-" + name + "-waiting.png").c_str(),
                           ("tooltip-game-" + name + ".png").c_str(), 62, 485, 100, 28),
                   2000)

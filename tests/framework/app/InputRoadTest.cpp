@@ -29,9 +29,9 @@ public:
     }
     void BeforeDispatch(const InputEvent& theEvent) override
     {
-        mHeard.push_back(std::to_string(mUpdateCount) + " " + std::to_string(static_cast<int>(theEvent.Kind)) +
-                         " " + std::to_string(theEvent.X) + " " + std::to_string(theEvent.Y) + " " +
-                         std::to_string(theEvent.Code));
+        mHeard.push_back(std::to_string(mUpdateCount) + " " +
+                         std::to_string(static_cast<int>(theEvent.Kind)) + " " + std::to_string(theEvent.X) +
+                         " " + std::to_string(theEvent.Y) + " " + std::to_string(theEvent.Code));
     }
     std::vector<std::string> mHeard;
 };
@@ -44,7 +44,7 @@ struct Timed
 
 // A short session: the window's events, the player's, and one the program makes itself (at update 6).
 const Timed SESSION[] = {
-    {0, {InputKind::Exposed, 0, 0, 0}},   {0, {InputKind::MouseMove, 10, 20, 0}},
+    {0, {InputKind::Exposed, 0, 0, 0}},     {0, {InputKind::MouseMove, 10, 20, 0}},
     {3, {InputKind::MouseDown, 10, 20, 1}}, {3, {InputKind::MouseUp, 10, 20, 1}},
     {4, {InputKind::Moved, 50, 60, 0}},     {5, {InputKind::KeyDown, 0, 0, 13}},
     {5, {InputKind::Char, 0, 0, 65}},       {7, {InputKind::FocusLost, 0, 0, 0}},
@@ -76,7 +76,8 @@ TEST(InputRoad, PlaybackHearsWhatLivePlayHeard)
         live.UpdateStep();
     }
     const std::vector<std::string> expected = {
-        "0 1 10 20 0", "3 2 10 20 1", "3 3 10 20 1", "5 6 0 0 13", "5 8 0 0 65", "6 1 300 200 0", "7 10 0 0 0",
+        "0 1 10 20 0", "3 2 10 20 1",   "3 3 10 20 1", "5 6 0 0 13",
+        "5 8 0 0 65",  "6 1 300 200 0", "7 10 0 0 0",
     };
     EXPECT_EQ(live.mHeard, expected);
 
