@@ -253,7 +253,7 @@ TEST_F(GamePlay, ShortLevelsArePlayedToWhereTheirListLeads)
          "ClassicGame"},
         {"action",
          1,
-         8500,
+         12000,
          "actionlevels.xml",
          twoShortLevels,
          allLetters + Shot(690, "action-winter.png") + Shot(1600, "bonus-level.png"),
