@@ -23,19 +23,30 @@ namespace
 {
 // The fade-in of the first visit: a linear ramp.
 constexpr int32_t RAMP_KIND = cRampFunction::RAMP_UP;
+// The flower colours in the order of the configuration's flowerColor1 to 6.
+enum FlowerColor : int32_t
+{
+    FLOWER_RED,
+    FLOWER_YELLOW,
+    FLOWER_GREEN,
+    FLOWER_BLUE,
+    FLOWER_PURPLE,
+    FLOWER_ORANGE
+};
 } // namespace
 
 const std::array<wMenuScreen::ButtonInfo, wMenuScreen::BUTTON_COUNT>& wMenuScreen::Buttons()
 {
     static const std::array<ButtonInfo, BUTTON_COUNT> buttons = {{
-        {BUTTON_QUIT, "quit", -1},
-        {BUTTON_SETTINGS, "settings", 0},
-        {BUTTON_HELP, "help", 1},
-        {BUTTON_HIGHSCORES, "highscores", 2},
-        {BUTTON_CHANGE_PLAYER, "changeplayer", 3},
-        {BUTTON_CLASSIC_GAME, "classicgame", 4},
-        {BUTTON_ACTION_GAME, "actiongame", 5},
-        {BUTTON_PUZZLE_GAME, "puzzlegame", 6},
+        // Grey and pink are no flower colours.
+        {BUTTON_QUIT, "quit", -1, -1},
+        {BUTTON_SETTINGS, "settings", 0, FLOWER_BLUE},
+        {BUTTON_HELP, "help", 1, FLOWER_PURPLE},
+        {BUTTON_HIGHSCORES, "highscores", 2, -1},
+        {BUTTON_CHANGE_PLAYER, "changeplayer", 3, FLOWER_GREEN},
+        {BUTTON_CLASSIC_GAME, "classicgame", 4, FLOWER_RED},
+        {BUTTON_ACTION_GAME, "actiongame", 5, FLOWER_ORANGE},
+        {BUTTON_PUZZLE_GAME, "puzzlegame", 6, FLOWER_YELLOW},
     }};
     return buttons;
 }
@@ -164,6 +175,7 @@ void wMenuScreen::Build(WidgetManager* theManager)
         wMenuButton* button = new wMenuButton(App, info.mId, App, ThemedImage(IMAGE_SUMMER_MENU_FLOWER_ID));
         button->SetLabel(App->GetText("MenuScreen", "button", info.mKey));
         button->ColorizeColor = ButtonColor(info.mId);
+        button->SymbolColor = info.mFlowerColor;
         int32_t x = 0, y = 0;
         ButtonCentre(info.mIndex, centreX, centreY, x, y);
         button->MoveTo(x - button->Width / 2, y - button->Height / 2);

@@ -36,12 +36,15 @@ public:
     static constexpr int32_t BLINK_MAX_WAIT = 1000;
 
     // One flower button: its id, the key of its caption, tooltip and colour,
-    // and its place on the circle (-1 is the bottom, then anticlockwise).
+    // its place on the circle (-1 is the bottom, then anticlockwise), and the
+    // flower colour its tint is a light shade of, whose symbol it shows (-1:
+    // its tint is no flower colour).
     struct ButtonInfo
     {
         int32_t mId;
         const char* mKey;
         int32_t mIndex;
+        int32_t mFlowerColor;
     };
     static const std::array<ButtonInfo, BUTTON_COUNT>& Buttons();
     // The centre of the button with that place on the circle round theCentre.

@@ -2,6 +2,8 @@
 
 #include "app/GameApp.h"
 #include "app/Res.h"
+#include "graphics/Graphics.h"
+#include "graphics/Image.h"
 #include "objects/wSprite.h"
 #include "objects/wTextBox.h"
 #include "widgets/ButtonLabel.h"
@@ -14,6 +16,9 @@ namespace
 {
 // Any AnimType other than stopping after one cycle loops.
 constexpr int32_t ANIM_LOOP = 2;
+// The symbols are made for the small flowers of the track; the menu's flowers
+// are more than twice their size, so theirs are drawn larger (and smoothed).
+constexpr int32_t MENU_SYMBOL_SIZE = 24;
 } // namespace
 
 wMenuButton::wMenuButton(GameApp* theApp, int32_t theId, ButtonListener* theListener, Image* theImage)
@@ -58,9 +63,28 @@ void wMenuButton::Draw(Graphics* theGraphics)
         tint = ChildDrawing::Multiply(App->Config().mDisabledButtonColor,
                                       Color(255, 255, 255, ColorizeColor.mAlpha));
     ChildDrawing::DrawTinted(theGraphics, Sprite, tint);
+    DrawSymbol(theGraphics, tint.mAlpha);
     // The caption stays white over its shadow, so it reads on every flower;
     // it fades with the button.
     ChildDrawing::DrawTinted(theGraphics, Label, Color(255, 255, 255, tint.mAlpha));
+}
+
+void wMenuButton::DrawSymbol(Graphics* theGraphics, int32_t theAlpha)
+{
+    if (SymbolColor < 0 || !App->mFlowerSymbols)
+        return;
+    Image* symbols = App->GetImageResource("IMAGE_GAME_FLOWER_SYMBOLS");
+    if (symbols == nullptr || SymbolColor >= symbols->GetCelCount())
+        return;
+    const int32_t size = MENU_SYMBOL_SIZE;
+    // Right under the caption, inside the flower's lower petal.
+    const int32_t top = Label->Y + Label->Height - 2;
+    Graphics graphics(*theGraphics);
+    graphics.SetColor(Color(255, 255, 255, theAlpha));
+    graphics.SetColorizeImages(theAlpha != 255);
+    graphics.SetLinearBlend(true);
+    graphics.SetFastStretch(false);
+    graphics.DrawImageCel(symbols, Rect((Width - size) / 2, top, size, size), SymbolColor);
 }
 
 void wMenuButton::HandleMouseEnter()

@@ -1,7 +1,10 @@
 // wMenuButton: a flower button of the menu. Its flower (an animated sheet,
 // looping while the mouse is over it) and its caption are drawn centred and
 // tinted by the button's colour, or in the configured disabled colour while
-// disabled. Its update stops while the screen is busy.
+// disabled. A button whose tint is one of the flower colours shows that
+// colour's symbol below its caption while the player has symbols on flowers
+// (read as it draws, so a change shows at once). Its update stops while the
+// screen is busy.
 #pragma once
 
 #include "widgets/wButton.h"
@@ -32,6 +35,11 @@ public:
 
     wSprite* Sprite;
     wTextBox* Label;
+    // The flower colour (0 to 5) whose symbol the button shows; -1 for none.
+    int32_t SymbolColor = -1;
+
+private:
+    void DrawSymbol(Graphics* theGraphics, int32_t theAlpha);
 };
 
 } // namespace Rada

@@ -3,14 +3,19 @@
 // welcome line.
 #include "GameRegistration.h"
 #include "app/ProgramFolders.h"
+#include "app/cDialogAnswers.h"
 #include "app/cNewScreenAction.h"
 #include "core/ButtonIds.h"
 #include "core/SignalIds.h"
 #include "dialogs/wMessageBox.h"
 #include "dialogs/wNameInputDialog.h"
+#include "graphics/DDImage.h"
+#include "graphics/Graphics.h"
+#include "graphics/MemoryImage.h"
 #include "objects/wBackground.h"
 #include "objects/wSprite.h"
 #include "objects/wTextBox.h"
+#include "resources/ResourceManager.h"
 #include "screens/wMenuScreen.h"
 #include "screens/wTitleScreen.h"
 #include "support/WidgetTestApp.h"
@@ -23,6 +28,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,7 +44,7 @@ class ScreenTestApp : public GameTest::WidgetTestApp
 public:
     ScreenTestApp()
         : WidgetTestApp({"Init", "TitleScreen", "MenuScreen", "SummerMenuScreen", "SummerGameScreen",
-                         "Dialogs", "SummerDialogs"})
+                         "GameScreen", "Dialogs", "SummerDialogs"})
     {
         RegisterGameClasses();
         PropertiesFolder = std::string(TOMOMA_SOURCE_PROPERTIES_DIR) + "/";
@@ -330,6 +336,125 @@ TEST_F(Screens, NothingOverlapsTheButtonsInEitherScreenMode)
         for (const auto& [name, rect] : others)
             EXPECT_EQ(screen.Intersection(rect), rect) << name << " lies on the screen";
         app.Manager().Remove(&menu);
+    }
+}
+
+// The menu's flowers tinted in a flower colour carry that colour's symbol,
+// which the player can only learn when it is the symbol of the colour they see.
+TEST_F(Screens, EachFlowerButtonsSymbolIsTheFlowerColourNearestItsTint)
+{
+    auto hue = [](const Color& theColor)
+    {
+        const int32_t r = theColor.mRed, g = theColor.mGreen, b = theColor.mBlue;
+        const int32_t high = std::max({r, g, b}), low = std::min({r, g, b});
+        if (high == low)
+            return 0.0;
+        double h = high == r ? 60.0 * (g - b) / (high - low)
+                             : (high == g ? 120.0 + 60.0 * (b - r) / (high - low)
+                                          : 240.0 + 60.0 * (r - g) / (high - low));
+        return h < 0.0 ? h + 360.0 : h;
+    };
+    auto apart = [](double theA, double theB)
+    {
+        const double d = std::abs(theA - theB);
+        return std::min(d, 360.0 - d);
+    };
+    for (int32_t theme : {THEME_SUMMER, THEME_WINTER})
+    {
+        mApp.mLoadedTheme = theme;
+        ASSERT_TRUE(mApp.LoadConfig());
+        mApp.mFirstMenuVisit = false;
+        wMenuScreen menu(&mApp);
+        mApp.Manager().Add(&menu);
+        std::set<int32_t> shown;
+        for (const wMenuScreen::ButtonInfo& info : wMenuScreen::Buttons())
+        {
+            const wMenuButton* button = menu.Button(info.mId);
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->SymbolColor, info.mFlowerColor) << info.mKey;
+            if (info.mFlowerColor < 0)
+                continue;
+            EXPECT_TRUE(shown.insert(info.mFlowerColor).second) << info.mKey << ": a symbol shown twice";
+            const double tint = hue(button->ColorizeColor);
+            int32_t nearest = 0;
+            for (int32_t i = 1; i < cConfiguration::FLOWER_COLOR_COUNT; ++i)
+                if (apart(hue(mApp.Config().mFlowerColors[i]), tint) <
+                    apart(hue(mApp.Config().mFlowerColors[nearest]), tint))
+                    nearest = i;
+            EXPECT_EQ(nearest, info.mFlowerColor) << info.mKey << " in theme " << theme;
+        }
+        mApp.Manager().Remove(&menu);
+    }
+}
+
+// Symbols on flowers turned on in the settings show on the menu's flowers at
+// once (the menu stays; only what changed is redrawn), and go again when
+// turned off; a flower whose tint is no flower colour never shows one.
+TEST_F(Screens, FlowerButtonsShowTheirSymbolJustWhileThePlayerWantsSymbols)
+{
+    constexpr int32_t SIZE = 14;
+    // Each colour's symbol is a square of a colour of its own that nothing else on the menu has.
+    auto symbolPixel = [](int32_t theIndex)
+    { return 0xFF010203u + 0x00100000u * static_cast<uint32_t>(theIndex); };
+    auto symbols = std::make_unique<DDImage>(MemoryImage(SIZE * 6, SIZE));
+    for (int32_t y = 0; y < SIZE; ++y)
+        for (int32_t x = 0; x < SIZE * 6; ++x)
+            symbols->GetBits()[y * SIZE * 6 + x] = symbolPixel(x / SIZE);
+    symbols->BitsChanged();
+    symbols->SetCelGrid(1, 6);
+    ASSERT_TRUE(mApp.mResourceManager->SetProgramImage("IMAGE_GAME_FLOWER_SYMBOLS", std::move(symbols)));
+
+    struct Answer : cSettingsAnswer
+    {
+        bool mSymbols = false;
+        bool mWindowed = true;
+        bool FullScreenChosen() override { return !mWindowed; }
+        bool Hardware3DChosen() override { return false; }
+        bool HasWinterChoice() override { return false; }
+        bool WinterChosen() override { return false; }
+        bool SymbolsChosen() override { return mSymbols; }
+    } answer;
+    answer.mWindowed = mApp.mWindowed;
+
+    mApp.mFirstMenuVisit = false;
+    wMenuScreen* menu = Show(new wMenuScreen(&mApp));
+    MemoryImage picture(800, 600);
+    Graphics graphics(&picture);
+    // The symbols found on each button, after the frame the settings' answer leads to.
+    auto symbolsOnButtons = [&](bool theOn)
+    {
+        answer.mSymbols = theOn;
+        mApp.OnSignal(SIGNAL_MENU_SETTINGS_OK,
+                      reinterpret_cast<intptr_t>(static_cast<cSettingsAnswer*>(&answer)));
+        mApp.Tick();
+        mApp.Manager().Draw(&graphics);
+        std::vector<std::set<int32_t>> found;
+        for (const wMenuScreen::ButtonInfo& info : wMenuScreen::Buttons())
+        {
+            const wMenuButton* button = menu->Button(info.mId);
+            std::set<int32_t> marks;
+            for (int32_t y = button->Y; y < button->Y + button->Height; ++y)
+                for (int32_t x = button->X; x < button->X + button->Width; ++x)
+                    for (int32_t i = 0; i < 6; ++i)
+                        if (picture.GetBits()[y * 800 + x] == symbolPixel(i))
+                            marks.insert(i);
+            found.push_back(marks);
+        }
+        return found;
+    };
+    mApp.Manager().Draw(&graphics);
+    for (bool on : {true, false, true})
+    {
+        std::vector<std::set<int32_t>> found = symbolsOnButtons(on);
+        EXPECT_EQ(mApp.mFlowerSymbols, on);
+        for (size_t b = 0; b < found.size(); ++b)
+        {
+            const wMenuScreen::ButtonInfo& info = wMenuScreen::Buttons()[b];
+            std::set<int32_t> expected;
+            if (on && info.mFlowerColor >= 0)
+                expected.insert(info.mFlowerColor);
+            EXPECT_EQ(found[b], expected) << info.mKey << (on ? " with symbols" : " without symbols");
+        }
     }
 }
 
