@@ -121,8 +121,15 @@ void gBall::DrawSymbols(Graphics* theGraphics)
     if (symbols == nullptr)
         return;
     const int32_t size = symbols->GetCelWidth();
-    // Below the eyes, or in the middle of a flower without eyes.
-    const int32_t top = Eyes != nullptr ? Height - size - 1 : (Height - size) / 2;
+    // A bonus or a padlock covers the middle of the flower: its marks move
+    // out to the corners beside the shackle (the padlock is drawn over the
+    // flower) or below the bonus, leaving both whole.
+    const bool covered = Bonus != BONUS_NONE || IsLocked();
+    int32_t top = Eyes != nullptr ? Height - size - 1 : (Height - size) / 2;
+    if (IsLocked())
+        top = 0;
+    else if (covered)
+        top = Height - size;
     auto draw = [&](int32_t theMask, int32_t theCentreX)
     {
         const int32_t cel = gColorMask::ToIndex(theMask);
@@ -130,7 +137,12 @@ void gBall::DrawSymbols(Graphics* theGraphics)
             theGraphics->DrawImageCel(symbols, theCentreX - size / 2, top, cel);
     };
     if (IsNormal())
-        draw(FirstColor, Width / 2);
+        draw(FirstColor, covered ? Width - size / 2 : Width / 2);
+    else if (covered)
+    {
+        draw(FirstColor, size / 2);
+        draw(SecondColor, Width - size / 2);
+    }
     else
     {
         // Each half shows its own colour's mark, in the middle of that half.

@@ -170,25 +170,45 @@ TEST(Ball, FlowersAreTintedWithTheirColoursAndADoubleHalfInEach)
 
 // With the player's "Symbols on flowers" each flower shows the mark of its
 // colour below the eyes, a double one per half, a joker or bomb none; without
-// it the flower's own tint shows there.
+// it the flower's own tint shows there. A bonus or a padlock covers the
+// flower's middle: the marks then stand in the lower corners (below a bonus)
+// or the upper ones (beside the padlock's shackle) instead.
 TEST(Ball, SymbolsOnFlowersShowEachColoursMarkOnlyWhenChosen)
 {
     const uint32_t NONE = 0;
+    auto mark = [](int32_t theIndex) { return BoardTestApp::SymbolPixel(theIndex); };
+    // The places a mark may take on a 40 x 40 flower.
+    const struct
+    {
+        const char* Name;
+        int32_t X, Y;
+    } places[] = {{"bottom middle", 20, 32},
+                  {"bottom left", 5, 32},
+                  {"bottom right", 35, 32},
+                  {"top left", 5, 5},
+                  {"top right", 35, 5}};
     const struct
     {
         const char* Flower;
         bool On;
-        uint32_t Middle, Left, Right; // the pixel expected in each mark's place; NONE: no mark there
+        uint32_t Expected[5]; // the pixel at each of the places above; NONE: no mark there
     } cases[] = {
-        {"r", true, BoardTestApp::SymbolPixel(0), NONE, NONE},
-        {"g", true, BoardTestApp::SymbolPixel(1), NONE, NONE},
-        {"o", true, BoardTestApp::SymbolPixel(5), NONE, NONE},
-        {"g", false, NONE, NONE, NONE},
-        {"[rg]", true, NONE, BoardTestApp::SymbolPixel(0), BoardTestApp::SymbolPixel(1)},
-        {"[bp]", true, NONE, BoardTestApp::SymbolPixel(2), BoardTestApp::SymbolPixel(4)},
-        {"[bp]", false, NONE, NONE, NONE},
-        {"*", true, NONE, NONE, NONE},
-        {"#", true, NONE, NONE, NONE},
+        {"r", true, {mark(0), NONE, NONE, NONE, NONE}},
+        {"g", true, {mark(1), NONE, NONE, NONE, NONE}},
+        {"o", true, {mark(5), NONE, NONE, NONE, NONE}},
+        {"g", false, {NONE, NONE, NONE, NONE, NONE}},
+        {"[rg]", true, {NONE, mark(0), mark(1), NONE, NONE}},
+        {"[bp]", true, {NONE, mark(2), mark(4), NONE, NONE}},
+        {"[bp]", false, {NONE, NONE, NONE, NONE, NONE}},
+        {"*", true, {NONE, NONE, NONE, NONE, NONE}},
+        {"#", true, {NONE, NONE, NONE, NONE, NONE}},
+        {"r1", true, {NONE, NONE, mark(0), NONE, NONE}},
+        {"[by]2", true, {NONE, mark(2), mark(3), NONE, NONE}},
+        {"!p", true, {NONE, NONE, NONE, NONE, mark(4)}},
+        {"![go]", true, {NONE, NONE, NONE, mark(1), mark(5)}},
+        {"!p1", true, {NONE, NONE, NONE, NONE, mark(4)}},
+        {"!p", false, {NONE, NONE, NONE, NONE, NONE}},
+        {"!*", true, {NONE, NONE, NONE, NONE, NONE}},
     };
     auto isMark = [](uint32_t thePixel)
     {
@@ -205,21 +225,15 @@ TEST(Ball, SymbolsOnFlowersShowEachColoursMarkOnlyWhenChosen)
         MemoryImage picture(40, 40);
         Graphics graphics(&picture);
         game.Ball(0, 0)->Draw(&graphics);
-        // Below the eyes: the marks' middle row, at the flower's middle and each half's middle.
-        const int32_t row = 40 - BoardTestApp::SYMBOL_SIZE / 2 - 1;
-        const struct
+        for (size_t i = 0; i < std::size(places); ++i)
         {
-            int32_t X;
-            uint32_t Expected;
-        } places[] = {{20, c.Middle}, {10, c.Left}, {30, c.Right}};
-        for (const auto& place : places)
-        {
-            const uint32_t pixel = picture.GetBits()[row * 40 + place.X];
-            if (place.Expected != NONE)
-                EXPECT_EQ(pixel, place.Expected)
-                    << c.Flower << (c.On ? " on" : " off") << " at x " << place.X;
+            const uint32_t pixel = picture.GetBits()[places[i].Y * 40 + places[i].X];
+            if (c.Expected[i] != NONE)
+                EXPECT_EQ(pixel, c.Expected[i])
+                    << c.Flower << (c.On ? " on" : " off") << " at " << places[i].Name;
             else
-                EXPECT_FALSE(isMark(pixel)) << c.Flower << (c.On ? " on" : " off") << " at x " << place.X;
+                EXPECT_FALSE(isMark(pixel))
+                    << c.Flower << (c.On ? " on" : " off") << " at " << places[i].Name;
         }
         // The eyes' place stays clear of the mark.
         EXPECT_FALSE(isMark(picture.GetBits()[18 * 40 + 20])) << c.Flower;
