@@ -4,12 +4,17 @@
 #include "app/Res.h"
 #include "core/cSineFunction.h"
 #include "core/cThrobFunction.h"
+#include "dialogs/cCountText.h"
 #include "graphics/DDImage.h"
 #include "objects/cMover.h"
 #include "objects/wSprite.h"
 #include "vpwError.h"
+#include "vpwMath.h"
 #include "widgets/ThemedResources.h"
 #include "widgets/wDialogButton.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace Rada
 {
@@ -18,20 +23,36 @@ namespace
 {
 const char* const SECTION = "GameCompleteScreen";
 
-vpwString Message(GameApp* theApp, int32_t theHighscoreType, bool thePuzzle)
+vpwString Message(GameApp* theApp, int32_t theHighscoreType, bool thePuzzle, int32_t theScore)
 {
     if (thePuzzle)
         return theApp->GetText(SECTION, "label", "puzzlebody");
     const char* keys[] = {"body", "bodytopper", "bodyhighest"};
     VPW_ASSERT_TEXT(theHighscoreType >= 0 && theHighscoreType <= 2, "false");
-    return theApp->GetText(SECTION, "label", keys[theHighscoreType]);
+    vpwString message = theApp->GetText(SECTION, "label", keys[theHighscoreType]);
+    if (theScore < 0)
+        return message;
+    const vpwString score =
+        cCountText::Fill(theApp->GetText(SECTION, "label", "finalscore"),
+                         vpwString(std::to_string(theScore).c_str()), theApp->FormatNumber(theScore));
+    return vpwString((std::string(message.Text()) + "\n" + score.Text()).c_str());
+}
+
+// Where on its sway (0 to 1 of a sine's turn) flower theIndex of theCount
+// starts: evenly spread over the width, every other one heading left.
+double SwayStart(int32_t theIndex, int32_t theCount)
+{
+    const double place = -1.0 + (2.0 * theIndex + 1.0) / theCount;
+    const double turn = std::asin(place) / (2.0 * std::numbers::pi);
+    const double start = theIndex % 2 == 0 ? turn : 0.5 - turn;
+    return start < 0.0 ? start + 1.0 : start;
 }
 } // namespace
 
 wGameCompleteDialog::wGameCompleteDialog(GameApp* theApp, int32_t theHighscoreType, bool thePuzzle,
-                                         cSignalListener* theScreen)
+                                         cSignalListener* theScreen, int32_t theScore)
     : wMessageBox(theApp, DIALOG_ID, theApp->GetText(SECTION, "label", "header"),
-                  Message(theApp, theHighscoreType, thePuzzle), theScreen,
+                  Message(theApp, theHighscoreType, thePuzzle, theScore), theScreen,
                   theApp->GetText(SECTION, "button", "menu"), SIGNAL_MENU,
                   thePuzzle ? theApp->GetText(SECTION, "button", "again")
                             : theApp->GetText(SECTION, "button", "highscores"),
@@ -47,15 +68,15 @@ wGameCompleteDialog::wGameCompleteDialog(GameApp* theApp, int32_t theHighscoreTy
         Button(1)->SetTooltip("highscores");
         Button(2)->SetTooltip("tryagain");
     }
-    for (cMover*& flower : mFlowers)
+    for (int32_t i = 0; i < FLOWER_COUNT; ++i)
     {
-        flower = MakeFlower();
-        AddChildAsset(flower);
+        mFlowers[static_cast<size_t>(i)] = MakeFlower(i);
+        AddChildAsset(mFlowers[static_cast<size_t>(i)]);
     }
     LayoutChildren();
 }
 
-cMover* wGameCompleteDialog::MakeFlower()
+cMover* wGameCompleteDialog::MakeFlower(int32_t theIndex)
 {
     auto* mover = new cMover(App, nullptr);
     auto* flower = new wSprite(App, ThemedImage(App, IMAGE_SUMMER_GAME_FLOWER_ID));
@@ -84,8 +105,13 @@ cMover* wGameCompleteDialog::MakeFlower()
     }
     const int32_t hop = App->RandomRange(200, 300);
     const int32_t sway = App->RandomRange(5, 10);
-    mover->SetXFunction(new cSineFunction(App, true, hop * sway, 1), 0.0);
-    mover->SetYFunction(new cThrobFunction(App, true, hop, 0.5), -HOP_HEIGHTS * mFlowerHeight);
+    // All starting in the middle they would stand as one flower for seconds.
+    auto* across = new cSineFunction(App, true, hop * sway, 1);
+    across->Step = static_cast<int32_t>(Round(SwayStart(theIndex, FLOWER_COUNT) * (across->NSteps - 1)));
+    auto* up = new cThrobFunction(App, true, hop, 0.5);
+    up->Step = (up->NSteps - 1) * theIndex / FLOWER_COUNT;
+    mover->SetXFunction(across, 0.0);
+    mover->SetYFunction(up, -HOP_HEIGHTS * mFlowerHeight);
     return mover;
 }
 

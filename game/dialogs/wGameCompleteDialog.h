@@ -1,10 +1,11 @@
 // wGameCompleteDialog: the end of a whole game: a message that says how the
-// score placed, and ten flowers that hop along the bottom of the panel,
-// swaying from side to side across its width. Its buttons' signals go
-// straight to the game screen: Menu, Scores (not after a puzzle game) and
-// Play again.
+// score placed (with the final score under it when one is given), and ten
+// flowers that hop along the bottom of the panel, swaying from side to side
+// across its width; they start spread out over it, half of them heading
+// each way. Its buttons' signals go straight to the game screen: Menu,
+// Scores (not after a puzzle game) and Play again.
 //
-//     app->ShowDialog(new wGameCompleteDialog(app, highscoreType, false, screen));
+//     app->ShowDialog(new wGameCompleteDialog(app, highscoreType, false, screen, score));
 #pragma once
 
 #include "dialogs/wMessageBox.h"
@@ -28,9 +29,10 @@ public:
     static constexpr int32_t HOP_HEIGHTS = 4;
 
     // theHighscoreType is how the game's score placed: 0 not in the table,
-    // 1 in the top ten, 2 the best (any other is a programming error).
-    wGameCompleteDialog(GameApp* theApp, int32_t theHighscoreType, bool thePuzzle,
-                        cSignalListener* theScreen);
+    // 1 in the top ten, 2 the best (any other is a programming error). A
+    // negative theScore shows no score line (a puzzle game scores nothing).
+    wGameCompleteDialog(GameApp* theApp, int32_t theHighscoreType, bool thePuzzle, cSignalListener* theScreen,
+                        int32_t theScore = -1);
 
     cMover* Flower(int32_t theIndex) const { return mFlowers[static_cast<size_t>(theIndex)]; }
     int32_t FlowerWidth() const { return mFlowerWidth; }
@@ -43,7 +45,8 @@ protected:
     void LayoutChildren() override;
 
 private:
-    cMover* MakeFlower();
+    // The theIndex-th of the ten flowers.
+    cMover* MakeFlower(int32_t theIndex);
 
     std::array<cMover*, FLOWER_COUNT> mFlowers{};
     int32_t mFlowerWidth = 0;

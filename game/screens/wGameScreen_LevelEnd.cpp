@@ -327,7 +327,8 @@ void wGameScreen::OpenGameCompleteBox(gGame* theRecord)
         if (App->OpenDialog(DIALOG_CLASSIC_GAME_COMPLETE, request) != nullptr)
             return;
     }
-    App->ShowDialog(new wGameCompleteDialog(App, std::clamp(type, 0, 2), puzzle, this));
+    App->ShowDialog(new wGameCompleteDialog(App, std::clamp(type, 0, 2), puzzle, this,
+                                            puzzle ? -1 : theRecord->TotalScore()));
 }
 
 void wGameScreen::RecordHighestLevel(bool theNextLevel)
