@@ -2,16 +2,22 @@
 // played headless through one whole loop of its script: it does what its
 // page says (flowers vanish; the puzzle clears the board and scores
 // nothing), raises no error, and ends with the board laid out as it began.
+// With symbols on flowers the flowers of the boards show their marks too.
 // Also the cursor's own rules: a drag swaps exactly the flowers it names, a
 // move to a flower that has gone ends just inside the bottom of the track,
 // and leaving the page gives the board up.
 #include "dialogs/wHelpDialog.h"
+#include "graphics/DDImage.h"
+#include "graphics/Graphics.h"
+#include "graphics/MemoryImage.h"
 #include "help/hCursor.h"
 #include "help/hGameScreen.h"
 #include "help/hPage.h"
 #include "objects/gBall.h"
 #include "objects/gHelpGame.h"
 #include "objects/gTrain.h"
+#include "resources/ResourceManager.h"
+#include "rules/gColorMask.h"
 #include "support/DialogTestKit.h"
 #include "support/TempFolder.h"
 #include "vpwXMLDocument.h"
@@ -22,6 +28,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -136,6 +144,50 @@ TEST_F(HelpDemo, EveryShippedDemonstrationPlaysAFullLoopAndEndsWhereItStarted)
         }
     }
     EXPECT_GE(seen, 7) << "a live board on the pages that have one";
+}
+
+// The boards draw their flowers as the game does: with the player's symbols
+// on flowers, each colour on the board shows its own mark; without, none.
+TEST_F(HelpDemo, TheBoardsShowTheColoursSymbolsJustWhenThePlayerWantsThem)
+{
+    constexpr int32_t SIZE = 14;
+    // Each colour's mark is a square of a colour that nothing else on the page has.
+    auto markPixel = [](int32_t theIndex)
+    { return 0xFF030201u + 0x00001000u * static_cast<uint32_t>(theIndex); };
+    auto symbols = std::make_unique<DDImage>(MemoryImage(SIZE * 6, SIZE));
+    for (int32_t y = 0; y < SIZE; ++y)
+        for (int32_t x = 0; x < SIZE * 6; ++x)
+            symbols->GetBits()[y * SIZE * 6 + x] = markPixel(x / SIZE);
+    symbols->BitsChanged();
+    symbols->SetCelGrid(1, 6);
+    ASSERT_TRUE(mApp.mResourceManager->SetProgramImage("IMAGE_GAME_FLOWER_SYMBOLS", std::move(symbols)));
+
+    wHelpDialog* dialog = Show(new wHelpDialog(&mApp, "general", 1, 0, nullptr));
+    std::vector<hGameScreen*> boards;
+    Boards(dialog->CurrentPage, boards);
+    ASSERT_EQ(boards.size(), 1u);
+    // The flowers have rolled in and stand still before the cursor's first move.
+    mApp.Tick(250);
+    std::set<int32_t> colours;
+    for (gTrain* train = boards[0]->Game()->mTrains.First(); train != nullptr;
+         train = boards[0]->Game()->mTrains.Next(train))
+        for (gBall* ball = train->Balls.First(); ball != nullptr; ball = train->Balls.Next(ball))
+            colours.insert(gColorMask::ToIndex(ball->FirstColor));
+    ASSERT_GE(colours.size(), 2u);
+    for (bool on : {false, true})
+    {
+        mApp.mFlowerSymbols = on;
+        MemoryImage picture(800, 600);
+        Graphics graphics(&picture);
+        mApp.Manager().MarkAllDirty();
+        mApp.Manager().Draw(&graphics);
+        std::set<int32_t> shown;
+        for (int32_t i = 0; i < 800 * 600; ++i)
+            for (int32_t index = 0; index < 6; ++index)
+                if (picture.GetBits()[i] == markPixel(index))
+                    shown.insert(index);
+        EXPECT_EQ(shown, on ? colours : std::set<int32_t>()) << (on ? "with symbols" : "without symbols");
+    }
 }
 
 TEST_F(HelpDemo, LeavingThePageGivesTheBoardUpAndComingBackStartsAfresh)

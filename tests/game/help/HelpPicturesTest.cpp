@@ -1,4 +1,5 @@
-// Pictures of every help page (with its live board a few seconds in), drawn
+// Pictures of every help page (with its live board a few seconds in, without
+// and with symbols on flowers), drawn
 // with the generated art, to be looked at (the other dialogs' pictures are
 // made by the dialogs' tests): set TOMOMA_DIALOG_PICTURES to a folder and run
 //     game_help_tests --gtest_filter='HelpPictures.*'
@@ -22,21 +23,28 @@ TEST(HelpPictures, EveryHelpPage)
     const std::string folder = GameTest::PictureFolder();
     if (folder.empty())
         GTEST_SKIP() << "set TOMOMA_DIALOG_PICTURES and build the generated art";
-    PictureApp app;
-    auto* dialog = new wHelpDialog(&app, "general", 1, 0, nullptr);
-    app.ShowDialog(dialog);
-    for (int32_t i = 0; i < 1000 && !dialog->AppearanceFinished(); ++i)
-        app.mWidgetManager->Update();
-    for (int32_t number = 1; number <= dialog->PageCount(); ++number)
+    // Also with symbols on flowers, as a player who chose them sees the boards.
+    for (bool symbols : {false, true})
     {
-        dialog->ShowPage(number);
-        // Far enough into the demonstration that the flowers have arrived and the cursor works.
-        for (int32_t i = 0; i < 450; ++i)
-        {
+        PictureApp app;
+        app.mFlowerSymbols = symbols;
+        auto* dialog = new wHelpDialog(&app, "general", 1, 0, nullptr);
+        app.ShowDialog(dialog);
+        for (int32_t i = 0; i < 1000 && !dialog->AppearanceFinished(); ++i)
             app.mWidgetManager->Update();
-            app.ProcessDeferredDeletions();
+        for (int32_t number = 1; number <= dialog->PageCount(); ++number)
+        {
+            dialog->ShowPage(number);
+            // Far enough into the demonstration that the flowers have arrived and the cursor works.
+            for (int32_t i = 0; i < 450; ++i)
+            {
+                app.mWidgetManager->Update();
+                app.ProcessDeferredDeletions();
+            }
+            GameTest::Snap(app, dialog,
+                           folder + "/help-page" + std::to_string(number) + (symbols ? "-symbols" : "") +
+                               ".png");
         }
-        GameTest::Snap(app, dialog, folder + "/help-page" + std::to_string(number) + ".png");
     }
 }
 
