@@ -5,7 +5,8 @@
 // without keys ends, enters its highscore and starts again; short levels of
 // the test's own lead to the next level, the game's end or a bonus level; a
 // key gets a stuck game going again; a pause stops the game's time. Some
-// leave screenshots in the build's screenshots folder to look at.
+// leave screenshots in the build's screenshots folder to look at. The saved
+// game keeps its form byte for byte.
 #include "program/ProgramFixture.h"
 
 #include "vpwXMLDocument.h"
@@ -404,6 +405,29 @@ TEST_F(GamePlay, TheGameTimeStandsStillWhilePaused)
         EXPECT_LE(pausedTime, plainTime - 40) << c.mName << ": the game time ran while paused";
         EXPECT_GE(pausedTime, plainTime - 800) << c.mName << ": the game did not play on";
     }
+}
+
+// The game screen saves its game with everything around it (the display
+// objects, their functions, the buttons, the flyers) as players.xml holds it:
+// byte for byte as the reference written by the code the saved games of
+// players came from. Setting TOMOMA_RENEW_SAVED_FORMS=1 writes it afresh.
+TEST_F(GamePlay, TheSavedGameOfTheScreenKeepsItsForm)
+{
+    WritePlayers(0);
+    ASSERT_EQ(Autoplay("classic", 1500), 0) << Errors();
+    const std::string players = ReadFile(DataFolder() / "players.xml");
+    const size_t begin = players.find("<ClassicGame ");
+    const std::string close = "</ClassicGame>";
+    const size_t end = players.find(close);
+    ASSERT_TRUE(begin != std::string::npos && end != std::string::npos) << players;
+    const std::string saved = players.substr(begin, end + close.size() - begin);
+    EXPECT_NE(saved.find("<MenuButton "), std::string::npos) << "the screen's objects are saved";
+    const fs::path golden = fs::path(TOMOMA_TEST_DATA_DIR) / "golden" / "classic-screen.xml";
+    if (std::getenv("TOMOMA_RENEW_SAVED_FORMS") != nullptr)
+        WriteFile(golden, saved);
+    const std::string reference = ReadFile(golden);
+    ASSERT_FALSE(reference.empty()) << golden;
+    EXPECT_EQ(saved, reference) << "the screen saves its game differently from the reference";
 }
 
 } // namespace
