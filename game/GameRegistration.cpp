@@ -1,7 +1,9 @@
-// The asset classes of the game by type number: which ones the factory can
-// re-create from a saved element, and which ones saved references may name;
-// and the creators of what the application makes by number (screens,
-// dialogs, game controllers, the tooltip). A new class adds its line here.
+// The asset classes of the game by type number (from core/AssetTypes.def):
+// which ones the factory can re-create from a saved element, and which ones
+// saved references may name; and the creators of what the application makes
+// by number (screens, dialogs, game controllers, the tooltip). A new saveable
+// class adds its line to AssetTypes.def; a new screen, dialog or controller
+// adds its line here.
 #include "GameRegistration.h"
 
 #include "app/GameApp.h"
@@ -41,6 +43,38 @@ namespace Rada
 
 namespace
 {
+// What the factory knows of an asset type (the last column of AssetTypes.def).
+struct NOT_REGISTERED
+{
+};
+struct REFERRED_TO
+{
+};
+struct MADE_BY_APP
+{
+};
+struct MADE_FOR_GAME
+{
+};
+
+template <class T> void RegisterAsset(int32_t, NOT_REGISTERED) {}
+template <class T> void RegisterAsset(int32_t theAssetId, REFERRED_TO)
+{
+    cAssetFactory::Register(theAssetId, nullptr, &cAssetFactory::CastTo<T>);
+}
+template <class T> void RegisterAsset(int32_t theAssetId, MADE_BY_APP)
+{
+    cAssetFactory::Register(
+        theAssetId, [](GameApp* theApp, gGame*) -> cAsset* { return new T(theApp); },
+        &cAssetFactory::CastTo<T>);
+}
+template <class T> void RegisterAsset(int32_t theAssetId, MADE_FOR_GAME)
+{
+    cAssetFactory::Register(
+        theAssetId, [](GameApp* theApp, gGame* theGame) -> cAsset* { return new T(theApp, theGame); },
+        &cAssetFactory::CastTo<T>);
+}
+
 // The message boxes the application asks for, with their buttons' tooltips.
 Dialog* MakeMessageBox(GameApp* theApp, const cDialogRequest& theRequest)
 {
@@ -71,46 +105,10 @@ wScreenInterface* MakeGameScreen(GameApp* theApp, bool theBonusLevel)
 
 void RegisterGameClasses()
 {
-    using F = cAssetFactory;
-    F::Register(
-        ASSET_SPRITE, [](GameApp* theApp, gGame*) -> cAsset* { return new wSprite(theApp); },
-        &F::CastTo<wSprite>);
-    F::Register(
-        ASSET_TEXT_BOX, [](GameApp* theApp, gGame*) -> cAsset* { return new wTextBox(theApp); },
-        &F::CastTo<wTextBox>);
-    F::Register(
-        ASSET_MOVER, [](GameApp* theApp, gGame* theGame) -> cAsset* { return new cMover(theApp, theGame); },
-        &F::CastTo<cMover>);
-    // Flowers are re-created by their trains; saved swaps refer to them.
-    F::Register(ASSET_BALL, nullptr, &F::CastTo<gBall>);
-    // The game's flyers and bees, saved with a game in mid-flight.
-    F::Register(
-        ASSET_BEE, [](GameApp* theApp, gGame* theGame) -> cAsset* { return new gBee(theApp, theGame); },
-        &F::CastTo<gBee>);
-    F::Register(
-        ASSET_LASER_BOLT,
-        [](GameApp* theApp, gGame* theGame) -> cAsset* { return new gLaserBolt(theApp, theGame); },
-        &F::CastTo<gLaserBolt>);
-    F::Register(
-        ASSET_SCORE_FLYER,
-        [](GameApp* theApp, gGame* theGame) -> cAsset* { return new gScoreFlyer(theApp, theGame); },
-        &F::CastTo<gScoreFlyer>);
-    F::Register(
-        ASSET_BONUS_FLYER,
-        [](GameApp* theApp, gGame* theGame) -> cAsset* { return new gBonusFlyer(theApp, theGame); },
-        &F::CastTo<gBonusFlyer>);
-    F::Register(
-        ASSET_LETTER_FLYER,
-        [](GameApp* theApp, gGame* theGame) -> cAsset* { return new gLetterFlyer(theApp, theGame); },
-        &F::CastTo<gLetterFlyer>);
-    F::Register(
-        ASSET_WORD_LETTER,
-        [](GameApp* theApp, gGame* theGame) -> cAsset* { return new gWordLetter(theApp, theGame); },
-        &F::CastTo<gWordLetter>);
-    F::Register(
-        ASSET_KEY_FLYER,
-        [](GameApp* theApp, gGame* theGame) -> cAsset* { return new gKeyFlyer(theApp, theGame); },
-        &F::CastTo<gKeyFlyer>);
+    // Every saveable type the factory knows, from the one table of types.
+#define ASSET_TYPE(ID, NUMBER, ELEMENT, CLASS, FACTORY) RegisterAsset<CLASS>(ASSET_##ID, FACTORY{});
+#include "core/AssetTypes.def"
+#undef ASSET_TYPE
 
     // The four game controllers, made on the loading thread.
     cCreators::SetGame(

@@ -75,30 +75,11 @@ const char* cAsset::ElementName(int32_t theAssetId)
 {
     switch (theAssetId)
     {
-    case ASSET_GLITTER:
-        return "Glitter";
-    case ASSET_SCORE_FLYER:
-        return "ScoreFlyer";
-    case ASSET_LOCK:
-        return "Lock";
-    case ASSET_BALL:
-        return "Ball";
-    case ASSET_BEE:
-        return "Bee";
-    case ASSET_LASER_BOLT:
-        return "LaserBolt";
-    case ASSET_SPRITE:
-        return "Sprite";
-    case ASSET_BONUS_FLYER:
-        return "BonusFlyer";
-    case ASSET_TEXT_BOX:
-        return "TextBox";
-    case ASSET_MOVER:
-        return "Mover";
-    case ASSET_LETTER_FLYER:
-        return "LetterFlyer";
-    case ASSET_KEY_FLYER:
-        return "KeyFlyer";
+#define ASSET_TYPE(ID, NUMBER, ELEMENT, CLASS, FACTORY)                                                      \
+    case ASSET_##ID:                                                                                         \
+        return ELEMENT;
+#include "core/AssetTypes.def"
+#undef ASSET_TYPE
     default:
         return "Asset";
     }

@@ -1,7 +1,8 @@
 // cAssetFactory: the registry of asset classes by type number. Each class that
 // can be re-created from a saved element, or that saved references point to,
-// registers here (RegisterGameClasses, beside main.cpp, lists them); CreateAsset and Resolve look
-// their type numbers up, so new classes never need changes in the asset code.
+// registers here (RegisterGameClasses registers every line of AssetTypes.def
+// that says so); CreateAsset and Resolve look their type numbers up, so new
+// classes never need changes in the asset code.
 #pragma once
 
 #include <cstdint>
