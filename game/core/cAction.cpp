@@ -1,13 +1,24 @@
 #include "core/cAction.h"
 
+#include "core/cArchive.h"
 #include "vpwXMLEntity.h"
 
 namespace Rada
 {
 
-vpwXMLEntity* cAction::Save(vpwXMLEntity* theParent) const
+vpwXMLEntity* cAction::Save(vpwXMLEntity* theParent, cAppHandle theApp) const
 {
-    return theParent->AddChild("Action");
+    vpwXMLEntity* element = theParent->AddChild("Action");
+    cArchive archive(element, cArchive::Direction::WRITE, theApp);
+    // Writing leaves the action as it is; one Serialize serves both directions.
+    const_cast<cAction*>(this)->Serialize(archive);
+    return element;
+}
+
+void cAction::Load(vpwXMLEntity* theElement, cAppHandle theApp)
+{
+    cArchive archive(theElement, cArchive::Direction::READ, theApp);
+    Serialize(archive);
 }
 
 void cAction::RunQueue(tList<cAction>& theQueue)

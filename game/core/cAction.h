@@ -5,6 +5,7 @@
 // game controller queues its swaps and signals the same way (RunQueue).
 #pragma once
 
+#include "core/cAppHandle.h"
 #include "tList.h"
 #include "tListNode.h"
 
@@ -14,6 +15,7 @@ namespace Rada
 {
 
 class GameApp;
+class cArchive;
 
 class cAction : public tListNode
 {
@@ -25,9 +27,11 @@ public:
     virtual bool IsDone() = 0;
     virtual void Update(tList<cAction>* theQueue) = 0;
     // Adds an "Action" element to theParent and returns it; actions that can
-    // be restored write their "ActionType" and data into it.
-    virtual vpwXMLEntity* Save(vpwXMLEntity* theParent) const;
-    virtual void Load(vpwXMLEntity*) {}
+    // be restored write their "ActionType" and data into it (Serialize).
+    // theApp makes the functions an action reads back.
+    vpwXMLEntity* Save(vpwXMLEntity* theParent, cAppHandle theApp) const;
+    void Load(vpwXMLEntity* theElement, cAppHandle theApp);
+    virtual void Serialize(cArchive&) {}
 
     // Runs the queue as described above.
     static void RunQueue(tList<cAction>& theQueue);

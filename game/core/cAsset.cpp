@@ -1,7 +1,7 @@
 #include "core/cAsset.h"
 
-#include "core/IntListAttribute.h"
 #include "core/SignalIds.h"
+#include "core/cArchive.h"
 #include "core/cAssetFactory.h"
 #include "core/cContainer.h"
 #include "core/cGameServices.h"
@@ -93,72 +93,67 @@ vpwXMLEntity* cAsset::SaveAs(vpwXMLEntity* theParent) const
 vpwXMLEntity* cAsset::Save(vpwXMLEntity* theParent, const char* theName) const
 {
     vpwXMLEntity* element = theParent->AddChild(theName);
-    element->SetAttribute("UniqueId", UniqueId);
-    element->SetAttribute("AssetId", AssetId);
-    const int32_t color[4] = {ColorizeColor.mRed, ColorizeColor.mGreen, ColorizeColor.mBlue,
-                              ColorizeColor.mAlpha};
-    IntListAttribute::Set(element, "ColorizeColor", color, 4);
-    element->SetAttribute("Raw", Raw);
-    element->SetAttribute("TooltipId", TooltipId);
-    if (const Widget* widget = dynamic_cast<const Widget*>(this))
-    {
-        element->SetAttribute("wX", widget->X);
-        element->SetAttribute("wY", widget->Y);
-        element->SetAttribute("wWidth", widget->Width);
-        element->SetAttribute("wHeight", widget->Height);
-        element->SetAttribute("wVisible", widget->Visible);
-        element->SetAttribute("wMouseVisible", widget->MouseVisible);
-        element->SetAttribute("wDisabled", widget->Disabled);
-        element->SetAttribute("wHasTransparencies", widget->HasTransparencies);
-        element->SetAttribute("wHasAlpha", widget->HasAlpha);
-        const Insets& insets = widget->MouseInsets;
-        const int32_t insetValues[4] = {insets.mLeft, insets.mTop, insets.mRight, insets.mBottom};
-        IntListAttribute::Set(element, "wMouseInsets", insetValues, 4);
-        element->SetAttribute("wDoFinger", widget->DoFinger);
-    }
-    if (const ButtonWidget* button = dynamic_cast<const ButtonWidget*>(this))
-        element->SetAttribute("bId", button->Id);
+    cArchive archive(element, cArchive::Direction::WRITE, Handle());
+    // Writing leaves the object as it is; one Serialize serves both directions.
+    const_cast<cAsset*>(this)->Serialize(archive);
     return element;
 }
 
 void cAsset::Load(vpwXMLEntity* theElement)
 {
-    theElement->GetAttribute("UniqueId", UniqueId);
-    theElement->GetAttribute("AssetId", AssetId);
-    int32_t color[4] = {255, 255, 255, 255};
-    IntListAttribute::Get(theElement, "ColorizeColor", color, 4);
-    ColorizeColor = Color(color[0], color[1], color[2], color[3]);
-    theElement->GetAttribute("Raw", Raw);
+    cArchive archive(theElement, cArchive::Direction::READ, Handle());
+    Serialize(archive);
+}
+
+void cAsset::Serialize(cArchive& theArchive)
+{
+    const bool reading = theArchive.Reading();
+    theArchive.Value("UniqueId", UniqueId);
+    theArchive.Value("AssetId", AssetId);
+    int32_t color[4] = {ColorizeColor.mRed, ColorizeColor.mGreen, ColorizeColor.mBlue, ColorizeColor.mAlpha};
+    if (reading)
+        std::fill(color, color + 4, 255); // a save without a colour is read as white
+    theArchive.IntList("ColorizeColor", color, 4);
+    if (reading)
+        ColorizeColor = Color(color[0], color[1], color[2], color[3]);
+    theArchive.Value("Raw", Raw);
+    // Read aside: the tooltip registers once the rest is read.
+    vpwString tooltip = TooltipId;
+    theArchive.Value("TooltipId", tooltip);
     if (Widget* widget = dynamic_cast<Widget*>(this))
     {
         // Stored directly: a loaded widget is placed, not resized.
-        theElement->GetAttribute("wX", widget->X);
-        theElement->GetAttribute("wY", widget->Y);
-        theElement->GetAttribute("wWidth", widget->Width);
-        theElement->GetAttribute("wHeight", widget->Height);
-        theElement->GetAttribute("wVisible", widget->Visible);
-        theElement->GetAttribute("wMouseVisible", widget->MouseVisible);
-        theElement->GetAttribute("wDisabled", widget->Disabled);
-        theElement->GetAttribute("wHasTransparencies", widget->HasTransparencies);
-        theElement->GetAttribute("wHasAlpha", widget->HasAlpha);
-        // A saved game is outside input: geometry stays far inside int range,
-        // so that no sum of place and size overflows.
-        widget->X = std::clamp(widget->X, -GEOMETRY_LIMIT, GEOMETRY_LIMIT);
-        widget->Y = std::clamp(widget->Y, -GEOMETRY_LIMIT, GEOMETRY_LIMIT);
-        widget->Width = std::clamp(widget->Width, 0, GEOMETRY_LIMIT);
-        widget->Height = std::clamp(widget->Height, 0, GEOMETRY_LIMIT);
-        int32_t insets[4] = {0, 0, 0, 0};
-        IntListAttribute::Get(theElement, "wMouseInsets", insets, 4);
-        for (int32_t& inset : insets)
-            inset = std::clamp(inset, -GEOMETRY_LIMIT, GEOMETRY_LIMIT);
-        widget->MouseInsets = Insets{insets[0], insets[1], insets[2], insets[3]};
-        theElement->GetAttribute("wDoFinger", widget->DoFinger);
+        theArchive.Value("wX", widget->X);
+        theArchive.Value("wY", widget->Y);
+        theArchive.Value("wWidth", widget->Width);
+        theArchive.Value("wHeight", widget->Height);
+        theArchive.Value("wVisible", widget->Visible);
+        theArchive.Value("wMouseVisible", widget->MouseVisible);
+        theArchive.Value("wDisabled", widget->Disabled);
+        theArchive.Value("wHasTransparencies", widget->HasTransparencies);
+        theArchive.Value("wHasAlpha", widget->HasAlpha);
+        Insets& insets = widget->MouseInsets;
+        int32_t insetValues[4] = {insets.mLeft, insets.mTop, insets.mRight, insets.mBottom};
+        if (reading)
+            std::fill(insetValues, insetValues + 4, 0);
+        theArchive.IntList("wMouseInsets", insetValues, 4);
+        theArchive.Value("wDoFinger", widget->DoFinger);
+        if (reading)
+        {
+            // A saved game is outside input: geometry stays far inside int range,
+            // so that no sum of place and size overflows.
+            widget->X = std::clamp(widget->X, -GEOMETRY_LIMIT, GEOMETRY_LIMIT);
+            widget->Y = std::clamp(widget->Y, -GEOMETRY_LIMIT, GEOMETRY_LIMIT);
+            widget->Width = std::clamp(widget->Width, 0, GEOMETRY_LIMIT);
+            widget->Height = std::clamp(widget->Height, 0, GEOMETRY_LIMIT);
+            for (int32_t& inset : insetValues)
+                inset = std::clamp(inset, -GEOMETRY_LIMIT, GEOMETRY_LIMIT);
+            insets = Insets{insetValues[0], insetValues[1], insetValues[2], insetValues[3]};
+        }
     }
     if (ButtonWidget* button = dynamic_cast<ButtonWidget*>(this))
-        theElement->GetAttribute("bId", button->Id);
-    vpwString tooltip;
-    theElement->GetAttribute("TooltipId", tooltip);
-    if (!tooltip.IsEmpty())
+        theArchive.Value("bId", button->Id);
+    if (reading && !tooltip.IsEmpty())
         SetTooltip(tooltip.Text());
 }
 

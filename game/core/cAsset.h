@@ -1,9 +1,10 @@
 // cAsset: an identifiable, saveable object: sprites, text boxes, flowers,
 // bees, flyers, screens' display objects. Each has a process-unique UniqueId,
 // a type number (AssetId), a tint (ColorizeColor), an optional tooltip key,
-// and writes itself into an XML element and reads itself back. Assets held by
-// a cContainer are owned by it; shared ones go through tPtr. References
-// between saved assets are restored after loading with cResolver.
+// and writes itself into an XML element and reads itself back, through one
+// list of fields for both (Serialize). Assets held by a cContainer are owned
+// by it; shared ones go through tPtr. References between saved assets are
+// restored after loading with cResolver.
 #pragma once
 
 #include "core/AssetIds.h"
@@ -27,6 +28,7 @@ class gGame;
 class Graphics;
 class cContainer;
 class cResolver;
+class cArchive;
 
 class cAsset : public tPtrHelper, public tListNode, public cSignalListener
 {
@@ -42,8 +44,11 @@ public:
     virtual void GetTooltipText(vpwString& theText) const;
     // Saves under the element name of the asset's type.
     virtual vpwXMLEntity* SaveAs(vpwXMLEntity* theParent) const;
-    virtual vpwXMLEntity* Save(vpwXMLEntity* theParent, const char* theName) const;
-    virtual void Load(vpwXMLEntity* theElement);
+    vpwXMLEntity* Save(vpwXMLEntity* theParent, const char* theName) const;
+    void Load(vpwXMLEntity* theElement);
+    // The saved fields, written into or read from the asset's element; a
+    // class adds its own after its base's.
+    virtual void Serialize(cArchive& theArchive);
     // Fills theResolver's variable with this asset when the ids match; true then.
     virtual bool Resolve(cResolver* theResolver);
     int32_t OnSignal(int32_t, intptr_t) override { return 0; }

@@ -1,5 +1,6 @@
 #include "core/cContainer.h"
 
+#include "core/cArchive.h"
 #include "vpwError.h"
 #include "vpwXMLEntity.h"
 #include "widgets/Widget.h"
@@ -36,13 +37,22 @@ void cContainer::DetachWidgets()
             widget->Manager->Remove(widget);
 }
 
-vpwXMLEntity* cContainer::Save(vpwXMLEntity* theParent, const char* theName) const
+void cContainer::Serialize(cArchive& theArchive)
 {
-    vpwXMLEntity* element = cAsset::Save(theParent, theName);
-    vpwXMLEntity* children = element->AddChild("Children");
-    for (cAsset* child = Children.First(); child != nullptr; child = Children.Next(child))
-        child->SaveAs(children);
-    return element;
+    cAsset::Serialize(theArchive);
+    vpwXMLEntity* children = theArchive.Child("Children");
+    if (theArchive.Writing())
+    {
+        for (cAsset* child = Children.First(); child != nullptr; child = Children.Next(child))
+            child->SaveAs(children);
+        return;
+    }
+    if (children == nullptr)
+        return;
+    for (vpwXMLEntity* saved = children->FirstChild(); saved != nullptr; saved = children->NextChild(saved))
+        if (saved->IsElement())
+            if (cAsset* child = LoadChild(saved))
+                AddChildAsset(child);
 }
 
 bool cContainer::Resolve(cResolver* theResolver)

@@ -7,6 +7,8 @@
 #include "core/cAsset.h"
 #include "tList.h"
 
+class vpwXMLEntity;
+
 namespace Rada
 {
 
@@ -23,12 +25,18 @@ public:
     // Takes every child that is a widget out of its widget manager.
     virtual void DetachWidgets();
 
-    // The asset, then its children under a "Children" element.
-    vpwXMLEntity* Save(vpwXMLEntity* theParent, const char* theName) const override;
+    // The asset, then its children under a "Children" element; reading
+    // re-creates them only where the class says how (LoadChild).
+    void Serialize(cArchive& theArchive) override;
     // This container first, then each child in order.
     bool Resolve(cResolver* theResolver) override;
 
     tList<cAsset> Children;
+
+protected:
+    // A child re-created from its saved element, or null where the class
+    // builds its children itself (the default).
+    virtual cAsset* LoadChild(vpwXMLEntity*) { return nullptr; }
 };
 
 } // namespace Rada

@@ -8,10 +8,10 @@
 
 #include <cstdint>
 
-class vpwXMLEntity;
-
 namespace Rada
 {
+
+class cArchive;
 
 class cFrameSignal : public tListNode
 {
@@ -20,12 +20,8 @@ public:
     {
     }
 
-    // Appends theListName with one theItemName child ("FrameNumber", "Signal") per signal.
-    static void SaveList(const tList<cFrameSignal>& theList, vpwXMLEntity* theParent, const char* theListName,
-                         const char* theItemName);
-    // Appends the signals saved under theParent's theListName to theList.
-    static void LoadList(tList<cFrameSignal>& theList, vpwXMLEntity* theParent, const char* theListName,
-                         const char* theItemName);
+    // The signal's fields in its own element (lists of them: cArchive::Signals).
+    void Serialize(cArchive& theArchive);
 
     int32_t FrameNumber;
     int32_t Signal;

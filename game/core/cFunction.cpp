@@ -1,5 +1,6 @@
 #include "core/cFunction.h"
 
+#include "core/cArchive.h"
 #include "core/cRampFunction.h"
 #include "core/cSignalListener.h"
 #include "core/cSineFunction.h"
@@ -101,35 +102,34 @@ void cFunction::SetModulator(cFunction* theModulator, double theScale)
 vpwXMLEntity* cFunction::Save(vpwXMLEntity* theParent, const char* theName) const
 {
     vpwXMLEntity* element = theParent->AddChild(theName);
-    cFrameSignal::SaveList(StepSignals, element, "StepSignals", "StepSignal");
-    element->SetAttribute("Looping", Looping);
-    element->SetAttribute("Playing", Playing);
-    element->SetAttribute("NSteps", NSteps);
-    element->SetAttribute("Step", Step);
-    if (Modulator)
-    {
-        Modulator->Save(element, "Modulator");
-        element->SetAttribute("ModulatorScale", ModulatorScale);
-    }
+    cArchive archive(element, cArchive::Direction::WRITE, Handle());
+    // Writing leaves the function as it is; one Serialize serves both directions.
+    const_cast<cFunction*>(this)->Serialize(archive);
     return element;
 }
 
 void cFunction::Load(vpwXMLEntity* theElement)
 {
-    theElement->GetAttribute("Looping", Looping);
-    theElement->GetAttribute("Playing", Playing);
-    theElement->GetAttribute("NSteps", NSteps);
-    theElement->GetAttribute("Step", Step);
-    // A saved game is outside input: keep the step counter where the curves are defined.
-    NSteps = std::max(NSteps, 2);
-    Step = std::clamp(Step, 0, NSteps - 1);
+    cArchive archive(theElement, cArchive::Direction::READ, Handle());
+    Serialize(archive);
+}
 
-    Modulator = nullptr;
-    Modulator = CreateFunction(Handle(), theElement->FirstChild("Modulator"));
+void cFunction::Serialize(cArchive& theArchive)
+{
+    theArchive.Signals("StepSignals", "StepSignal", StepSignals);
+    theArchive.Value("Looping", Looping);
+    theArchive.Value("Playing", Playing);
+    theArchive.Value("NSteps", NSteps);
+    theArchive.Value("Step", Step);
+    if (theArchive.Reading())
+    {
+        // A saved game is outside input: keep the step counter where the curves are defined.
+        NSteps = std::max(NSteps, 2);
+        Step = std::clamp(Step, 0, NSteps - 1);
+    }
+    theArchive.Function("Modulator", Modulator);
     if (Modulator)
-        theElement->GetAttribute("ModulatorScale", ModulatorScale);
-
-    cFrameSignal::LoadList(StepSignals, theElement, "StepSignals", "StepSignal");
+        theArchive.Value("ModulatorScale", ModulatorScale);
 }
 
 cFunction* cFunction::CreateFunction(cAppHandle theApp, vpwXMLEntity* theElement)

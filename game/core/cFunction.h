@@ -23,6 +23,7 @@ namespace Rada
 class GameApp;
 class cGameServices;
 class cSignalListener;
+class cArchive;
 
 class cFunction : public tPtrHelper
 {
@@ -48,8 +49,10 @@ public:
     virtual cFrameSignal* AddStepSignal(int32_t theStep, int32_t theSignal);
     virtual cFrameSignal* AddStepSignal(int32_t theStep, int32_t theSignal, cSignalListener* theListener);
     // Appends an element named theName to theParent holding this function.
-    virtual vpwXMLEntity* Save(vpwXMLEntity* theParent, const char* theName) const;
-    virtual void Load(vpwXMLEntity* theElement);
+    vpwXMLEntity* Save(vpwXMLEntity* theParent, const char* theName) const;
+    void Load(vpwXMLEntity* theElement);
+    // The saved fields, written or read; a kind adds its own after these.
+    virtual void Serialize(cArchive& theArchive);
 
     void SetModulator(cFunction* theModulator, double theScale);
 

@@ -1,5 +1,7 @@
 #include "core/cRampFunction.h"
 
+#include "core/cArchive.h"
+
 #include "vpwError.h"
 #include "vpwXMLEntity.h"
 
@@ -30,18 +32,11 @@ double cRampFunction::CurveValue() const
     return 0;
 }
 
-vpwXMLEntity* cRampFunction::Save(vpwXMLEntity* theParent, const char* theName) const
+void cRampFunction::Serialize(cArchive& theArchive)
 {
-    vpwXMLEntity* element = cFunction::Save(theParent, theName);
-    element->SetAttribute("FunctionType", "Ramp");
-    element->SetAttribute("RampType", RampType);
-    return element;
-}
-
-void cRampFunction::Load(vpwXMLEntity* theElement)
-{
-    cFunction::Load(theElement);
-    theElement->GetAttribute("RampType", RampType);
+    cFunction::Serialize(theArchive);
+    theArchive.Tag("FunctionType", "Ramp");
+    theArchive.Value("RampType", RampType);
 }
 
 } // namespace Rada

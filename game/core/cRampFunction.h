@@ -27,8 +27,7 @@ public:
     }
 
     double CurveValue() const override;
-    vpwXMLEntity* Save(vpwXMLEntity* theParent, const char* theName) const override;
-    void Load(vpwXMLEntity* theElement) override;
+    void Serialize(cArchive& theArchive) override;
 
     int32_t RampType = RAMP_UP;
 };

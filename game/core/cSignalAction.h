@@ -22,6 +22,8 @@ public:
 
     bool IsDone() override { return Signal == 0; }
     void Update(tList<cAction>* theQueue) override;
+    // Saved with its number; the game decides which signals it restores.
+    void Serialize(cArchive& theArchive) override;
 
     // 0 once delivered.
     int32_t Signal;

@@ -1,5 +1,7 @@
 #include "core/cSineFunction.h"
 
+#include "core/cArchive.h"
+
 #include "vpwError.h"
 #include "vpwXMLEntity.h"
 
@@ -22,18 +24,11 @@ double cSineFunction::CurveValue() const
     return 0;
 }
 
-vpwXMLEntity* cSineFunction::Save(vpwXMLEntity* theParent, const char* theName) const
+void cSineFunction::Serialize(cArchive& theArchive)
 {
-    vpwXMLEntity* element = cFunction::Save(theParent, theName);
-    element->SetAttribute("FunctionType", "Sine");
-    element->SetAttribute("SineType", SineType);
-    return element;
-}
-
-void cSineFunction::Load(vpwXMLEntity* theElement)
-{
-    cFunction::Load(theElement);
-    theElement->GetAttribute("SineType", SineType);
+    cFunction::Serialize(theArchive);
+    theArchive.Tag("FunctionType", "Sine");
+    theArchive.Value("SineType", SineType);
 }
 
 } // namespace Rada

@@ -1,5 +1,7 @@
 #include "core/cThrobFunction.h"
 
+#include "core/cArchive.h"
+
 #include "vpwXMLEntity.h"
 
 #include <cmath>
@@ -14,18 +16,11 @@ double cThrobFunction::CurveValue() const
     return std::pow(2 * y, Power);
 }
 
-vpwXMLEntity* cThrobFunction::Save(vpwXMLEntity* theParent, const char* theName) const
+void cThrobFunction::Serialize(cArchive& theArchive)
 {
-    vpwXMLEntity* element = cFunction::Save(theParent, theName);
-    element->SetAttribute("FunctionType", "Throb");
-    element->SetAttribute("Power", Power);
-    return element;
-}
-
-void cThrobFunction::Load(vpwXMLEntity* theElement)
-{
-    cFunction::Load(theElement);
-    theElement->GetAttribute("Power", Power);
+    cFunction::Serialize(theArchive);
+    theArchive.Tag("FunctionType", "Throb");
+    theArchive.Value("Power", Power);
 }
 
 } // namespace Rada

@@ -16,8 +16,7 @@ public:
     }
 
     double CurveValue() const override;
-    vpwXMLEntity* Save(vpwXMLEntity* theParent, const char* theName) const override;
-    void Load(vpwXMLEntity* theElement) override;
+    void Serialize(cArchive& theArchive) override;
 
     double Power = 1.0;
 };

@@ -1,5 +1,7 @@
 #include "core/cTimerFunction.h"
 
+#include "core/cArchive.h"
+
 #include "core/cGameServices.h"
 #include "vpwXMLEntity.h"
 
@@ -46,22 +48,14 @@ void cTimerFunction::SetRange(int32_t theFirst, int32_t theSecond)
         Reset();
 }
 
-vpwXMLEntity* cTimerFunction::Save(vpwXMLEntity* theParent, const char* theName) const
+void cTimerFunction::Serialize(cArchive& theArchive)
 {
-    vpwXMLEntity* element = cFunction::Save(theParent, theName);
-    element->SetAttribute("FunctionType", "Timer");
-    element->SetAttribute("MinNSteps", MinNSteps);
-    element->SetAttribute("MaxNSteps", MaxNSteps);
-    return element;
-}
-
-void cTimerFunction::Load(vpwXMLEntity* theElement)
-{
-    cFunction::Load(theElement);
-    theElement->GetAttribute("MinNSteps", MinNSteps);
-    theElement->GetAttribute("MaxNSteps", MaxNSteps);
+    cFunction::Serialize(theArchive);
+    theArchive.Tag("FunctionType", "Timer");
+    theArchive.Value("MinNSteps", MinNSteps);
+    theArchive.Value("MaxNSteps", MaxNSteps);
     // Saved bounds are outside input: keep them ordered so a later reset can draw.
-    if (MinNSteps > MaxNSteps)
+    if (theArchive.Reading() && MinNSteps > MaxNSteps)
         std::swap(MinNSteps, MaxNSteps);
 }
 

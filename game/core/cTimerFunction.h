@@ -19,8 +19,7 @@ public:
     void Reset() override;
     // New bounds (not raised to 2); resets when the current step is past the new length.
     void SetRange(int32_t theFirst, int32_t theSecond);
-    vpwXMLEntity* Save(vpwXMLEntity* theParent, const char* theName) const override;
-    void Load(vpwXMLEntity* theElement) override;
+    void Serialize(cArchive& theArchive) override;
 
     int32_t MinNSteps = 2;
     int32_t MaxNSteps = 2;

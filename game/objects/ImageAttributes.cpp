@@ -1,27 +1,23 @@
 #include "objects/ImageAttributes.h"
 
 #include "app/GameApp.h"
-#include "core/IntListAttribute.h"
+#include "core/cArchive.h"
 #include "graphics/Image.h"
 #include "vpwXMLEntity.h"
 
 namespace Rada
 {
 
-void ImageAttributes::Save(vpwXMLEntity* theElement, const Image* theImage, const Rect& theClipRect)
-{
-    theElement->SetAttribute("ImageId", theImage != nullptr ? theImage->mName : vpwString());
-    const int32_t clip[4] = {theClipRect.mX, theClipRect.mY, theClipRect.mWidth, theClipRect.mHeight};
-    IntListAttribute::Set(theElement, "ClipRect", clip, 4);
-}
-
-void ImageAttributes::Load(vpwXMLEntity* theElement, GameApp* theApp, Image*& theImage, Rect& theClipRect)
+void ImageAttributes::Serialize(cArchive& theArchive, GameApp* theApp, Image*& theImage, Rect& theClipRect)
 {
     vpwString imageId;
-    theElement->GetAttribute("ImageId", imageId);
-    theImage = theApp->GetImageResource(imageId);
+    if (theArchive.Writing() && theImage != nullptr)
+        imageId = theImage->mName;
+    theArchive.Value("ImageId", imageId);
+    if (theArchive.Reading())
+        theImage = theApp->GetImageResource(imageId);
     int32_t clip[4] = {theClipRect.mX, theClipRect.mY, theClipRect.mWidth, theClipRect.mHeight};
-    IntListAttribute::Get(theElement, "ClipRect", clip, 4);
+    theArchive.IntList("ClipRect", clip, 4);
     theClipRect = Rect(clip[0], clip[1], clip[2], clip[3]);
 }
 

@@ -5,21 +5,19 @@
 
 #include "graphics/Rect.h"
 
-class vpwXMLEntity;
-
 namespace Rada
 {
 
 class GameApp;
+class cArchive;
 class Image;
 
 class ImageAttributes
 {
 public:
-    static void Save(vpwXMLEntity* theElement, const Image* theImage, const Rect& theClipRect);
-    // The image is null when the saved id names no loaded image; theClipRect
-    // keeps what the element does not give.
-    static void Load(vpwXMLEntity* theElement, GameApp* theApp, Image*& theImage, Rect& theClipRect);
+    // Read back, the image is null when the saved id names no loaded image;
+    // theClipRect keeps what the element does not give.
+    static void Serialize(cArchive& theArchive, GameApp* theApp, Image*& theImage, Rect& theClipRect);
 };
 
 } // namespace Rada

@@ -1,6 +1,7 @@
 #include "objects/cMover.h"
 
 #include "app/GameApp.h"
+#include "core/cArchive.h"
 #include "graphics/Graphics.h"
 #include "objects/ColorizeScope.h"
 #include "vpwError.h"
@@ -82,23 +83,18 @@ int32_t cMover::OnSignal(int32_t theSignal, intptr_t)
     return 0;
 }
 
-void cMover::Load(vpwXMLEntity* theElement)
+void cMover::Serialize(cArchive& theArchive)
 {
-    cAsset::Load(theElement);
-    App->mWidgetManager->Add(this);
-    vpwXMLEntity* children = theElement->FirstChild("Children");
-    if (children == nullptr)
-        return;
-    for (vpwXMLEntity* xChild = children->FirstChild(); xChild != nullptr;
-         xChild = children->NextChild(xChild))
-    {
-        if (!xChild->IsElement())
-            continue;
-        std::unique_ptr<cAsset> child(CreateAsset(App, Game, xChild));
-        Widget* theWidget = dynamic_cast<Widget*>(child.get());
-        VPW_ASSERT(theWidget);
-        AddChildAsset(child.release());
-    }
+    cContainer::Serialize(theArchive);
+    if (theArchive.Reading())
+        App->mWidgetManager->Add(this);
+}
+
+cAsset* cMover::LoadChild(vpwXMLEntity* theElement)
+{
+    std::unique_ptr<cAsset> child(CreateAsset(App, Game, theElement));
+    VPW_ASSERT(dynamic_cast<Widget*>(child.get()));
+    return child.release();
 }
 
 } // namespace Rada

@@ -28,9 +28,8 @@ public:
     void Draw(Graphics* theGraphics) override;
     // A changed or moved child makes the mover redraw.
     int32_t OnSignal(int32_t theSignal, intptr_t theData) override;
-    // The asset attributes; then the mover joins the widget manager and
-    // re-creates its children.
-    void Load(vpwXMLEntity* theElement) override;
+    // The asset attributes and the children; a read mover joins the widget manager.
+    void Serialize(cArchive& theArchive) override;
 
     tPtr<cFunction> XFunction;
     tPtr<cFunction> YFunction;
@@ -39,6 +38,10 @@ public:
     double BaseX = 0.0;
     double BaseY = 0.0;
     gGame* Game;
+
+protected:
+    // Every saved child is re-created: the mover's children are widgets of any saveable kind.
+    cAsset* LoadChild(vpwXMLEntity* theElement) override;
 };
 
 } // namespace Rada

@@ -73,7 +73,7 @@ public:
     // Half the distance within which IsNear accepts a point: 1.0 x 0.5 x 0.75.
     static constexpr double NEAR_DISTANCE = 0.375;
 
-    // An empty flower of theTrain, to be filled by Load.
+    // An empty flower of theTrain, to be filled by Serialize.
     gBall(gBoard* theGame, gTrain* theTrain);
     // A new flower; theSecond only counts for a double.
     gBall(gBoard* theGame, gTrain* theTrain, int32_t theType, int32_t theFirst, int32_t theSecond);
@@ -131,9 +131,8 @@ public:
     bool Contains(int32_t theX, int32_t theY) override;
     void HandleRemoved(WidgetManager* theManager) override;
     int32_t OnSignal(int32_t theSignal, intptr_t theData) override;
-    vpwXMLEntity* Save(vpwXMLEntity* theParent, const char* theName) const override;
-    // Registers the flower and its sprites with the screen.
-    void Load(vpwXMLEntity* theElement) override;
+    // Reading registers the flower and its sprites with the screen.
+    void Serialize(cArchive& theArchive) override;
 
     // [SECTION] Saved state
     int32_t Type = BALL_NORMAL;

@@ -2,6 +2,7 @@
 #include "objects/gBall.h"
 
 #include "app/GameApp.h"
+#include "core/cArchive.h"
 #include "core/cContainer.h"
 #include "core/cFunction.h"
 #include "objects/gBoard.h"
@@ -25,97 +26,62 @@ bool IsKnownKind(int32_t theKind)
 
 // [SECTION] Saving and loading
 
-vpwXMLEntity* gBall::Save(vpwXMLEntity* theParent, const char* theName) const
+void gBall::Serialize(cArchive& theArchive)
 {
-    vpwXMLEntity* element = cContainer::Save(theParent, theName);
-    element->SetAttribute("Type", Type);
-    element->SetAttribute("FirstColor", FirstColor);
-    element->SetAttribute("SecondColor", SecondColor);
-    element->SetAttribute("ColorAfterPoof", ColorAfterPoof);
-    element->SetAttribute("Bonus", Bonus);
-    element->SetAttribute("PosX", PosX);
-    element->SetAttribute("PosY", PosY);
-    element->SetAttribute("ModPosX", ModPosX);
-    element->SetAttribute("ModPosY", ModPosY);
-    element->SetAttribute("Swapping", Swapping);
-    element->SetAttribute("Poofing", Poofing);
-    element->SetAttribute("CheckNext", CheckNext);
-    element->SetAttribute("Hidden", Hidden);
-    element->SetAttribute("Dead", Dead);
-    element->SetAttribute("Direction", Direction);
-    element->SetAttribute("LetterBonusLetter", LetterBonusLetter);
-    const struct
+    cContainer::Serialize(theArchive);
+    const bool reading = theArchive.Reading();
+    if (reading)
+        AssetId = ASSET_BALL;
+    theArchive.Value("Type", Type);
+    theArchive.Value("FirstColor", FirstColor);
+    theArchive.Value("SecondColor", SecondColor);
+    theArchive.Value("ColorAfterPoof", ColorAfterPoof);
+    theArchive.Value("Bonus", Bonus);
+    theArchive.Value("PosX", PosX);
+    theArchive.Value("PosY", PosY);
+    theArchive.Value("ModPosX", ModPosX);
+    theArchive.Value("ModPosY", ModPosY);
+    theArchive.Value("Swapping", Swapping);
+    theArchive.Value("Poofing", Poofing);
+    theArchive.Value("CheckNext", CheckNext);
+    theArchive.Value("Hidden", Hidden);
+    theArchive.Value("Dead", Dead);
+    theArchive.Value("Direction", Direction);
+    theArchive.Value("LetterBonusLetter", LetterBonusLetter);
+    if (reading)
     {
-        const wSprite* Sprite;
-        const char* Name;
-    } sprites[] = {{Body, "Body"},         {Eyes, "Eyes"},       {Glitter, "Glitter"},
-                   {MiscPoof, "MiscPoof"}, {LockSprite, "Lock"}, {JokerCap, "JokerCap"}};
-    for (const auto& sprite : sprites)
-        if (sprite.Sprite != nullptr)
-            sprite.Sprite->Save(element, sprite.Name);
-    if (LockMoveFunction)
-        LockMoveFunction->Save(element, "LockMoveFunction");
-    if (BonusTimer)
-        BonusTimer->Save(element, "BonusTimer");
-    return element;
-}
-
-void gBall::Load(vpwXMLEntity* theElement)
-{
-    cAsset::Load(theElement);
-    AssetId = ASSET_BALL;
-    theElement->GetAttribute("Type", Type);
-    theElement->GetAttribute("FirstColor", FirstColor);
-    theElement->GetAttribute("SecondColor", SecondColor);
-    theElement->GetAttribute("ColorAfterPoof", ColorAfterPoof);
-    theElement->GetAttribute("Bonus", Bonus);
-    theElement->GetAttribute("PosX", PosX);
-    theElement->GetAttribute("PosY", PosY);
-    theElement->GetAttribute("ModPosX", ModPosX);
-    theElement->GetAttribute("ModPosY", ModPosY);
-    theElement->GetAttribute("Swapping", Swapping);
-    theElement->GetAttribute("Poofing", Poofing);
-    theElement->GetAttribute("CheckNext", CheckNext);
-    theElement->GetAttribute("Hidden", Hidden);
-    theElement->GetAttribute("Dead", Dead);
-    theElement->GetAttribute("Direction", Direction);
-    theElement->GetAttribute("LetterBonusLetter", LetterBonusLetter);
-
-    // A saved game is outside input: keep kinds and colours the rules can handle.
-    if (!IsKnownKind(GetKind()))
-        Type = (Type & ~BALL_KIND_MASK) | BALL_NORMAL;
-    if (IsJoker())
-        FirstColor = gColorMask::COLOR_ALL;
-    else if (IsBomb())
-        FirstColor = gColorMask::COLOR_NONE;
-    if ((IsNormal() || IsDouble()) && !gColorMask::IsSingle(FirstColor))
-        FirstColor = gColorMask::FromIndex(0);
-    if (IsDouble() && !gColorMask::IsSingle(SecondColor))
-        Type = (Type & ~BALL_KIND_MASK) | BALL_NORMAL;
-    ColorAfterPoof &= GetColors();
-    if (!gColorMask::IsSingle(ColorAfterPoof))
-        ColorAfterPoof = 0;
-    Bonus = std::clamp(Bonus, 0, static_cast<int32_t>(BONUS_FORCE_RIGHT));
-    Direction = std::clamp(Direction, 0, static_cast<int32_t>(DIRECTION_FORWARD));
-    Dead = false; // a saved train holds living flowers only
-
-    struct
-    {
-        wSprite** Sprite;
-        const char* Name;
-    } sprites[] = {{&Body, "Body"},         {&Eyes, "Eyes"},       {&Glitter, "Glitter"},
-                   {&MiscPoof, "MiscPoof"}, {&LockSprite, "Lock"}, {&JokerCap, "JokerCap"}};
-    for (auto& sprite : sprites)
-    {
-        DropSprite(*sprite.Sprite);
-        *sprite.Sprite = wSprite::CreateSprite(App, theElement->FirstChild(sprite.Name));
-        if (*sprite.Sprite != nullptr)
-            (*sprite.Sprite)->Container = this;
+        // A saved game is outside input: keep kinds and colours the rules can handle.
+        if (!IsKnownKind(GetKind()))
+            Type = (Type & ~BALL_KIND_MASK) | BALL_NORMAL;
+        if (IsJoker())
+            FirstColor = gColorMask::COLOR_ALL;
+        else if (IsBomb())
+            FirstColor = gColorMask::COLOR_NONE;
+        if ((IsNormal() || IsDouble()) && !gColorMask::IsSingle(FirstColor))
+            FirstColor = gColorMask::FromIndex(0);
+        if (IsDouble() && !gColorMask::IsSingle(SecondColor))
+            Type = (Type & ~BALL_KIND_MASK) | BALL_NORMAL;
+        ColorAfterPoof &= GetColors();
+        if (!gColorMask::IsSingle(ColorAfterPoof))
+            ColorAfterPoof = 0;
+        Bonus = std::clamp(Bonus, 0, static_cast<int32_t>(BONUS_FORCE_RIGHT));
+        Direction = std::clamp(Direction, 0, static_cast<int32_t>(DIRECTION_FORWARD));
+        Dead = false; // a saved train holds living flowers only
     }
+
+    const auto drop = [this](wSprite*& theSprite) { DropSprite(theSprite); };
+    wSprite::SerializeChild(theArchive, "Body", Body, this, drop);
+    wSprite::SerializeChild(theArchive, "Eyes", Eyes, this, drop);
+    wSprite::SerializeChild(theArchive, "Glitter", Glitter, this, drop);
+    wSprite::SerializeChild(theArchive, "MiscPoof", MiscPoof, this, drop);
+    wSprite::SerializeChild(theArchive, "Lock", LockSprite, this, drop);
+    wSprite::SerializeChild(theArchive, "JokerCap", JokerCap, this, drop);
+    theArchive.Function("LockMoveFunction", LockMoveFunction);
+    theArchive.Function("BonusTimer", BonusTimer);
+    if (!reading)
+        return;
     if (Body == nullptr)
         CreateSprites();
-    LockMoveFunction = cFunction::CreateFunction(App, theElement->FirstChild("LockMoveFunction"));
-    BonusTimer = cFunction::CreateFunction(App, theElement->FirstChild("BonusTimer"));
     // A poof whose sprite was not saved ends at the next opportunity.
     AcceptsMouse = Game->IsInteractive() && !IsLocked();
     MouseVisible = AcceptsMouse;

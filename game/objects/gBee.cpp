@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "app/cConfiguration.h"
+#include "core/cArchive.h"
 #include "core/cTimerFunction.h"
 #include "graphics/Graphics.h"
 #include "objects/gBall.h"
@@ -197,48 +198,27 @@ int32_t gBee::OnSignal(int32_t theSignal, intptr_t theData)
     return 0;
 }
 
-vpwXMLEntity* gBee::Save(vpwXMLEntity* theParent, const char* theName) const
+void gBee::Serialize(cArchive& theArchive)
 {
-    vpwXMLEntity* element = cContainer::Save(theParent, theName);
-    if (Body != nullptr)
-        Body->Save(element, "Body");
-    element->SetAttribute("mPosX", mPosX);
-    element->SetAttribute("mPosY", mPosY);
-    element->SetAttribute("mAngle", mAngle);
-    element->SetAttribute("mAngleSweep", mAngleSweep);
-    element->SetAttribute("mAngleSpeed", mAngleSpeed);
-    element->SetAttribute("mAirSpeed", mAirSpeed);
-    element->SetAttribute("mTurnDirection", mTurnDirection);
-    element->SetAttribute("mGoHome", mGoHome);
-    element->SetAttribute("mPollinateCount", mPollinateCount);
-    if (PollinateTimer)
-        PollinateTimer->Save(element, "PollinateTimer");
-    return element;
-}
-
-void gBee::Load(vpwXMLEntity* theElement)
-{
-    cAsset::Load(theElement);
-    AssetId = ASSET_BEE;
-    if (Body != nullptr)
-    {
-        Body->Container = nullptr;
-        delete Body;
-    }
-    Body = wSprite::CreateSprite(App, theElement->FirstChild("Body"));
-    if (Body != nullptr)
-        Body->Container = this;
-    else
+    cContainer::Serialize(theArchive);
+    const bool reading = theArchive.Reading();
+    if (reading)
+        AssetId = ASSET_BEE;
+    wSprite::SerializeChild(theArchive, "Body", Body, this);
+    if (reading && Body == nullptr)
         CreateBody();
-    theElement->GetAttribute("mPosX", mPosX);
-    theElement->GetAttribute("mPosY", mPosY);
-    theElement->GetAttribute("mAngle", mAngle);
-    theElement->GetAttribute("mAngleSweep", mAngleSweep);
-    theElement->GetAttribute("mAngleSpeed", mAngleSpeed);
-    theElement->GetAttribute("mAirSpeed", mAirSpeed);
-    theElement->GetAttribute("mTurnDirection", mTurnDirection);
-    theElement->GetAttribute("mGoHome", mGoHome);
-    theElement->GetAttribute("mPollinateCount", mPollinateCount);
+    theArchive.Value("mPosX", mPosX);
+    theArchive.Value("mPosY", mPosY);
+    theArchive.Value("mAngle", mAngle);
+    theArchive.Value("mAngleSweep", mAngleSweep);
+    theArchive.Value("mAngleSpeed", mAngleSpeed);
+    theArchive.Value("mAirSpeed", mAirSpeed);
+    theArchive.Value("mTurnDirection", mTurnDirection);
+    theArchive.Value("mGoHome", mGoHome);
+    theArchive.Value("mPollinateCount", mPollinateCount);
+    theArchive.Function("PollinateTimer", PollinateTimer);
+    if (!reading)
+        return;
     // A saved game is outside input: a bee stays on the screen and keeps its bearings.
     mPosX = std::clamp(Finite(mPosX), -1000.0, 2000.0);
     mPosY = std::clamp(Finite(mPosY), -1000.0, 2000.0);
@@ -248,7 +228,6 @@ void gBee::Load(vpwXMLEntity* theElement)
     mAirSpeed = std::clamp(Finite(mAirSpeed), 0.0, 50.0);
     if (mTurnDirection != TURN_RIGHT)
         mTurnDirection = TURN_LEFT;
-    PollinateTimer = cFunction::CreateFunction(App, theElement->FirstChild("PollinateTimer"));
     if (!PollinateTimer)
     {
         PollinateTimer = new cTimerFunction(App, false, POLLINATE_TICKS, POLLINATE_TICKS);

@@ -16,6 +16,8 @@
 namespace Rada
 {
 
+class cArchive;
+
 class gGame;
 class wSprite;
 class wGameScreenInterface;
@@ -34,7 +36,7 @@ public:
 
     // A new bee at the hive with theBudget bonuses to give.
     gBee(gGame* theGame, int32_t theBudget);
-    // An empty bee of theGame, to be filled by Load.
+    // An empty bee of theGame, to be filled by Serialize.
     gBee(GameApp* theApp, gGame* theGame);
     ~gBee() override;
 
@@ -47,8 +49,7 @@ public:
     void Update() override;
     void Draw(Graphics* theGraphics) override;
     int32_t OnSignal(int32_t theSignal, intptr_t theData) override;
-    vpwXMLEntity* Save(vpwXMLEntity* theParent, const char* theName) const override;
-    void Load(vpwXMLEntity* theElement) override;
+    void Serialize(cArchive& theArchive) override;
 
     gGame* mGame;
     wSprite* Body = nullptr;

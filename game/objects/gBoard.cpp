@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "app/cConfiguration.h"
+#include "core/cArchive.h"
 #include "graphics/Image.h"
 #include "objects/gBall.h"
 #include "objects/gSwap.h"
@@ -243,8 +244,9 @@ gTrain* gBoard::NewTrain()
 vpwXMLEntity* gBoard::SaveTrains(vpwXMLEntity* theParent) const
 {
     vpwXMLEntity* trains = theParent->AddChild("Trains");
-    for (gTrain* train = mTrains.First(); train != nullptr; train = mTrains.Next(train))
-        train->Save(trains);
+    cArchive archive(trains, cArchive::Direction::WRITE, mApp);
+    // Writing leaves the board as it is; one list serves both directions.
+    const_cast<gBoard*>(this)->SerializeTrains(archive);
     return trains;
 }
 
@@ -254,12 +256,29 @@ void gBoard::LoadTrains(vpwXMLEntity* theTrains)
     mTrains.DeleteAll();
     if (theTrains == nullptr)
         return;
-    for (vpwXMLEntity* saved = theTrains->FirstChild("Train"); saved != nullptr;
-         saved = theTrains->NextChild(saved, "Train"))
+    cArchive archive(theTrains, cArchive::Direction::READ, mApp);
+    SerializeTrains(archive);
+}
+
+void gBoard::SerializeTrains(cArchive& theTrains)
+{
+    if (theTrains.Writing())
+    {
+        for (gTrain* train = mTrains.First(); train != nullptr; train = mTrains.Next(train))
+        {
+            cArchive item = theTrains.For(theTrains.Element()->AddChild("Train"));
+            train->Serialize(item);
+        }
+        return;
+    }
+    vpwXMLEntity* list = theTrains.Element();
+    for (vpwXMLEntity* saved = list->FirstChild("Train"); saved != nullptr;
+         saved = list->NextChild(saved, "Train"))
     {
         gTrain* train = new gTrain(this);
         mTrains.AddTail(train);
-        train->Load(saved);
+        cArchive item = theTrains.For(saved);
+        train->Serialize(item);
         if (train->Balls.IsEmpty())
             delete train; // a train with no flowers does not exist
     }
@@ -270,8 +289,8 @@ void gBoard::LoadTrains(vpwXMLEntity* theTrains)
 vpwXMLEntity* gBoard::SaveGameActions(vpwXMLEntity* theParent) const
 {
     vpwXMLEntity* actions = theParent->AddChild("GameActions");
-    for (cAction* action = mGameActions.First(); action != nullptr; action = mGameActions.Next(action))
-        action->Save(actions);
+    cArchive archive(actions, cArchive::Direction::WRITE, mApp);
+    const_cast<gBoard*>(this)->SerializeGameActions(archive);
     return actions;
 }
 
@@ -279,17 +298,40 @@ void gBoard::LoadGameActions(vpwXMLEntity* theActions)
 {
     if (theActions == nullptr)
         return;
-    for (vpwXMLEntity* saved = theActions->FirstChild("Action"); saved != nullptr;
-         saved = theActions->NextChild(saved, "Action"))
+    cArchive archive(theActions, cArchive::Direction::READ, mApp);
+    SerializeGameActions(archive);
+}
+
+void gBoard::SerializeGameActions(cArchive& theActions)
+{
+    if (theActions.Writing())
+    {
+        for (cAction* action = mGameActions.First(); action != nullptr; action = mGameActions.Next(action))
+            SaveGameAction(theActions.Element(), action);
+        return;
+    }
+    vpwXMLEntity* list = theActions.Element();
+    for (vpwXMLEntity* saved = list->FirstChild("Action"); saved != nullptr;
+         saved = list->NextChild(saved, "Action"))
     {
         vpwString type;
         saved->GetAttribute("ActionType", type);
-        if (!type.Equals("Swap"))
-            continue;
-        gSwap* swap = new gSwap(this);
-        mGameActions.AddTail(swap);
-        swap->Load(saved);
+        if (cAction* action = MakeGameAction(type, saved))
+        {
+            mGameActions.AddTail(action);
+            action->Load(saved, mApp);
+        }
     }
+}
+
+void gBoard::SaveGameAction(vpwXMLEntity* theActions, cAction* theAction) const
+{
+    theAction->Save(theActions, mApp);
+}
+
+cAction* gBoard::MakeGameAction(const vpwString& theType, vpwXMLEntity*)
+{
+    return theType.Equals("Swap") ? new gSwap(this) : nullptr;
 }
 
 // [SECTION] Random picks

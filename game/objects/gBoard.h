@@ -30,6 +30,7 @@ namespace Rada
 {
 
 class GameApp;
+class cArchive;
 class gBall;
 class wGameScreenInterface;
 
@@ -153,9 +154,17 @@ public:
     void LoadTrains(vpwXMLEntity* theTrains);
     // A "GameActions" element with one "Action" per queued action.
     vpwXMLEntity* SaveGameActions(vpwXMLEntity* theParent) const;
-    // Appends the saved swaps; their flowers come back through the screen's
-    // references. Actions of other types are left to the caller.
+    // Appends the saved actions of known types (MakeGameAction); a swap's
+    // flowers come back through the screen's references.
     void LoadGameActions(vpwXMLEntity* theActions);
+    // The lists in their own elements ("Trains", "GameActions"), written or read.
+    void SerializeTrains(cArchive& theTrains);
+    void SerializeGameActions(cArchive& theActions);
+    // Writes one queued action under theActions.
+    virtual void SaveGameAction(vpwXMLEntity* theActions, cAction* theAction) const;
+    // An empty action of the saved type, to be read from theElement; null for
+    // a type the board does not restore (a board restores its swaps).
+    virtual cAction* MakeGameAction(const vpwString& theType, vpwXMLEntity* theElement);
 
     // [SECTION] Random picks
     int32_t Random(int32_t theCount);

@@ -1,6 +1,7 @@
 #include "objects/gBonusFlyer.h"
 
 #include "app/GameApp.h"
+#include "core/cArchive.h"
 #include "core/cRampFunction.h"
 #include "objects/gEffect.h"
 #include "objects/gGame.h"
@@ -115,38 +116,21 @@ int32_t gBonusFlyer::OnSignal(int32_t theSignal, intptr_t theData)
     return 0;
 }
 
-vpwXMLEntity* gBonusFlyer::Save(vpwXMLEntity* theParent, const char* theName) const
+void gBonusFlyer::Serialize(cArchive& theArchive)
 {
-    vpwXMLEntity* element = cContainer::Save(theParent, theName);
-    element->SetAttribute("StartX", StartX);
-    element->SetAttribute("StartY", StartY);
-    element->SetAttribute("EndY", EndY);
-    element->SetAttribute("SoundId", SoundId);
-    if (Sprite != nullptr)
-        Sprite->Save(element, "Sprite");
-    if (MoveFunction)
-        MoveFunction->Save(element, "MoveFunction");
-    if (FadeFunction)
-        FadeFunction->Save(element, "FadeFunction");
-    return element;
-}
-
-void gBonusFlyer::Load(vpwXMLEntity* theElement)
-{
-    cAsset::Load(theElement);
-    AssetId = ASSET_BONUS_FLYER;
-    theElement->GetAttribute("StartX", StartX);
-    theElement->GetAttribute("StartY", StartY);
-    theElement->GetAttribute("EndY", EndY);
-    for (double* value : {&StartX, &StartY, &EndY})
-        *value = std::isfinite(*value) ? std::clamp(*value, -1000.0, 1000.0) : 0.0;
-    theElement->GetAttribute("SoundId", SoundId);
-    DropSprite();
-    Sprite = wSprite::CreateSprite(App, theElement->FirstChild("Sprite"));
-    if (Sprite != nullptr)
-        Sprite->Container = this;
-    MoveFunction = cFunction::CreateFunction(App, theElement->FirstChild("MoveFunction"));
-    FadeFunction = cFunction::CreateFunction(App, theElement->FirstChild("FadeFunction"));
+    cContainer::Serialize(theArchive);
+    if (theArchive.Reading())
+        AssetId = ASSET_BONUS_FLYER;
+    theArchive.Value("StartX", StartX);
+    theArchive.Value("StartY", StartY);
+    theArchive.Value("EndY", EndY);
+    theArchive.Value("SoundId", SoundId);
+    wSprite::SerializeChild(theArchive, "Sprite", Sprite, this);
+    theArchive.Function("MoveFunction", MoveFunction);
+    theArchive.Function("FadeFunction", FadeFunction);
+    if (theArchive.Reading())
+        for (double* value : {&StartX, &StartY, &EndY})
+            *value = std::isfinite(*value) ? std::clamp(*value, -1000.0, 1000.0) : 0.0;
 }
 
 } // namespace Rada

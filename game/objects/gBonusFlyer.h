@@ -12,6 +12,8 @@
 namespace Rada
 {
 
+class cArchive;
+
 class gGame;
 class wSprite;
 
@@ -23,15 +25,14 @@ public:
 
     // From track distance theDistance (lateral 0) towards the centre.
     gBonusFlyer(gGame* theGame, double theDistance, const char* theImageId, const char* theSoundId);
-    // An empty flyer of theGame, to be filled by Load.
+    // An empty flyer of theGame, to be filled by Serialize.
     gBonusFlyer(GameApp* theApp, gGame* theGame);
     ~gBonusFlyer() override;
 
     void Update() override;
     void Draw(Graphics* theGraphics) override;
     int32_t OnSignal(int32_t theSignal, intptr_t theData) override;
-    vpwXMLEntity* Save(vpwXMLEntity* theParent, const char* theName) const override;
-    void Load(vpwXMLEntity* theElement) override;
+    void Serialize(cArchive& theArchive) override;
 
     gGame* mGame;
     double StartX = 0.0;

@@ -189,6 +189,9 @@ public:
     // Restores from an element written by SaveState into an empty board; the
     // caller resolves the references the screen collected afterwards.
     void LoadState(vpwXMLEntity* theElement);
+    // The counters and flags as attributes, then the trains with their
+    // flowers, the bees, the bee timer and the queued actions.
+    void Serialize(cArchive& theArchive);
     // After the references are fixed up: drops queued swaps whose flowers are
     // missing or no neighbours, and frees flowers marked swapping that no
     // swap turns, so that a damaged save cannot leave a flower busy for ever.
@@ -267,6 +270,12 @@ protected:
     void RestartBees();
     void StepBees();
     int32_t LockTimerMax() const;
+    // The bees under "Bees"; reading replaces the game's bees by the saved ones.
+    void SerializeBees(cArchive& theArchive);
+    // Queued signals are saved by their number, a laser signal as its shot.
+    void SaveGameAction(vpwXMLEntity* theActions, cAction* theAction) const override;
+    // Besides swaps, laser shots and a queued shuffle come back.
+    cAction* MakeGameAction(const vpwString& theType, vpwXMLEntity* theElement) override;
 
 private:
     // Escapes a start level granted while no screen was attached.

@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "app/cConfiguration.h"
+#include "core/cArchive.h"
 #include "objects/gGame.h"
 #include "objects/gKeyFlyer.h"
 #include "objects/gWordLetter.h"
@@ -266,15 +267,43 @@ gWordLetter* gHeadlessScreen::FindUncollectedLetter(const vpwString& theLetter)
 vpwXMLEntity* gHeadlessScreen::SaveGame(vpwXMLEntity* theParent) const
 {
     vpwXMLEntity* element = mGame->SaveState(theParent);
-    vpwXMLEntity* screen = element->AddChild("Screen");
-    screen->SetAttribute("EscapeCount", mEscapeCount);
-    screen->SetAttribute("ExtraEscapeCount", mExtraEscapeCount);
-    screen->SetAttribute("LevelCompletionStep", mCompletionStep);
-    screen->SetAttribute("StuckViewDelay", mStuckViewDelay);
-    vpwXMLEntity* children = screen->AddChild("Children");
-    for (cAsset* child = Children.First(); child != nullptr; child = Children.Next(child))
-        child->SaveAs(children);
+    cArchive screen(element->AddChild("Screen"), cArchive::Direction::WRITE, mApp);
+    // Writing leaves the screen as it is; one list serves both directions.
+    const_cast<gHeadlessScreen*>(this)->SerializeScreen(screen);
     return element;
+}
+
+void gHeadlessScreen::SerializeScreen(cArchive& theScreen)
+{
+    theScreen.Value("EscapeCount", mEscapeCount);
+    theScreen.Value("ExtraEscapeCount", mExtraEscapeCount);
+    theScreen.Value("LevelCompletionStep", mCompletionStep);
+    theScreen.Value("StuckViewDelay", mStuckViewDelay);
+    vpwXMLEntity* children = theScreen.Child("Children");
+    if (theScreen.Writing())
+    {
+        for (cAsset* child = Children.First(); child != nullptr; child = Children.Next(child))
+            child->SaveAs(children);
+        return;
+    }
+    mEscapeCount = std::clamp(mEscapeCount, 0, static_cast<int32_t>(MAX_ESCAPES));
+    mCompletionStep = std::clamp(mCompletionStep, 0, static_cast<int32_t>(COMPLETION_STEPS));
+    if (children == nullptr)
+        return;
+    for (vpwXMLEntity* saved = children->FirstChild(); saved != nullptr; saved = children->NextChild(saved))
+    {
+        if (!saved->IsElement())
+            continue;
+        int32_t kind = 0;
+        saved->GetAttribute("AssetId", kind);
+        // Only flyers and the word's letters are saved; effects are not.
+        if (!IsFlyer(kind) && kind != ASSET_WORD_LETTER)
+            continue;
+        cAsset* child = cAsset::CreateAsset(mApp, mGame, saved);
+        AddPlayfieldObject(child);
+        if (kind == ASSET_WORD_LETTER)
+            mWordLetters.push_back(dynamic_cast<gWordLetter*>(child));
+    }
 }
 
 bool gHeadlessScreen::RestoreGame(vpwXMLEntity* theElement)
@@ -317,28 +346,8 @@ void gHeadlessScreen::RestoreOrThrow(vpwXMLEntity* theElement)
     mWordLetters.clear();
     if (vpwXMLEntity* screen = theElement->FirstChild("Screen"))
     {
-        screen->GetAttribute("EscapeCount", mEscapeCount);
-        screen->GetAttribute("ExtraEscapeCount", mExtraEscapeCount);
-        screen->GetAttribute("LevelCompletionStep", mCompletionStep);
-        screen->GetAttribute("StuckViewDelay", mStuckViewDelay);
-        mEscapeCount = std::clamp(mEscapeCount, 0, static_cast<int32_t>(MAX_ESCAPES));
-        mCompletionStep = std::clamp(mCompletionStep, 0, static_cast<int32_t>(COMPLETION_STEPS));
-        if (vpwXMLEntity* children = screen->FirstChild("Children"))
-            for (vpwXMLEntity* saved = children->FirstChild(); saved != nullptr;
-                 saved = children->NextChild(saved))
-            {
-                if (!saved->IsElement())
-                    continue;
-                int32_t kind = 0;
-                saved->GetAttribute("AssetId", kind);
-                // Only flyers and the word's letters are saved; effects are not.
-                if (!IsFlyer(kind) && kind != ASSET_WORD_LETTER)
-                    continue;
-                cAsset* child = cAsset::CreateAsset(mApp, mGame, saved);
-                AddPlayfieldObject(child);
-                if (kind == ASSET_WORD_LETTER)
-                    mWordLetters.push_back(dynamic_cast<gWordLetter*>(child));
-            }
+        cArchive archive(screen, cArchive::Direction::READ, mApp);
+        SerializeScreen(archive);
     }
     mGame->LoadState(theElement);
     ResolveReferences();

@@ -25,6 +25,8 @@
 namespace Rada
 {
 
+class cArchive;
+
 class GameApp;
 class gGame;
 class gWordLetter;
@@ -122,6 +124,8 @@ private:
     void CreateWordLetters();
     void DeleteEffects();
     void RestoreOrThrow(vpwXMLEntity* theElement);
+    // The screen's counters and its flyers and letters, in the "Screen" element.
+    void SerializeScreen(cArchive& theScreen);
     // Everything a refused restore left behind goes; the game starts afresh.
     void StartAfresh();
 

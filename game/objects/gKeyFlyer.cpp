@@ -1,6 +1,7 @@
 #include "objects/gKeyFlyer.h"
 
 #include "app/GameApp.h"
+#include "core/cArchive.h"
 #include "core/cRampFunction.h"
 #include "objects/gEffect.h"
 #include "objects/gGame.h"
@@ -108,36 +109,21 @@ int32_t gKeyFlyer::OnSignal(int32_t theSignal, intptr_t theData)
     return 0;
 }
 
-vpwXMLEntity* gKeyFlyer::Save(vpwXMLEntity* theParent, const char* theName) const
+void gKeyFlyer::Serialize(cArchive& theArchive)
 {
-    vpwXMLEntity* element = cContainer::Save(theParent, theName);
-    if (Sprite != nullptr)
-        Sprite->Save(element, "Sprite");
-    if (MoveFunction)
-        MoveFunction->Save(element, "MoveFunction");
+    cContainer::Serialize(theArchive);
+    if (theArchive.Reading())
+        AssetId = ASSET_KEY_FLYER;
+    wSprite::SerializeChild(theArchive, "Sprite", Sprite, this);
+    theArchive.Function("MoveFunction", MoveFunction);
     // The path and the escapes it carries, so that a restored key lands where it was going.
-    element->SetAttribute("StartX", StartX);
-    element->SetAttribute("StartY", StartY);
-    element->SetAttribute("EndX", EndX);
-    element->SetAttribute("EndY", EndY);
-    element->SetAttribute("Count", Count);
-    return element;
-}
-
-void gKeyFlyer::Load(vpwXMLEntity* theElement)
-{
-    cAsset::Load(theElement);
-    AssetId = ASSET_KEY_FLYER;
-    DropSprite();
-    Sprite = wSprite::CreateSprite(App, theElement->FirstChild("Sprite"));
-    if (Sprite != nullptr)
-        Sprite->Container = this;
-    MoveFunction = cFunction::CreateFunction(App, theElement->FirstChild("MoveFunction"));
-    theElement->GetAttribute("StartX", StartX);
-    theElement->GetAttribute("StartY", StartY);
-    theElement->GetAttribute("EndX", EndX);
-    theElement->GetAttribute("EndY", EndY);
-    theElement->GetAttribute("Count", Count);
+    theArchive.Value("StartX", StartX);
+    theArchive.Value("StartY", StartY);
+    theArchive.Value("EndX", EndX);
+    theArchive.Value("EndY", EndY);
+    theArchive.Value("Count", Count);
+    if (!theArchive.Reading())
+        return;
     Count = std::clamp(Count, 0, 5);
     for (int32_t* value : {&StartX, &StartY, &EndX, &EndY})
         *value = std::clamp(*value, -2000, 2000);

@@ -13,6 +13,8 @@
 namespace Rada
 {
 
+class cArchive;
+
 class gGame;
 class wGameScreenInterface;
 class wSprite;
@@ -26,15 +28,14 @@ public:
     // From (theStartX, theStartY) to the ring's centre (theEndX, theEndY), carrying theCount escapes.
     gKeyFlyer(gGame* theGame, wGameScreenInterface* theScreen, int32_t theStartX, int32_t theStartY,
               int32_t theEndX, int32_t theEndY, int32_t theCount);
-    // An empty flyer of theGame, to be filled by Load.
+    // An empty flyer of theGame, to be filled by Serialize.
     gKeyFlyer(GameApp* theApp, gGame* theGame);
     ~gKeyFlyer() override;
 
     void Update() override;
     void Draw(Graphics* theGraphics) override;
     int32_t OnSignal(int32_t theSignal, intptr_t theData) override;
-    vpwXMLEntity* Save(vpwXMLEntity* theParent, const char* theName) const override;
-    void Load(vpwXMLEntity* theElement) override;
+    void Serialize(cArchive& theArchive) override;
 
     gGame* mGame;
     wGameScreenInterface* mScreen;

@@ -1,6 +1,7 @@
 #include "objects/gLaserBolt.h"
 
 #include "app/GameApp.h"
+#include "core/cArchive.h"
 #include "core/cRampFunction.h"
 #include "objects/gBall.h"
 #include "objects/gEffect.h"
@@ -227,61 +228,34 @@ int32_t gLaserBolt::OnSignal(int32_t theSignal, intptr_t theData)
     return 0;
 }
 
-vpwXMLEntity* gLaserBolt::Save(vpwXMLEntity* theParent, const char* theName) const
+void gLaserBolt::Serialize(cArchive& theArchive)
 {
-    vpwXMLEntity* element = cContainer::Save(theParent, theName);
-    if (Bolt != nullptr)
-        Bolt->Save(element, "Bolt");
-    element->SetAttribute("StartX", StartX);
-    element->SetAttribute("StartY", StartY);
-    element->SetAttribute("WorldX", WorldX);
-    element->SetAttribute("WorldY", WorldY);
-    element->SetAttribute("ScreenX", ScreenX);
-    element->SetAttribute("ScreenY", ScreenY);
-    element->SetAttribute("Direction", Direction);
-    element->SetAttribute("PoofCount", PoofCount);
-    element->SetAttribute("DeletePending", DeletePending);
-    element->SetAttribute("Score", Score);
-    element->SetAttribute("ScoreFlyerId",
-                          ScoreFlyer != nullptr ? static_cast<cAsset*>(ScoreFlyer)->UniqueId : 0u);
-    if (OffsetFunction)
-        OffsetFunction->Save(element, "OffsetFunction");
-    return element;
-}
-
-void gLaserBolt::Load(vpwXMLEntity* theElement)
-{
-    cAsset::Load(theElement);
-    AssetId = ASSET_LASER_BOLT;
-    if (Bolt != nullptr)
-    {
-        Bolt->Container = nullptr;
-        delete Bolt;
-    }
-    Bolt = wSprite::CreateSprite(App, theElement->FirstChild("Bolt"));
-    if (Bolt != nullptr)
-        Bolt->Container = this;
-    else
+    cContainer::Serialize(theArchive);
+    const bool reading = theArchive.Reading();
+    if (reading)
+        AssetId = ASSET_LASER_BOLT;
+    wSprite::SerializeChild(theArchive, "Bolt", Bolt, this);
+    if (reading && Bolt == nullptr)
         CreateSprite();
-    theElement->GetAttribute("StartX", StartX);
-    theElement->GetAttribute("StartY", StartY);
-    theElement->GetAttribute("WorldX", WorldX);
-    theElement->GetAttribute("WorldY", WorldY);
-    theElement->GetAttribute("ScreenX", ScreenX);
-    theElement->GetAttribute("ScreenY", ScreenY);
+    theArchive.Value("StartX", StartX);
+    theArchive.Value("StartY", StartY);
+    theArchive.Value("WorldX", WorldX);
+    theArchive.Value("WorldY", WorldY);
+    theArchive.Value("ScreenX", ScreenX);
+    theArchive.Value("ScreenY", ScreenY);
+    theArchive.Value("Direction", Direction);
+    theArchive.Value("PoofCount", PoofCount);
+    theArchive.Value("DeletePending", DeletePending);
+    theArchive.Value("Score", Score);
+    std::unique_ptr<cResolver> flyer = theArchive.Reference("ScoreFlyerId", ScoreFlyer, ASSET_SCORE_FLYER);
+    theArchive.Function("OffsetFunction", OffsetFunction);
+    if (!reading)
+        return;
     for (double* value : {&StartX, &StartY, &WorldX, &WorldY, &ScreenX, &ScreenY})
         *value = std::clamp(Finite(*value), -10000.0, 10000.0);
-    theElement->GetAttribute("Direction", Direction);
-    theElement->GetAttribute("PoofCount", PoofCount);
     PoofCount = std::clamp(PoofCount, 1, 1000);
-    theElement->GetAttribute("DeletePending", DeletePending);
-    theElement->GetAttribute("Score", Score);
-    uint32_t flyer = 0;
-    theElement->GetAttribute("ScoreFlyerId", flyer);
-    OffsetFunction = cFunction::CreateFunction(App, theElement->FirstChild("OffsetFunction"));
-    ScoreFlyer = nullptr;
-    if (flyer != 0 && mGame != nullptr && mGame->mScreen != nullptr)
-        mGame->mScreen->CreateReference(&ScoreFlyer, ASSET_SCORE_FLYER, flyer);
+    if (flyer != nullptr && mGame != nullptr && mGame->mScreen != nullptr)
+        mGame->mScreen->AddPendingReference(flyer.release());
 }
 
 } // namespace Rada

@@ -16,6 +16,8 @@
 namespace Rada
 {
 
+class cArchive;
+
 class gGame;
 class gScoreFlyer;
 class wSprite;
@@ -27,7 +29,7 @@ public:
 
     // Fired from a flower at track position (theX, theY) with its Direction.
     gLaserBolt(gGame* theGame, double theX, double theY, int32_t theDirection);
-    // An empty bolt of theGame, to be filled by Load.
+    // An empty bolt of theGame, to be filled by Serialize.
     gLaserBolt(GameApp* theApp, gGame* theGame);
     ~gLaserBolt() override;
 
@@ -40,8 +42,7 @@ public:
     void Update() override;
     void Draw(Graphics* theGraphics) override;
     int32_t OnSignal(int32_t theSignal, intptr_t theData) override;
-    vpwXMLEntity* Save(vpwXMLEntity* theParent, const char* theName) const override;
-    void Load(vpwXMLEntity* theElement) override;
+    void Serialize(cArchive& theArchive) override;
 
     gGame* mGame;
     wSprite* Bolt = nullptr;

@@ -1,5 +1,6 @@
 #include "objects/gLaserShot.h"
 
+#include "core/cArchive.h"
 #include "objects/gBall.h"
 #include "objects/gGame.h"
 #include "vpwXMLEntity.h"
@@ -23,21 +24,14 @@ void gLaserShot::Update(tList<cAction>*)
     mFired = true;
 }
 
-vpwXMLEntity* gLaserShot::Save(vpwXMLEntity* theParent) const
+void gLaserShot::Serialize(cArchive& theArchive)
 {
-    vpwXMLEntity* element = cAction::Save(theParent);
-    element->SetAttribute("ActionType", "LaserShot");
-    element->SetAttribute("X", mX);
-    element->SetAttribute("Y", mY);
-    element->SetAttribute("Direction", mDirection);
-    return element;
-}
-
-void gLaserShot::Load(vpwXMLEntity* theElement)
-{
-    theElement->GetAttribute("X", mX);
-    theElement->GetAttribute("Y", mY);
-    theElement->GetAttribute("Direction", mDirection);
+    theArchive.Tag("ActionType", "LaserShot");
+    theArchive.Value("X", mX);
+    theArchive.Value("Y", mY);
+    theArchive.Value("Direction", mDirection);
+    if (!theArchive.Reading())
+        return;
     mX = std::isfinite(mX) ? std::clamp(mX, -1000.0, 1000.0) : 0.0;
     mY = std::isfinite(mY) ? std::clamp(mY, -1000.0, 1000.0) : 0.0;
     mDirection = std::clamp(mDirection, 0, static_cast<int32_t>(gBall::DIRECTION_FORWARD));

@@ -19,13 +19,12 @@ class gLaserShot : public cAction
 {
 public:
     gLaserShot(gGame* theGame, double theX, double theY, int32_t theDirection);
-    // Empty, to be filled by Load.
+    // Empty, to be filled by Serialize.
     explicit gLaserShot(gGame* theGame);
 
     bool IsDone() override { return mFired; }
     void Update(tList<cAction>* theQueue) override;
-    vpwXMLEntity* Save(vpwXMLEntity* theParent) const override;
-    void Load(vpwXMLEntity* theElement) override;
+    void Serialize(cArchive& theArchive) override;
 
     gGame* mGame;
     double mX = 0.0;

@@ -1,6 +1,7 @@
 #include "objects/gLetterFlyer.h"
 
 #include "app/GameApp.h"
+#include "core/cArchive.h"
 #include "core/cRampFunction.h"
 #include "graphics/Image.h"
 #include "objects/gBall.h"
@@ -142,44 +143,26 @@ int32_t gLetterFlyer::OnSignal(int32_t theSignal, intptr_t theData)
     return 0;
 }
 
-vpwXMLEntity* gLetterFlyer::Save(vpwXMLEntity* theParent, const char* theName) const
+void gLetterFlyer::Serialize(cArchive& theArchive)
 {
-    vpwXMLEntity* element = cContainer::Save(theParent, theName);
-    element->SetAttribute("StartX", StartX);
-    element->SetAttribute("StartY", StartY);
-    element->SetAttribute("StartWidth", StartWidth);
-    element->SetAttribute("StartHeight", StartHeight);
-    element->SetAttribute("GlitterTimeout", GlitterTimeout);
-    element->SetAttribute("WordLetterId",
-                          WordLetter != nullptr ? static_cast<const cAsset*>(WordLetter)->UniqueId : 0u);
-    if (Sprite != nullptr)
-        Sprite->Save(element, "Sprite");
-    if (MoveFunction)
-        MoveFunction->Save(element, "MoveFunction");
-    return element;
-}
-
-void gLetterFlyer::Load(vpwXMLEntity* theElement)
-{
-    cAsset::Load(theElement);
-    AssetId = ASSET_LETTER_FLYER;
-    theElement->GetAttribute("StartX", StartX);
-    theElement->GetAttribute("StartY", StartY);
+    cContainer::Serialize(theArchive);
+    const bool reading = theArchive.Reading();
+    if (reading)
+        AssetId = ASSET_LETTER_FLYER;
+    theArchive.Value("StartX", StartX);
+    theArchive.Value("StartY", StartY);
+    theArchive.Value("StartWidth", StartWidth);
+    theArchive.Value("StartHeight", StartHeight);
+    theArchive.Value("GlitterTimeout", GlitterTimeout);
+    std::unique_ptr<cResolver> letter = theArchive.Reference("WordLetterId", WordLetter, ASSET_WORD_LETTER);
+    wSprite::SerializeChild(theArchive, "Sprite", Sprite, this);
+    theArchive.Function("MoveFunction", MoveFunction);
+    if (!reading)
+        return;
     for (double* value : {&StartX, &StartY})
         *value = std::isfinite(*value) ? std::clamp(*value, -1000.0, 1000.0) : 0.0;
-    theElement->GetAttribute("StartWidth", StartWidth);
-    theElement->GetAttribute("StartHeight", StartHeight);
-    theElement->GetAttribute("GlitterTimeout", GlitterTimeout);
-    uint32_t letter = 0;
-    theElement->GetAttribute("WordLetterId", letter);
-    DropSprite();
-    Sprite = wSprite::CreateSprite(App, theElement->FirstChild("Sprite"));
-    if (Sprite != nullptr)
-        Sprite->Container = this;
-    MoveFunction = cFunction::CreateFunction(App, theElement->FirstChild("MoveFunction"));
-    WordLetter = nullptr;
-    if (letter != 0 && mGame != nullptr && mGame->mScreen != nullptr)
-        mGame->mScreen->CreateReference(&WordLetter, ASSET_WORD_LETTER, letter);
+    if (letter != nullptr && mGame != nullptr && mGame->mScreen != nullptr)
+        mGame->mScreen->AddPendingReference(letter.release());
 }
 
 } // namespace Rada

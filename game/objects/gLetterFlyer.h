@@ -14,6 +14,8 @@
 namespace Rada
 {
 
+class cArchive;
+
 class gBall;
 class gGame;
 class gWordLetter;
@@ -27,15 +29,14 @@ public:
 
     // From theBall's place to theLetter, which becomes "flying".
     gLetterFlyer(gGame* theGame, gBall* theBall, gWordLetter* theLetter);
-    // An empty flyer of theGame, to be filled by Load.
+    // An empty flyer of theGame, to be filled by Serialize.
     gLetterFlyer(GameApp* theApp, gGame* theGame);
     ~gLetterFlyer() override;
 
     void Update() override;
     void Draw(Graphics* theGraphics) override;
     int32_t OnSignal(int32_t theSignal, intptr_t theData) override;
-    vpwXMLEntity* Save(vpwXMLEntity* theParent, const char* theName) const override;
-    void Load(vpwXMLEntity* theElement) override;
+    void Serialize(cArchive& theArchive) override;
 
     gGame* mGame;
     // The flower's track distance and lateral, and its letter image's size.

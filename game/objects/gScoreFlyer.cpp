@@ -1,6 +1,7 @@
 #include "objects/gScoreFlyer.h"
 
 #include "app/GameApp.h"
+#include "core/cArchive.h"
 #include "core/cRampFunction.h"
 #include "core/cTimerFunction.h"
 #include "objects/gGame.h"
@@ -216,34 +217,20 @@ int32_t gScoreFlyer::OnSignal(int32_t theSignal, intptr_t theData)
     return 0;
 }
 
-vpwXMLEntity* gScoreFlyer::Save(vpwXMLEntity* theParent, const char* theName) const
+void gScoreFlyer::Serialize(cArchive& theArchive)
 {
-    vpwXMLEntity* element = cContainer::Save(theParent, theName);
-    vpwXMLEntity* texts = element->AddChild("TextBoxes");
-    for (const wTextBox* text : TextBoxes)
-        text->Save(texts, "TextBox");
-    element->SetAttribute("MotherAssetId", Mother != nullptr ? static_cast<cAsset*>(Mother)->UniqueId : 0u);
-    element->SetAttribute("StartX", StartX);
-    element->SetAttribute("StartY", StartY);
-    element->SetAttribute("EndX", EndX);
-    element->SetAttribute("EndY", EndY);
-    element->SetAttribute("WorldX", WorldX);
-    element->SetAttribute("WorldY", WorldY);
-    if (MoveFunction)
-        MoveFunction->Save(element, "MoveFunction");
-    if (LingerFunction)
-        LingerFunction->Save(element, "LingerFunction");
-    if (FadeFunction)
-        FadeFunction->Save(element, "FadeFunction");
-    return element;
-}
-
-void gScoreFlyer::Load(vpwXMLEntity* theElement)
-{
-    cAsset::Load(theElement);
-    AssetId = ASSET_SCORE_FLYER;
-    DropTextBoxes();
-    if (vpwXMLEntity* texts = theElement->FirstChild("TextBoxes"))
+    cContainer::Serialize(theArchive);
+    const bool reading = theArchive.Reading();
+    if (reading)
+    {
+        AssetId = ASSET_SCORE_FLYER;
+        DropTextBoxes();
+    }
+    vpwXMLEntity* texts = theArchive.Child("TextBoxes");
+    if (!reading)
+        for (const wTextBox* text : TextBoxes)
+            text->Save(texts, "TextBox");
+    else if (texts != nullptr)
         for (vpwXMLEntity* saved = texts->FirstChild("TextBox"); saved != nullptr;
              saved = texts->NextChild(saved, "TextBox"))
             if (wTextBox* text = wTextBox::CreateTextBox(App, saved))
@@ -251,25 +238,25 @@ void gScoreFlyer::Load(vpwXMLEntity* theElement)
                 text->Container = this;
                 TextBoxes.push_back(text);
             }
-    uint32_t mother = 0;
-    theElement->GetAttribute("MotherAssetId", mother);
-    theElement->GetAttribute("StartX", StartX);
-    theElement->GetAttribute("StartY", StartY);
-    theElement->GetAttribute("EndX", EndX);
-    theElement->GetAttribute("EndY", EndY);
-    theElement->GetAttribute("WorldX", WorldX);
-    theElement->GetAttribute("WorldY", WorldY);
+    std::unique_ptr<cResolver> mother = theArchive.Reference("MotherAssetId", Mother, ASSET_LASER_BOLT);
+    theArchive.Value("StartX", StartX);
+    theArchive.Value("StartY", StartY);
+    theArchive.Value("EndX", EndX);
+    theArchive.Value("EndY", EndY);
+    theArchive.Value("WorldX", WorldX);
+    theArchive.Value("WorldY", WorldY);
+    theArchive.Function("MoveFunction", MoveFunction);
+    theArchive.Function("LingerFunction", LingerFunction);
+    theArchive.Function("FadeFunction", FadeFunction);
+    if (!reading)
+        return;
     for (double* value : {&StartX, &StartY, &EndX, &EndY, &WorldX, &WorldY})
         *value = std::clamp(Finite(*value), -1000.0, 1000.0);
-    MoveFunction = cFunction::CreateFunction(App, theElement->FirstChild("MoveFunction"));
-    LingerFunction = cFunction::CreateFunction(App, theElement->FirstChild("LingerFunction"));
-    FadeFunction = cFunction::CreateFunction(App, theElement->FirstChild("FadeFunction"));
     // A flyer must be able to end: without its fade it fades as a new one would.
     if (!FadeFunction)
         FadeFunction = new cRampFunction(App, false, FADE_TICKS, cRampFunction::RAMP_DOWN);
-    Mother = nullptr;
-    if (mother != 0 && mGame != nullptr && mGame->mScreen != nullptr)
-        mGame->mScreen->CreateReference(&Mother, ASSET_LASER_BOLT, mother);
+    if (mother != nullptr && mGame != nullptr && mGame->mScreen != nullptr)
+        mGame->mScreen->AddPendingReference(mother.release());
 }
 
 } // namespace Rada

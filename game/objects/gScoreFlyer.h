@@ -20,6 +20,8 @@
 namespace Rada
 {
 
+class cArchive;
+
 class gGame;
 class gLaserBolt;
 class wTextBox;
@@ -34,7 +36,7 @@ public:
     // Rises from (theStartX, theStartY) to (theEndX, theEndY), or follows theMother.
     gScoreFlyer(gGame* theGame, const std::vector<gScoreLineText>& theLines, double theStartX,
                 double theStartY, double theEndX, double theEndY, gLaserBolt* theMother = nullptr);
-    // An empty flyer of theGame, to be filled by Load.
+    // An empty flyer of theGame, to be filled by Serialize.
     gScoreFlyer(GameApp* theApp, gGame* theGame);
     ~gScoreFlyer() override;
 
@@ -50,8 +52,7 @@ public:
     void Update() override;
     void Draw(Graphics* theGraphics) override;
     int32_t OnSignal(int32_t theSignal, intptr_t theData) override;
-    vpwXMLEntity* Save(vpwXMLEntity* theParent, const char* theName) const override;
-    void Load(vpwXMLEntity* theElement) override;
+    void Serialize(cArchive& theArchive) override;
 
     gGame* mGame;
     std::vector<wTextBox*> TextBoxes;

@@ -1,6 +1,7 @@
 #include "objects/gSwap.h"
 
 #include "app/GameApp.h"
+#include "core/cArchive.h"
 #include "core/cRampFunction.h"
 #include "objects/gBall.h"
 #include "objects/gBoard.h"
@@ -10,6 +11,7 @@
 #include "vpwXMLEntity.h"
 
 #include <cmath>
+#include <memory>
 
 namespace Rada
 {
@@ -98,46 +100,28 @@ void gSwap::Finish()
     Function = nullptr;
 }
 
-vpwXMLEntity* gSwap::Save(vpwXMLEntity* theParent) const
+void gSwap::Serialize(cArchive& theArchive)
 {
-    vpwXMLEntity* element = cAction::Save(theParent);
-    element->SetAttribute("ActionType", "Swap");
-    element->SetAttribute("FirstBall", FirstBall != nullptr ? FirstBall->UniqueId : 0u);
-    element->SetAttribute("SecondBall", SecondBall != nullptr ? SecondBall->UniqueId : 0u);
-    element->SetAttribute("PivotX", PivotX);
-    element->SetAttribute("PivotY", PivotY);
-    element->SetAttribute("FirstX", FirstX);
-    element->SetAttribute("FirstY", FirstY);
-    element->SetAttribute("SecondX", SecondX);
-    element->SetAttribute("SecondY", SecondY);
-    element->SetAttribute("Radius", Radius);
-    if (Function)
-        Function->Save(element, "Function");
-    return element;
-}
-
-void gSwap::Load(vpwXMLEntity* theElement)
-{
-    uint32_t first = 0;
-    uint32_t second = 0;
-    theElement->GetAttribute("FirstBall", first);
-    theElement->GetAttribute("SecondBall", second);
-    theElement->GetAttribute("PivotX", PivotX);
-    theElement->GetAttribute("PivotY", PivotY);
-    theElement->GetAttribute("FirstX", FirstX);
-    theElement->GetAttribute("FirstY", FirstY);
-    theElement->GetAttribute("SecondX", SecondX);
-    theElement->GetAttribute("SecondY", SecondY);
-    theElement->GetAttribute("Radius", Radius);
+    theArchive.Tag("ActionType", "Swap");
+    std::unique_ptr<cResolver> first = theArchive.Reference("FirstBall", FirstBall, ASSET_BALL);
+    std::unique_ptr<cResolver> second = theArchive.Reference("SecondBall", SecondBall, ASSET_BALL);
+    theArchive.Value("PivotX", PivotX);
+    theArchive.Value("PivotY", PivotY);
+    theArchive.Value("FirstX", FirstX);
+    theArchive.Value("FirstY", FirstY);
+    theArchive.Value("SecondX", SecondX);
+    theArchive.Value("SecondY", SecondY);
+    theArchive.Value("Radius", Radius);
+    theArchive.Function("Function", Function);
+    if (!theArchive.Reading())
+        return;
     for (double* value : {&PivotX, &PivotY, &FirstX, &FirstY, &SecondX, &SecondY, &Radius})
         *value = Finite(*value);
-    Function = cFunction::CreateFunction(App, theElement->FirstChild("Function"));
-    FirstBall = nullptr;
-    SecondBall = nullptr;
-    if (Game->mScreen != nullptr && first != 0 && second != 0)
+    // The flowers come back through the screen's references, both or neither.
+    if (Game->mScreen != nullptr && first != nullptr && second != nullptr)
     {
-        Game->mScreen->CreateReference(&FirstBall, ASSET_BALL, first);
-        Game->mScreen->CreateReference(&SecondBall, ASSET_BALL, second);
+        Game->mScreen->AddPendingReference(first.release());
+        Game->mScreen->AddPendingReference(second.release());
     }
 }
 

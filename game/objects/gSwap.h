@@ -20,7 +20,7 @@ class gBoard;
 class gSwap : public cAction
 {
 public:
-    // Empty, to be filled by Load.
+    // Empty, to be filled by Serialize.
     explicit gSwap(gBoard* theGame);
     // theBall and theOther must be direct neighbours, in either order.
     gSwap(gBoard* theGame, gBall* theBall, gBall* theOther);
@@ -28,9 +28,8 @@ public:
 
     bool IsDone() override;
     void Update(tList<cAction>* theQueue) override;
-    vpwXMLEntity* Save(vpwXMLEntity* theParent) const override;
     // The flowers come back through the screen's references.
-    void Load(vpwXMLEntity* theElement) override;
+    void Serialize(cArchive& theArchive) override;
 
     gBoard* Game;
     // Ahead before the swap, and its rear neighbour.

@@ -1,5 +1,6 @@
 #include "objects/gTrain.h"
 
+#include "core/cArchive.h"
 #include "objects/gBoard.h"
 #include "rules/gColorMask.h"
 #include "vpwError.h"
@@ -318,26 +319,21 @@ void gTrain::SetTint(int32_t theAlpha)
 
 // [SECTION] Saving and loading
 
-vpwXMLEntity* gTrain::Save(vpwXMLEntity* theParent) const
+void gTrain::Serialize(cArchive& theArchive)
 {
-    vpwXMLEntity* element = theParent->AddChild("Train");
-    element->SetAttribute("Distance", Distance);
-    element->SetAttribute("Speed", Speed);
-    vpwXMLEntity* balls = element->AddChild("Balls");
-    for (gBall* ball = Balls.First(); ball != nullptr; ball = Balls.Next(ball))
-        ball->Save(balls, "Ball");
-    return element;
-}
-
-void gTrain::Load(vpwXMLEntity* theElement)
-{
-    theElement->GetAttribute("Distance", Distance);
-    theElement->GetAttribute("Speed", Speed);
+    theArchive.Value("Distance", Distance);
+    theArchive.Value("Speed", Speed);
+    vpwXMLEntity* balls = theArchive.Child("Balls");
+    if (theArchive.Writing())
+    {
+        for (gBall* ball = Balls.First(); ball != nullptr; ball = Balls.Next(ball))
+            ball->Save(balls, "Ball");
+        return;
+    }
     if (!std::isfinite(Distance))
         Distance = 0.0;
     if (!std::isfinite(Speed))
         Speed = 0.0;
-    vpwXMLEntity* balls = theElement->FirstChild("Balls");
     if (balls == nullptr)
         return;
     for (vpwXMLEntity* saved = balls->FirstChild("Ball"); saved != nullptr;

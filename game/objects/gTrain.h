@@ -17,6 +17,8 @@ class vpwXMLEntity;
 namespace Rada
 {
 
+class cArchive;
+
 class gBoard;
 
 class gTrain : public tListNode
@@ -60,9 +62,9 @@ public:
     // Takes every flower off the screen and out of the train.
     void DetachAll();
     void SetTint(int32_t theAlpha);
-    vpwXMLEntity* Save(vpwXMLEntity* theParent) const;
-    // Creates the saved flowers, each registered with the screen.
-    void Load(vpwXMLEntity* theElement);
+    // The train's "Distance", "Speed" and one "Ball" per flower under "Balls";
+    // reading appends the saved flowers (a saved game is outside input).
+    void Serialize(cArchive& theArchive);
 
     bool IsLess(const tListNode* theOther) const override;
 

@@ -1,6 +1,7 @@
 #include "objects/gWordLetter.h"
 
 #include "app/GameApp.h"
+#include "core/cArchive.h"
 #include "objects/wSprite.h"
 #include "vpwXMLEntity.h"
 
@@ -79,28 +80,19 @@ int32_t gWordLetter::OnSignal(int32_t theSignal, intptr_t theData)
     return 0;
 }
 
-vpwXMLEntity* gWordLetter::Save(vpwXMLEntity* theParent, const char* theName) const
+void gWordLetter::Serialize(cArchive& theArchive)
 {
-    vpwXMLEntity* element = cContainer::Save(theParent, theName);
-    if (Sprite != nullptr)
-        Sprite->Save(element, "Sprite");
-    element->SetAttribute("State", State);
-    element->SetAttribute("Letter", Letter);
-    return element;
-}
-
-void gWordLetter::Load(vpwXMLEntity* theElement)
-{
-    cAsset::Load(theElement);
-    AssetId = ASSET_WORD_LETTER;
-    theElement->GetAttribute("State", State);
+    cContainer::Serialize(theArchive);
+    const bool reading = theArchive.Reading();
+    if (reading)
+        AssetId = ASSET_WORD_LETTER;
+    wSprite::SerializeChild(theArchive, "Sprite", Sprite, this);
+    theArchive.Value("State", State);
+    theArchive.Value("Letter", Letter);
+    if (!reading)
+        return;
     State = std::clamp(State, static_cast<int32_t>(STATE_EMPTY), static_cast<int32_t>(STATE_COLLECTED));
-    theElement->GetAttribute("Letter", Letter);
-    DropSprite();
-    Sprite = wSprite::CreateSprite(App, theElement->FirstChild("Sprite"));
-    if (Sprite != nullptr)
-        Sprite->Container = this;
-    else
+    if (Sprite == nullptr)
         CreateSprite();
 }
 

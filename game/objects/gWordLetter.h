@@ -12,6 +12,8 @@
 namespace Rada
 {
 
+class cArchive;
+
 class gGame;
 class wSprite;
 
@@ -28,7 +30,7 @@ public:
     static constexpr int32_t EMPTY_ALPHA = 70;
 
     gWordLetter(GameApp* theApp, gGame* theGame, const vpwString& theLetter);
-    // An empty letter, to be filled by Load.
+    // An empty letter, to be filled by Serialize.
     gWordLetter(GameApp* theApp, gGame* theGame);
     ~gWordLetter() override;
 
@@ -38,8 +40,7 @@ public:
 
     void Draw(Graphics* theGraphics) override;
     int32_t OnSignal(int32_t theSignal, intptr_t theData) override;
-    vpwXMLEntity* Save(vpwXMLEntity* theParent, const char* theName) const override;
-    void Load(vpwXMLEntity* theElement) override;
+    void Serialize(cArchive& theArchive) override;
 
     wSprite* Sprite = nullptr;
     int32_t State = STATE_EMPTY;

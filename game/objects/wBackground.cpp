@@ -1,6 +1,7 @@
 #include "objects/wBackground.h"
 
 #include "app/GameApp.h"
+#include "core/cArchive.h"
 #include "graphics/Graphics.h"
 #include "graphics/Image.h"
 #include "objects/ColorizeScope.h"
@@ -45,19 +46,13 @@ void wBackground::Draw(Graphics* theGraphics)
     theGraphics->DrawImage(SourceImage, 0, 0, ClipRect);
 }
 
-vpwXMLEntity* wBackground::Save(vpwXMLEntity* theParent, const char* theName) const
+void wBackground::Serialize(cArchive& theArchive)
 {
-    vpwXMLEntity* element = cAsset::Save(theParent, theName);
-    ImageAttributes::Save(element, SourceImage, ClipRect);
-    return element;
-}
-
-void wBackground::Load(vpwXMLEntity* theElement)
-{
-    cAsset::Load(theElement);
+    cAsset::Serialize(theArchive);
     Rect clip = ClipRect;
-    ImageAttributes::Load(theElement, App, SourceImage, clip);
-    SetClipRect(clip.mX, clip.mY, clip.mWidth, clip.mHeight);
+    ImageAttributes::Serialize(theArchive, App, SourceImage, clip);
+    if (theArchive.Reading())
+        SetClipRect(clip.mX, clip.mY, clip.mWidth, clip.mHeight);
 }
 
 wBackground* wBackground::CreateBackground(GameApp* theApp, vpwXMLEntity* theElement)

@@ -13,7 +13,7 @@ class Image;
 class wBackground : public wAssetWidget<cAsset>
 {
 public:
-    // An empty background, to be filled by Load.
+    // An empty background, to be filled by Serialize.
     explicit wBackground(GameApp* theApp);
     // The whole image, sized to it.
     wBackground(GameApp* theApp, Image* theImage);
@@ -23,8 +23,7 @@ public:
     void SetClipRect(int32_t theX, int32_t theY, int32_t theWidth, int32_t theHeight);
 
     void Draw(Graphics* theGraphics) override;
-    vpwXMLEntity* Save(vpwXMLEntity* theParent, const char* theName) const override;
-    void Load(vpwXMLEntity* theElement) override;
+    void Serialize(cArchive& theArchive) override;
 
     static wBackground* CreateBackground(GameApp* theApp, vpwXMLEntity* theElement);
 

@@ -1,6 +1,7 @@
 #include "objects/wSprite.h"
 
 #include "app/GameApp.h"
+#include "core/cArchive.h"
 #include "core/cContainer.h"
 #include "graphics/AnimInfo.h"
 #include "graphics/Graphics.h"
@@ -12,6 +13,7 @@
 #include "widgets/WidgetManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace Rada
@@ -197,47 +199,52 @@ void wSprite::DrawThreeSlices(Graphics* theGraphics)
 
 // [SECTION] Saving and loading
 
-vpwXMLEntity* wSprite::Save(vpwXMLEntity* theParent, const char* theName) const
+void wSprite::Serialize(cArchive& theArchive)
 {
-    vpwXMLEntity* element = cAsset::Save(theParent, theName);
-    ImageAttributes::Save(element, SourceImage, ClipRect);
-    element->SetAttribute("Time", Time);
-    element->SetAttribute("AnimType", AnimType);
-    element->SetAttribute("Playing", Playing);
-    element->SetAttribute("SelfDestructAtStop", SelfDestructAtStop);
-    element->SetAttribute("DoRawUpdate", DoRawUpdate);
-    element->SetAttribute("Direction", Direction);
-    element->SetAttribute("FrameNumber", FrameNumber);
-    element->SetAttribute("PrevFrameNumber", PrevFrameNumber);
-    element->SetAttribute("CelCount", CelCount);
-    element->SetAttribute("CelNumber", CelNumber);
-    element->SetAttribute("Threesome", Threesome);
-    element->SetAttribute("Angle", Angle);
-    cFrameSignal::SaveList(FrameSignals, element, "FrameSignals", "FrameSignal");
-    return element;
+    cAsset::Serialize(theArchive);
+    ImageAttributes::Serialize(theArchive, App, SourceImage, ClipRect);
+    theArchive.Value("Time", Time);
+    theArchive.Value("AnimType", AnimType);
+    theArchive.Value("Playing", Playing);
+    theArchive.Value("SelfDestructAtStop", SelfDestructAtStop);
+    theArchive.Value("DoRawUpdate", DoRawUpdate);
+    theArchive.Value("Direction", Direction);
+    theArchive.Value("FrameNumber", FrameNumber);
+    theArchive.Value("PrevFrameNumber", PrevFrameNumber);
+    theArchive.Value("CelCount", CelCount);
+    theArchive.Value("CelNumber", CelNumber);
+    theArchive.Value("Threesome", Threesome);
+    theArchive.Value("Angle", Angle);
+    if (theArchive.Reading())
+    {
+        // A saved game is outside input: the cel must exist in the image.
+        CelCount = SourceImage != nullptr ? SourceImage->GetCelCount() : 1;
+        CelNumber = std::clamp(CelNumber, 0, CelCount - 1);
+        FrameSignals.DeleteAll();
+    }
+    theArchive.Signals("FrameSignals", "FrameSignal", FrameSignals);
 }
 
-void wSprite::Load(vpwXMLEntity* theElement)
+void wSprite::SerializeChild(cArchive& theArchive, const char* theName, wSprite*& theSprite,
+                             cContainer* theOwner, const std::function<void(wSprite*&)>& theDrop)
 {
-    cAsset::Load(theElement);
-    ImageAttributes::Load(theElement, App, SourceImage, ClipRect);
-    theElement->GetAttribute("Time", Time);
-    theElement->GetAttribute("AnimType", AnimType);
-    theElement->GetAttribute("Playing", Playing);
-    theElement->GetAttribute("SelfDestructAtStop", SelfDestructAtStop);
-    theElement->GetAttribute("DoRawUpdate", DoRawUpdate);
-    theElement->GetAttribute("Direction", Direction);
-    theElement->GetAttribute("FrameNumber", FrameNumber);
-    theElement->GetAttribute("PrevFrameNumber", PrevFrameNumber);
-    theElement->GetAttribute("CelCount", CelCount);
-    theElement->GetAttribute("CelNumber", CelNumber);
-    theElement->GetAttribute("Threesome", Threesome);
-    theElement->GetAttribute("Angle", Angle);
-    // A saved game is outside input: the cel must exist in the image.
-    CelCount = SourceImage != nullptr ? SourceImage->GetCelCount() : 1;
-    CelNumber = std::clamp(CelNumber, 0, CelCount - 1);
-    FrameSignals.DeleteAll();
-    cFrameSignal::LoadList(FrameSignals, theElement, "FrameSignals", "FrameSignal");
+    if (theArchive.Writing())
+    {
+        if (theSprite != nullptr)
+            theSprite->Save(theArchive.Element(), theName);
+        return;
+    }
+    if (theDrop)
+        theDrop(theSprite);
+    else if (theSprite != nullptr)
+    {
+        theSprite->Container = nullptr;
+        delete theSprite;
+        theSprite = nullptr;
+    }
+    theSprite = CreateSprite(theArchive.App().App, theArchive.Element()->FirstChild(theName));
+    if (theSprite != nullptr)
+        theSprite->Container = theOwner;
 }
 
 wSprite* wSprite::CreateSprite(GameApp* theApp, vpwXMLEntity* theElement)

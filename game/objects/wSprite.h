@@ -12,10 +12,13 @@
 #include "objects/wAssetWidget.h"
 #include "tList.h"
 
+#include <functional>
+
 namespace Rada
 {
 
 class Image;
+class cContainer;
 
 class wSprite : public wAssetWidget<cAsset>
 {
@@ -26,7 +29,7 @@ public:
         ANIM_STOP_AFTER_CYCLE = 1,
     };
 
-    // An empty sprite, to be filled by Load.
+    // An empty sprite, to be filled by Serialize.
     explicit wSprite(GameApp* theApp);
     // Sized to one cel of theImage at (0, 0), then rewound.
     wSprite(GameApp* theApp, Image* theImage);
@@ -46,10 +49,14 @@ public:
 
     void Update() override;
     void Draw(Graphics* theGraphics) override;
-    vpwXMLEntity* Save(vpwXMLEntity* theParent, const char* theName) const override;
-    void Load(vpwXMLEntity* theElement) override;
+    void Serialize(cArchive& theArchive) override;
 
     static wSprite* CreateSprite(GameApp* theApp, vpwXMLEntity* theElement);
+    // An optional sprite of theOwner in the child element theName: written
+    // when there is one; reading drops theSprite (with theDrop, else by
+    // deleting it) and puts the saved one in its place, null when none was saved.
+    static void SerializeChild(cArchive& theArchive, const char* theName, wSprite*& theSprite,
+                               cContainer* theOwner, const std::function<void(wSprite*&)>& theDrop = nullptr);
 
     Image* SourceImage = nullptr;
     Rect ClipRect;

@@ -1,7 +1,7 @@
 #include "objects/wTextBox.h"
 
 #include "app/GameApp.h"
-#include "core/IntListAttribute.h"
+#include "core/cArchive.h"
 #include "graphics/Font.h"
 #include "graphics/Graphics.h"
 #include "objects/ColorizeScope.h"
@@ -129,60 +129,48 @@ void wTextBox::DrawText(Graphics* theGraphics)
 
 // [SECTION] Saving and loading
 
-vpwXMLEntity* wTextBox::Save(vpwXMLEntity* theParent, const char* theName) const
+void wTextBox::Serialize(cArchive& theArchive)
 {
-    vpwXMLEntity* element = cAsset::Save(theParent, theName);
-    element->SetAttribute("FontId", Font != nullptr ? Font->mName : vpwString());
-    if (ShadowFont != nullptr)
-    {
-        element->SetAttribute("ShadowFontId", ShadowFont->mName);
-        const int32_t shadow[4] = {ShadowColor.mRed, ShadowColor.mGreen, ShadowColor.mBlue,
-                                   ShadowColor.mAlpha};
-        IntListAttribute::Set(element, "ShadowColor", shadow, 4);
-    }
-    element->SetAttribute("CacheImage", CacheImage != nullptr);
-    element->AddChild("Text", Text.Text());
-    element->SetAttribute("LineSpacing", LineSpacing);
-    element->SetAttribute("Justification", Justification);
-    element->SetAttribute("MaximumWidth", MaximumWidth);
-    const int32_t padding[4] = {Padding.mLeft, Padding.mTop, Padding.mRight, Padding.mBottom};
-    IntListAttribute::Set(element, "Padding", padding, 4);
-    element->SetAttribute("Angle", Angle);
-    return element;
-}
-
-void wTextBox::Load(vpwXMLEntity* theElement)
-{
-    cAsset::Load(theElement);
+    cAsset::Serialize(theArchive);
+    const bool reading = theArchive.Reading();
     vpwString fontId;
-    theElement->GetAttribute("FontId", fontId);
-    Font = App->GetFontResource(fontId);
-    ShadowFont = nullptr;
-    if (theElement->Attributes.Find("ShadowFontId") != nullptr)
+    if (!reading && Font != nullptr)
+        fontId = Font->mName;
+    theArchive.Value("FontId", fontId);
+    if (reading)
+        Font = App->GetFontResource(fontId);
+    // The shadow font and its colour only where there is one.
+    if (reading)
+        ShadowFont = nullptr;
+    if (reading ? theArchive.Has("ShadowFontId") : ShadowFont != nullptr)
     {
-        vpwString shadowId;
-        theElement->GetAttribute("ShadowFontId", shadowId);
-        if (!shadowId.IsEmpty())
+        vpwString shadowId = ShadowFont != nullptr ? ShadowFont->mName : vpwString();
+        theArchive.Value("ShadowFontId", shadowId);
+        if (!reading || !shadowId.IsEmpty())
         {
-            ShadowFont = App->GetFontResource(shadowId);
+            if (reading)
+                ShadowFont = App->GetFontResource(shadowId);
             int32_t shadow[4] = {ShadowColor.mRed, ShadowColor.mGreen, ShadowColor.mBlue, ShadowColor.mAlpha};
-            IntListAttribute::Get(theElement, "ShadowColor", shadow, 4);
+            theArchive.IntList("ShadowColor", shadow, 4);
             ShadowColor = Color(shadow[0], shadow[1], shadow[2], shadow[3]);
         }
     }
-    theElement->GetAttribute("LineSpacing", LineSpacing);
-    theElement->GetAttribute("Justification", Justification);
-    theElement->GetAttribute("MaximumWidth", MaximumWidth);
+    bool cached = CacheImage != nullptr;
+    theArchive.Value("CacheImage", cached);
+    theArchive.Text("Text", Text);
+    theArchive.Value("LineSpacing", LineSpacing);
+    theArchive.Value("Justification", Justification);
+    theArchive.Value("MaximumWidth", MaximumWidth);
     int32_t padding[4] = {Padding.mLeft, Padding.mTop, Padding.mRight, Padding.mBottom};
-    IntListAttribute::Get(theElement, "Padding", padding, 4);
+    theArchive.IntList("Padding", padding, 4);
     Padding = Paddings{padding[0], padding[1], padding[2], padding[3]};
-    theElement->GetAttribute("Angle", Angle);
-    Text = ElementValue(theElement, "Text");
-    CacheImage.reset();
-    bool cached = false;
-    theElement->GetAttribute("CacheImage", cached);
-    if (cached)
-        BuildCache();
+    theArchive.Value("Angle", Angle);
+    if (reading)
+    {
+        CacheImage.reset();
+        if (cached)
+            BuildCache();
+    }
 }
 
 wTextBox* wTextBox::CreateTextBox(GameApp* theApp, vpwXMLEntity* theElement)

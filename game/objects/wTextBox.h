@@ -19,7 +19,7 @@ class Font;
 class wTextBox : public wAssetWidget<cAsset>
 {
 public:
-    // An empty text box, to be filled by Load.
+    // An empty text box, to be filled by Serialize.
     explicit wTextBox(GameApp* theApp);
     // Padding 4, 4, 6, 6 with a shadow font, none without.
     wTextBox(GameApp* theApp, Rada::Font* theFont, Rada::Font* theShadowFont);
@@ -33,8 +33,7 @@ public:
     void BuildCache();
 
     void Draw(Graphics* theGraphics) override;
-    vpwXMLEntity* Save(vpwXMLEntity* theParent, const char* theName) const override;
-    void Load(vpwXMLEntity* theElement) override;
+    void Serialize(cArchive& theArchive) override;
 
     static wTextBox* CreateTextBox(GameApp* theApp, vpwXMLEntity* theElement);
 

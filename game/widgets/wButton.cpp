@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "app/Res.h"
+#include "core/cArchive.h"
 #include "vpwXMLEntity.h"
 #include "widgets/ThemedResources.h"
 
@@ -48,17 +49,10 @@ void wButton::HandleRemoved(WidgetManager* theManager)
     DetachWidgets();
 }
 
-vpwXMLEntity* wButton::Save(vpwXMLEntity* theParent, const char* theName) const
+void wButton::Serialize(cArchive& theArchive)
 {
-    vpwXMLEntity* element = cContainer::Save(theParent, theName);
-    element->SetAttribute("ClickSound", ClickSound);
-    return element;
-}
-
-void wButton::Load(vpwXMLEntity* theElement)
-{
-    cContainer::Load(theElement);
-    theElement->GetAttribute("ClickSound", ClickSound);
+    cContainer::Serialize(theArchive);
+    theArchive.Value("ClickSound", ClickSound);
 }
 
 } // namespace Rada

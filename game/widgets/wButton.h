@@ -24,8 +24,7 @@ public:
     void HandleMouseRelease(int32_t theX, int32_t theY, int32_t theClickCode) override;
     void HandleRemoved(WidgetManager* theManager) override;
 
-    vpwXMLEntity* Save(vpwXMLEntity* theParent, const char* theName) const override;
-    void Load(vpwXMLEntity* theElement) override;
+    void Serialize(cArchive& theArchive) override;
 
     // Sound id played on a press; -1 for none.
     int32_t ClickSound;

@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "app/Res.h"
+#include "core/cArchive.h"
 #include "objects/wSprite.h"
 #include "objects/wTextBox.h"
 #include "vpwXMLEntity.h"
@@ -76,36 +77,27 @@ void wGameButton::HandleMouseRelease(int32_t theX, int32_t theY, int32_t theClic
 
 // [SECTION] Saving and loading
 
-vpwXMLEntity* wGameButton::Save(vpwXMLEntity* theParent, const char* theName) const
+void wGameButton::Serialize(cArchive& theArchive)
 {
-    vpwXMLEntity* element = wButton::Save(theParent, theName);
-    DownSprite->Save(element, "DownSprite");
-    Label->Save(element, "Label");
-    Glitter.Timer->Save(element, "GlitterTimer");
-    return element;
-}
-
-void wGameButton::Load(vpwXMLEntity* theElement)
-{
-    wButton::Load(theElement);
-    if (wSprite* sprite = wSprite::CreateSprite(App, theElement->FirstChild("DownSprite")))
+    wButton::Serialize(theArchive);
+    // The pressed image and the caption are replaced only by saved ones.
+    if (wSprite* sprite = wSprite::CreateSprite(App, theArchive.Asset("DownSprite", DownSprite)))
     {
         delete DownSprite;
         DownSprite = sprite;
         AddChildAsset(DownSprite);
     }
-    if (wTextBox* label = wTextBox::CreateTextBox(App, theElement->FirstChild("Label")))
+    if (wTextBox* label = wTextBox::CreateTextBox(App, theArchive.Asset("Label", Label)))
     {
         delete Label;
         Label = label;
         AddChildAsset(Label);
     }
-    if (cFunction* timer = cFunction::CreateFunction(App, theElement->FirstChild("GlitterTimer")))
-    {
-        tPtr<cFunction> loaded(timer);
-        if (cTimerFunction* glitterTimer = dynamic_cast<cTimerFunction*>(timer))
-            Glitter.Timer = glitterTimer;
-    }
+    tPtr<cFunction> timer = Glitter.Timer.Get();
+    theArchive.Function("GlitterTimer", timer);
+    if (auto* glitterTimer = dynamic_cast<cTimerFunction*>(timer.Get());
+        glitterTimer != nullptr && theArchive.Reading())
+        Glitter.Timer = glitterTimer;
 }
 
 } // namespace Rada

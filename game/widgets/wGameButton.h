@@ -31,8 +31,7 @@ public:
     void HandleMousePress(int32_t theX, int32_t theY, int32_t theClickCode) override;
     void HandleMouseRelease(int32_t theX, int32_t theY, int32_t theClickCode) override;
 
-    vpwXMLEntity* Save(vpwXMLEntity* theParent, const char* theName) const override;
-    void Load(vpwXMLEntity* theElement) override;
+    void Serialize(cArchive& theArchive) override;
 
     wSprite* DownSprite;
     wTextBox* Label;

@@ -1,5 +1,6 @@
 #include "core/cAsset.h"
 #include "core/SignalIds.h"
+#include "core/cArchive.h"
 #include "core/cContainer.h"
 #include "core/cResolver.h"
 #include "objects/wSprite.h"
@@ -101,8 +102,11 @@ TEST_F(Assets, ElementNamesByType)
 
 TEST_F(Assets, SavedAttributesInWritingOrder)
 {
+    // The fields cAsset itself lists, for an asset that is a widget.
     wSprite sprite(&mApp, mApp.Image("IMAGE_PLAIN"));
-    vpwXMLEntity* saved = sprite.cAsset::Save(Root(), "S");
+    vpwXMLEntity* saved = Root()->AddChild("S");
+    cArchive archive(saved, cArchive::Direction::WRITE, &mApp);
+    sprite.cAsset::Serialize(archive);
     EXPECT_EQ(AttributeNames(saved),
               "UniqueId AssetId ColorizeColor Raw TooltipId wX wY wWidth wHeight wVisible "
               "wMouseVisible wDisabled wHasTransparencies wHasAlpha wMouseInsets wDoFinger ")
