@@ -37,6 +37,7 @@ int32_t WidgetManager::IndexOf(const Widget* theWidget) const
 void WidgetManager::Insert(Widget* theWidget, size_t thePosition)
 {
     mWidgets.insert(mWidgets.begin() + static_cast<std::ptrdiff_t>(thePosition), theWidget);
+    mFrontDialogKnown = false;
     if (mWalking && static_cast<int64_t>(thePosition) <= mWalkIndex)
         ++mWalkIndex;
 }
@@ -47,6 +48,7 @@ void WidgetManager::Unlink(Widget* theWidget)
     if (index < 0)
         return;
     mWidgets.erase(mWidgets.begin() + index);
+    mFrontDialogKnown = false;
     if (mWalking && index <= mWalkIndex)
         --mWalkIndex;
 }
@@ -134,13 +136,27 @@ void WidgetManager::MoveInFront(Widget* theWidget, Widget* theOther)
 
 bool WidgetManager::IsBehindDialog(const Widget* theWidget) const
 {
-    int32_t index = IndexOf(theWidget);
-    if (index < 0)
+    // Every sprite asks this on every update: the frontmost dialog is looked
+    // for again only after the list changed.
+    if (!mFrontDialogKnown)
+    {
+        mFrontDialog = -1;
+        for (size_t i = mWidgets.size(); i-- > 0;)
+            if (dynamic_cast<Dialog*>(mWidgets[i]) != nullptr)
+            {
+                mFrontDialog = static_cast<int64_t>(i);
+                break;
+            }
+        mFrontDialogKnown = true;
+    }
+    if (mFrontDialog < 0 || theWidget == nullptr)
         return false;
-    for (size_t i = static_cast<size_t>(index) + 1; i < mWidgets.size(); ++i)
-        if (dynamic_cast<Dialog*>(mWidgets[i]) != nullptr)
-            return true;
-    return false;
+    // The widget being updated is where the update walk stands.
+    if (mWalking && mWalkIndex >= 0 && mWalkIndex < static_cast<int64_t>(mWidgets.size()) &&
+        mWidgets[static_cast<size_t>(mWalkIndex)] == theWidget)
+        return mWalkIndex < mFrontDialog;
+    const int32_t index = IndexOf(theWidget);
+    return index >= 0 && index < mFrontDialog;
 }
 
 // [SECTION] Focus, modality, cursor

@@ -154,6 +154,9 @@ private:
     // walk survives changes to the list made by the widgets it updates.
     int64_t mWalkIndex = -1;
     bool mWalking = false;
+    // Position of the frontmost dialog (-1: none); worked out again after the list changed.
+    mutable int64_t mFrontDialog = -1;
+    mutable bool mFrontDialogKnown = false;
 };
 
 } // namespace Rada

@@ -207,6 +207,54 @@ TEST_F(Tree, ModalBaseHidesWhatLiesBehindButNotWhatLiesInFront)
     EXPECT_FALSE(yes->IsBehindDialog());
 }
 
+// What lies behind a dialog is remembered between questions, so every change
+// to the list must be seen by the next question, also in the middle of an update.
+TEST_F(Tree, BehindADialogFollowsEveryChangeOfTheList)
+{
+    Probe back("back", &mLog, 0, 0, 800, 600);
+    Probe sprite("sprite", &mLog, 10, 10, 20, 20);
+    Dialog dialog(nullptr, nullptr, 7, true, "h", "l", "f", Dialog::BUTTONS_YES_NO, nullptr);
+    Dialog other(nullptr, nullptr, 8, true, "h", "l", "f", Dialog::BUTTONS_YES_NO, nullptr);
+    mManager.Add(&back);
+    mManager.Add(&sprite);
+    struct Step
+    {
+        const char* What;
+        std::function<void()> Change;
+        bool Back;
+        bool Sprite;
+    } steps[] = {
+        {"no dialog", [] {}, false, false},
+        {"a dialog opens", [&] { mManager.Add(&dialog); }, true, true},
+        {"the sprite comes to the front", [&] { mManager.MoveToFront(&sprite); }, true, false},
+        {"the sprite goes behind the dialog", [&] { mManager.MoveBehind(&sprite, &dialog); }, true, true},
+        {"the dialog goes behind the sprite", [&] { mManager.MoveBehind(&dialog, &sprite); }, true, false},
+        {"the dialog closes", [&] { mManager.Remove(&dialog); }, false, false},
+        {"another dialog opens in front", [&] { mManager.Add(&other); }, true, true},
+        {"it comes in front of the back only", [&] { mManager.MoveInFront(&other, &back); }, true, false},
+        {"the sprite leaves", [&] { mManager.Remove(&sprite); }, true, false},
+    };
+    for (const Step& step : steps)
+    {
+        step.Change();
+        EXPECT_EQ(back.IsBehindDialog(), step.Back) << step.What;
+        EXPECT_EQ(sprite.IsBehindDialog(), step.Sprite) << step.What;
+    }
+
+    // A dialog opened by a widget's update covers the widgets updated after it at once.
+    mManager.Remove(&other);
+    mManager.Add(&sprite);
+    bool spriteCovered = false;
+    back.mOnUpdate = [&] { mManager.Add(&dialog); };
+    sprite.mOnUpdate = [&] { spriteCovered = sprite.IsBehindDialog(); };
+    mManager.Update();
+    EXPECT_TRUE(spriteCovered);
+    EXPECT_FALSE(dialog.IsBehindDialog());
+    back.mOnUpdate = [&] { mManager.Remove(&dialog); };
+    mManager.Update();
+    EXPECT_FALSE(spriteCovered);
+}
+
 // [SECTION] Mouse dispatch and capture
 
 TEST_F(Tree, PressDragReleaseGoesToTheCaptureWidget)
