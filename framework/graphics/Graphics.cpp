@@ -263,16 +263,26 @@ void Graphics::Blit(const Image* theImage, const Rect& theDestRect, const Rect& 
 
     if (theDestRect.mWidth == theSrcRect.mWidth && theDestRect.mHeight == theSrcRect.mHeight)
     {
-        const uint32_t* aSrc = aSrcBits + size_t(theSrcRect.mY + aClip.mY - theDestRect.mY) * aSrcPitch +
-                               theSrcRect.mX + aClip.mX - theDestRect.mX;
+        const int32_t aSrcX = theSrcRect.mX + aClip.mX - theDestRect.mX;
+        int32_t aSrcY = theSrcRect.mY + aClip.mY - theDestRect.mY;
+        const uint32_t* aSrc = aSrcBits + size_t(aSrcY) * aSrcPitch + aSrcX;
         const bool aCopy =
             anOpacity == MemoryImage::OPACITY_OPAQUE && !aColorize && mDrawMode == DRAWMODE_NORMAL;
-        for (int32_t y = 0; y < aClip.mHeight; y++, aDest += aDestPitch, aSrc += aSrcPitch)
+        for (int32_t y = 0; y < aClip.mHeight; y++, aSrcY++, aDest += aDestPitch, aSrc += aSrcPitch)
         {
             if (aCopy)
+            {
                 std::memcpy(aDest, aSrc, size_t(aClip.mWidth) * 4);
-            else
-                BlendRow(aDest, aSrc, aClip.mWidth, aColorize);
+                continue;
+            }
+            // A pixel with alpha 0 changes nothing in any mode: only the row's spans are blended.
+            for (const MemoryImage::Span& aSpan : anImage->RowSpans(aSrcY))
+            {
+                const int32_t aBegin = std::max(aSpan.mBegin, aSrcX) - aSrcX;
+                const int32_t anEnd = std::min(aSpan.mEnd, aSrcX + aClip.mWidth) - aSrcX;
+                if (aBegin < anEnd)
+                    BlendRow(aDest + aBegin, aSrc + aBegin, anEnd - aBegin, aColorize);
+            }
         }
         mDestination->BitsChanged();
         return;

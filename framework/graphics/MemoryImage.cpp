@@ -34,16 +34,45 @@ void MemoryImage::Fill(uint32_t thePixel)
     mOpacity = OPACITY_UNKNOWN;
 }
 
+namespace
+{
+// A transparent gap shorter than this is blended through rather than split
+// off: each span costs a call, and a pixel with alpha 0 costs little.
+constexpr int32_t MIN_GAP = 16;
+} // namespace
+
 MemoryImage::Opacity MemoryImage::GetOpacity() const
 {
     if (mOpacity != OPACITY_UNKNOWN)
         return mOpacity;
     uint32_t anAnd = 0xFF000000;
     uint32_t anOr = 0;
-    for (uint32_t aPixel : mBits)
+    mSpans.clear();
+    mRowSpans.assign(size_t(mHeight) + 1, 0);
+    for (int32_t y = 0; y < mHeight; y++)
     {
-        anAnd &= aPixel;
-        anOr |= aPixel;
+        const uint32_t* aRow = mBits.data() + size_t(y) * mWidth;
+        int32_t aBegin = -1;
+        int32_t anEnd = -1;
+        for (int32_t x = 0; x < mWidth; x++)
+        {
+            const uint32_t aPixel = aRow[x];
+            anAnd &= aPixel;
+            anOr |= aPixel;
+            if ((aPixel >> 24) == 0)
+                continue;
+            if (aBegin < 0)
+                aBegin = x;
+            else if (x - anEnd >= MIN_GAP)
+            {
+                mSpans.push_back(Span{aBegin, anEnd});
+                aBegin = x;
+            }
+            anEnd = x + 1;
+        }
+        if (aBegin >= 0)
+            mSpans.push_back(Span{aBegin, anEnd});
+        mRowSpans[size_t(y) + 1] = static_cast<uint32_t>(mSpans.size());
     }
     anAnd >>= 24;
     anOr >>= 24;
@@ -54,6 +83,15 @@ MemoryImage::Opacity MemoryImage::GetOpacity() const
     else
         mOpacity = OPACITY_MIXED;
     return mOpacity;
+}
+
+MemoryImage::SpanRange MemoryImage::RowSpans(int32_t theY) const
+{
+    GetOpacity();
+    if (theY < 0 || theY >= mHeight)
+        return SpanRange{nullptr, nullptr};
+    const Span* aSpans = mSpans.data();
+    return SpanRange{aSpans + mRowSpans[size_t(theY)], aSpans + mRowSpans[size_t(theY) + 1]};
 }
 
 } // namespace Rada

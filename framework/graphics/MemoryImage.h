@@ -48,6 +48,24 @@ public:
     virtual void BitsChanged() { mOpacity = OPACITY_UNKNOWN; }
     Opacity GetOpacity() const;
 
+    // Columns [mBegin, mEnd) of a row that may hold pixels that are not wholly
+    // transparent; every pixel of the row outside its spans has alpha 0.
+    struct Span
+    {
+        int32_t mBegin;
+        int32_t mEnd;
+    };
+    struct SpanRange
+    {
+        const Span* mFirst;
+        const Span* mLast;
+        const Span* begin() const { return mFirst; }
+        const Span* end() const { return mLast; }
+    };
+    // The spans of row theY, left to right, worked out with the opacity (short
+    // transparent gaps stay inside a span). Blits skip the rest of the row.
+    SpanRange RowSpans(int32_t theY) const;
+
     // Palletizing is a memory hint here: the pixels stay 32-bit (memory is
     // plentiful and blits read 32-bit pixels), the request is only recorded.
     void Palletize() { mPalletizeWanted = true; }
@@ -56,6 +74,9 @@ public:
 private:
     std::vector<uint32_t> mBits;
     mutable Opacity mOpacity = OPACITY_UNKNOWN;
+    // Row y's spans are mSpans[mRowSpans[y]] up to mSpans[mRowSpans[y + 1]].
+    mutable std::vector<Span> mSpans;
+    mutable std::vector<uint32_t> mRowSpans;
     bool mPalletizeWanted = false;
 };
 

@@ -130,6 +130,86 @@ TEST(GraphicsBlend, KernelsMatchScalarReferenceOnRandomPixels)
         }
 }
 
+// Blits skip the transparent stretches of a row: whatever the gaps' lengths
+// and wherever the clip and the source rectangle cut them, every visible
+// pixel is still blended, and a pixel made visible later shows too.
+TEST(GraphicsBlend, TransparentStretchesAreSkippedWithoutLosingAPixel)
+{
+    constexpr int32_t W = 90, H = 4;
+    std::mt19937 aRandom(11);
+    std::vector<uint32_t> aSourcePixels(W * H);
+    for (uint32_t& p : aSourcePixels)
+        p = aRandom() | 0x01000000;
+    // Per row gaps of 1, 15, 16, 17 and 40 pixels, one at the start and one at the end.
+    const std::pair<int32_t, int32_t> aGaps[] = {{0, 3}, {5, 6}, {10, 25}, {30, 46}, {50, 67}, {70, 90}};
+    for (int32_t y = 0; y < H - 1; y++)
+        for (const auto& aGap : aGaps)
+            for (int32_t x = aGap.first; x < aGap.second; x++)
+                aSourcePixels[y * W + x] &= 0x00FFFFFF;
+    std::fill(aSourcePixels.begin() + (H - 1) * W, aSourcePixels.end(), 0u); // a row wholly transparent
+    const struct
+    {
+        const char* What;
+        int32_t X, Y;
+        Rect Source;
+        Rect Clip;
+    } aCases[] = {
+        {"whole", 0, 0, Rect(0, 0, W, H), Rect(0, 0, 200, 10)},
+        {"clip cuts inside gaps", 0, 0, Rect(0, 0, W, H), Rect(12, 1, 45, 2)},
+        {"clip cuts inside visible runs", 0, 0, Rect(0, 0, W, H), Rect(7, 0, 61, 4)},
+        {"partly off the left edge", -20, 2, Rect(0, 0, W, H), Rect(0, 0, 200, 10)},
+        {"source part", 3, 1, Rect(8, 1, 55, 2), Rect(0, 0, 200, 10)},
+    };
+    const Color aColor(200, 100, 50, 180);
+    for (int32_t aMode : {0, 1})
+        for (bool aColorize : {false, true})
+            for (const auto& aCase : aCases)
+            {
+                SCOPED_TRACE(testing::Message()
+                             << aCase.What << " mode " << aMode << " colorize " << aColorize);
+                for (int32_t aChange = 0; aChange < 2; aChange++)
+                {
+                    MemoryImage aSource = FromPixels(W, H, aSourcePixels);
+                    aSource.GetOpacity();
+                    if (aChange == 1)
+                    {
+                        // Pixels inside a long gap and in the empty row become visible.
+                        for (int32_t x : {35, 36, 80})
+                            for (int32_t y : {1, H - 1})
+                                aSource.GetBits()[y * W + x] = 0xC0123456;
+                        aSource.BitsChanged();
+                    }
+                    std::vector<uint32_t> aDestPixels(120 * 8);
+                    for (uint32_t& p : aDestPixels)
+                        p = aRandom() | 0xFF000000;
+                    MemoryImage aDest = FromPixels(120, 8, aDestPixels);
+                    Graphics g(&aDest);
+                    g.SetDrawMode(aMode);
+                    g.SetColorizeImages(aColorize);
+                    g.SetColor(aColor);
+                    g.ClipRect(aCase.Clip);
+                    g.DrawImage(&aSource, aCase.X, aCase.Y, aCase.Source);
+                    for (int32_t y = 0; y < 8; y++)
+                        for (int32_t x = 0; x < 120; x++)
+                        {
+                            uint32_t anExpected = aDestPixels[y * 120 + x];
+                            const int32_t u = x - aCase.X + aCase.Source.mX;
+                            const int32_t v = y - aCase.Y + aCase.Source.mY;
+                            if (aCase.Clip.Contains(x, y) && aCase.Source.Contains(u, v))
+                            {
+                                uint32_t s = aSource.GetPixel(u, v);
+                                if (aColorize)
+                                    s = PixelBlend::Colorize(s, aColor.ToArgb());
+                                anExpected = aMode == 0 ? PixelBlend::BlendNormal(anExpected, s)
+                                                        : PixelBlend::BlendAdditive(anExpected, s);
+                            }
+                            ASSERT_EQ(aDest.GetPixel(x, y), anExpected)
+                                << "at " << x << "," << y << (aChange ? " after the change" : "");
+                        }
+                }
+            }
+}
+
 TEST(GraphicsClip, TranslationAndClipLimitTheDrawing)
 {
     const uint32_t R = 0xFFFF0000, o = 0;
