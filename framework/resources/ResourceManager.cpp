@@ -54,8 +54,7 @@ std::string BaseName(const std::string& thePath)
     return aDot == std::string::npos ? aName : aName.substr(0, aDot);
 }
 
-template <typename T>
-T* FindRecord(const std::vector<std::unique_ptr<T>>& theRecords, const std::string& theId)
+template <typename T> T* FindRecord(const std::vector<std::unique_ptr<T>>& theRecords, std::string_view theId)
 {
     for (const std::unique_ptr<T>& aRecord : theRecords)
         if (aRecord->mId == theId)
@@ -495,12 +494,12 @@ void ResourceManager::DeleteResources(const std::string& theGroup)
 
 // [SECTION] Getters
 
-ImageRes* ResourceManager::FindImage(const std::string& theId) const
+ImageRes* ResourceManager::FindImage(std::string_view theId) const
 {
     return FindRecord(mImages, theId);
 }
 
-DDImage* ResourceManager::GetImage(const std::string& theId) const
+DDImage* ResourceManager::GetImage(std::string_view theId) const
 {
     const ImageRes* aRes = FindImage(theId);
     return aRes != nullptr ? aRes->mImage.get() : nullptr;

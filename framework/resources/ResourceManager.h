@@ -23,6 +23,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Rada
@@ -58,7 +59,7 @@ public:
     // Frees the loaded resources of theGroup ("" for all); the records stay.
     void DeleteResources(const std::string& theGroup);
 
-    DDImage* GetImage(const std::string& theId) const;
+    DDImage* GetImage(std::string_view theId) const;
     // The loaded font, or null (without recording an error).
     Font* GetFont(const std::string& theId) const;
     // The loaded resource, else the manager records the error and throws it.
@@ -89,7 +90,7 @@ private:
     bool LoadSound(SoundRes* theRes);
     bool InCurrentGroup(const BaseRes& theRes) const;
     std::string FullPath(const std::string& thePath) const;
-    ImageRes* FindImage(const std::string& theId) const;
+    ImageRes* FindImage(std::string_view theId) const;
 
     std::string mBaseFolder;
     SoundLoader* mSoundLoader;

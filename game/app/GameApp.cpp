@@ -127,6 +127,11 @@ Image* GameApp::GetImageResource(const vpwString& theId) const
     return mResourceManager->GetImage(theId.Text());
 }
 
+Image* GameApp::GetImageResource(const char* theId) const
+{
+    return theId != nullptr ? mResourceManager->GetImage(theId) : nullptr;
+}
+
 Font* GameApp::GetFontResource(const vpwString& theId) const
 {
     return mResourceManager->GetFont(theId.Text());

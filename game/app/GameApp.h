@@ -157,6 +157,8 @@ public:
     // Loaded resources by id; null when there is none (saved games may name
     // resources that no longer exist).
     Image* GetImageResource(const vpwString& theId) const;
+    // The same without making a string (drawing asks by literal ids).
+    Image* GetImageResource(const char* theId) const;
     Font* GetFontResource(const vpwString& theId) const;
 
     // Takes ownership of the tooltip (Tooltip(); an objects/wTooltip, created when

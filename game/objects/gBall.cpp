@@ -102,6 +102,13 @@ void gBall::CreateSprites()
     Body->AnimType = 0; // loops while the mouse is over the flower
     Body->Rewind();
     SetBounds(X, Y, Body->Width, Body->Height);
+    FetchImages();
+}
+
+void gBall::FetchImages()
+{
+    mSymbols = App->GetImageResource("IMAGE_GAME_FLOWER_SYMBOLS");
+    mBonusTimer = App->GetImageResource("IMAGE_GAME_BONUS_TIMER");
 }
 
 void gBall::AddToScreen()

@@ -23,6 +23,7 @@
 namespace Rada
 {
 
+class Image;
 class gBoard;
 class gTrain;
 class wSprite;
@@ -188,6 +189,11 @@ private:
     void DrawBonus(Graphics* theGraphics);
     // The colour marks of the player's "Symbols on flowers" setting.
     void DrawSymbols(Graphics* theGraphics);
+    // Images drawn with the flower, fetched with its sprites rather than by name on every draw.
+    void FetchImages();
+
+    Image* mSymbols = nullptr;
+    Image* mBonusTimer = nullptr;
 };
 
 } // namespace Rada

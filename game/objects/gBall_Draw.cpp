@@ -117,7 +117,7 @@ void gBall::DrawSymbols(Graphics* theGraphics)
 {
     if (!IsNormal() && !IsDouble())
         return;
-    Image* symbols = App->GetImageResource("IMAGE_GAME_FLOWER_SYMBOLS");
+    Image* symbols = mSymbols;
     if (symbols == nullptr)
         return;
     const int32_t size = symbols->GetCelWidth();
@@ -153,7 +153,7 @@ void gBall::DrawSymbols(Graphics* theGraphics)
 
 void gBall::DrawBonus(Graphics* theGraphics)
 {
-    if (Image* ring = App->GetImageResource("IMAGE_GAME_BONUS_TIMER"))
+    if (Image* ring = mBonusTimer)
     {
         const double t = BonusTimer ? BonusTimer->Value() : 0.0;
         const int32_t cel = static_cast<int32_t>(Round(t * (ring->GetCelCount() - 1)));

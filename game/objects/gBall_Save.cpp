@@ -82,6 +82,8 @@ void gBall::Serialize(cArchive& theArchive)
         return;
     if (Body == nullptr)
         CreateSprites();
+    else
+        FetchImages();
     // A poof whose sprite was not saved ends at the next opportunity.
     AcceptsMouse = Game->IsInteractive() && !IsLocked();
     MouseVisible = AcceptsMouse;

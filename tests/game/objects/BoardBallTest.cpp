@@ -3,10 +3,15 @@
 #include "core/cFunction.h"
 #include "graphics/Graphics.h"
 #include "graphics/MemoryImage.h"
+#include "objects/gTrain.h"
 #include "objects/wSprite.h"
 #include "support/BoardTestKit.h"
+#include "vpwXMLDocument.h"
+#include "vpwXMLEntity.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace BoardTest;
 
@@ -237,5 +242,18 @@ TEST(Ball, SymbolsOnFlowersShowEachColoursMarkOnlyWhenChosen)
         }
         // The eyes' place stays clear of the mark.
         EXPECT_FALSE(isMark(picture.GetBits()[18 * 40 + 20])) << c.Flower;
+
+        // A flower restored from a saved game, sprites and all, looks the same.
+        gBall* original = game.Ball(0, 0);
+        vpwXMLDocument saved;
+        vpwXMLEntity* element = original->Save(saved.Root(), "Ball");
+        gBall* restored = new gBall(&game.mBoard, original->Train);
+        original->Train->Balls.AddTail(restored);
+        restored->Load(element);
+        MemoryImage again(40, 40);
+        Graphics againGraphics(&again);
+        restored->Draw(&againGraphics);
+        EXPECT_TRUE(std::equal(again.GetBits(), again.GetBits() + 40 * 40, picture.GetBits()))
+            << c.Flower << (c.On ? " on" : " off") << " restored";
     }
 }
