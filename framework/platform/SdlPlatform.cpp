@@ -51,6 +51,11 @@ bool SdlPlatform::Init(vpwString& theError)
         return true;
     // SIGINT and SIGTERM are the program's own (TerminationSignals), not a quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The software renderer (acceleration off) draws into the window's own
+    // pixels; left to itself, SDL would put those pixels on an OpenGL texture
+    // and load a GL driver (often itself a software rasteriser) to show them.
+    // The accelerated renderer does not use the window's pixels and keeps GL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     {
         theError = SDL_GetError();
@@ -117,8 +122,10 @@ bool SdlPlatform::CreateMainWindow(const WindowSpec& theSpec, vpwString& theErro
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // The logical size gives the letterboxing and maps mouse positions back to picture pixels.
     SDL_RenderSetLogicalSize(mState->Renderer, theSpec.Width, theSpec.Height);
-    mState->Texture = SDL_CreateTexture(mState->Renderer, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_STREAMING, theSpec.Width, theSpec.Height);
+    // The picture is opaque: a texture without alpha is copied to the window
+    // rather than blended, and has the window's own pixel format.
+    mState->Texture = SDL_CreateTexture(mState->Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                        theSpec.Width, theSpec.Height);
     mState->TextureEmpty = true;
     mState->WindowStale = true;
     SDL_RendererInfo info{};
@@ -219,7 +226,7 @@ bool SdlPlatform::Present(const uint32_t* thePixels, int32_t theWidth, int32_t t
     {
         // The renderer dropped its textures (device reset): make the picture's texture again.
         SDL_DestroyTexture(mState->Texture);
-        mState->Texture = SDL_CreateTexture(mState->Renderer, SDL_PIXELFORMAT_ARGB8888,
+        mState->Texture = SDL_CreateTexture(mState->Renderer, SDL_PIXELFORMAT_RGB888,
                                             SDL_TEXTUREACCESS_STREAMING, mState->Width, mState->Height);
         mState->TextureEmpty = true;
         if (mState->Texture == nullptr)
