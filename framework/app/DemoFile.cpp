@@ -1,5 +1,7 @@
 #include "app/DemoFile.h"
 
+#include "input/MouseButton.h"
+
 #include "vpwBuffer.h"
 #include "vpwErrorCodes.h"
 #include "vpwFile.h"
@@ -202,8 +204,8 @@ bool DemoFile::ParseLine(const std::string& theLine)
         int32_t x, y;
         if (!ReadInt(words, x) || !ReadInt(words, y))
             return Fail("click needs X Y");
-        add(InputKind::MouseDown, x, y, 1);
-        add(InputKind::MouseUp, x, y, 1);
+        add(InputKind::MouseDown, x, y, ClickCode(MouseButton::Left, 1));
+        add(InputKind::MouseUp, x, y, ClickCode(MouseButton::Left, 1));
         return true;
     }
     if (what == "key")

@@ -26,7 +26,7 @@ bool RadaAppBase::DebugKey(int32_t theKey)
         return false;
     switch (theKey)
     {
-    case KEY_F1 + 1: // F2
+    case KEY_F2:
         if (!mPerfTiming)
         {
             mPerfTiming = true;
@@ -42,17 +42,17 @@ bool RadaAppBase::DebugKey(int32_t theKey)
             MessageBox(results.Text(), "Perf Results", MB_OK);
         }
         return true;
-    case KEY_F1 + 2: // F3
+    case KEY_F3:
         mOverlay = !mOverlay;
         mWidgetManager->MarkAllDirty();
         mFullRedraw = true;
         return true;
-    case KEY_F1 + 3: // F4
+    case KEY_F4:
         mOverlayShowsMouse = mOverlay ? !mOverlayShowsMouse : mOverlayShowsMouse;
         mOverlay = true;
         mFullRedraw = true;
         return true;
-    case KEY_F1 + 7: // F8
+    case KEY_F8:
     {
         SetScreenMode(mWindowed, !mHardware3D);
         vpwString text;
@@ -60,7 +60,7 @@ bool RadaAppBase::DebugKey(int32_t theKey)
         MessageBox(text.Text(), "Mode Switch", MB_OK);
         return true;
     }
-    case KEY_F1 + 8: // F9
+    case KEY_F9:
     {
         vpwString text;
         text.Format(96, "Back buffer: %d KB",
@@ -68,7 +68,7 @@ bool RadaAppBase::DebugKey(int32_t theKey)
         MessageBox(text.Text(), "Memory Usage", MB_OK);
         return true;
     }
-    case KEY_F1 + 9: // F10
+    case KEY_F10:
     {
         vpwString folder = mDataFolder + "/_screenshots";
         UserFolders::MakeFolders(folder.Text());
@@ -82,7 +82,7 @@ bool RadaAppBase::DebugKey(int32_t theKey)
         WriteScreenshot((folder + name).Text());
         return true;
     }
-    case KEY_F1 + 10: // F11
+    case KEY_F11:
     {
         vpwString folder = mDataFolder + "/_dump";
         UserFolders::MakeFolders(folder.Text());

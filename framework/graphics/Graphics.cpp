@@ -574,33 +574,33 @@ int32_t Graphics::StringWidth(std::string_view theText) const
 }
 
 int32_t Graphics::WriteString(std::string_view theText, int32_t theX, int32_t theY, int32_t theWidth,
-                              int32_t theJustification)
+                              Justify theJustification)
 {
     if (mFont == nullptr)
         return 0;
-    if (theJustification == 0)
+    if (theJustification == Justify::Centre)
         theX += (theWidth - StringWidth(theText)) / 2;
-    else if (theJustification == 1)
+    else if (theJustification == Justify::Right)
         theX += theWidth - StringWidth(theText);
     Color aColor = mColor;
     return WriteCodedLine(theText, theX, theY, aColor, true);
 }
 
 int32_t Graphics::WriteString(const vpwString& theText, int32_t theX, int32_t theY, int32_t theWidth,
-                              int32_t theJustification)
+                              Justify theJustification)
 {
     return WriteString(std::string_view(theText.Text(), theText.Length()), theX, theY, theWidth,
                        theJustification);
 }
 
 int32_t Graphics::WriteWordWrapped(const Rect& theRect, std::string_view theText, int32_t theLineSpacing,
-                                   int32_t theJustification, int32_t* theMaxWidth)
+                                   Justify theJustification, int32_t* theMaxWidth)
 {
     return WordWrap(theRect, theText, theLineSpacing, theJustification, theMaxWidth, true);
 }
 
 int32_t Graphics::WriteWordWrapped(const Rect& theRect, const vpwString& theText, int32_t theLineSpacing,
-                                   int32_t theJustification, int32_t* theMaxWidth)
+                                   Justify theJustification, int32_t* theMaxWidth)
 {
     return WordWrap(theRect, std::string_view(theText.Text(), theText.Length()), theLineSpacing,
                     theJustification, theMaxWidth, true);
@@ -609,11 +609,11 @@ int32_t Graphics::WriteWordWrapped(const Rect& theRect, const vpwString& theText
 int32_t Graphics::GetWordWrappedHeight(int32_t theWidth, std::string_view theText, int32_t theLineSpacing,
                                        int32_t* theMaxWidth)
 {
-    return WordWrap(Rect(0, 0, theWidth, 0), theText, theLineSpacing, -1, theMaxWidth, false);
+    return WordWrap(Rect(0, 0, theWidth, 0), theText, theLineSpacing, Justify::Left, theMaxWidth, false);
 }
 
 int32_t Graphics::WordWrap(const Rect& theRect, std::string_view theText, int32_t theLineSpacing,
-                           int32_t theJustification, int32_t* theMaxWidth, bool theDraw)
+                           Justify theJustification, int32_t* theMaxWidth, bool theDraw)
 {
     if (theMaxWidth != nullptr)
         *theMaxWidth = 0;
@@ -633,9 +633,9 @@ int32_t Graphics::WordWrap(const Rect& theRect, std::string_view theText, int32_
         if (theDraw)
         {
             int32_t aX = theRect.mX;
-            if (theJustification == 0)
+            if (theJustification == Justify::Centre)
                 aX += (theRect.mWidth - aWidth) / 2;
-            else if (theJustification == 1)
+            else if (theJustification == Justify::Right)
                 aX += theRect.mWidth - aWidth;
             WriteCodedLine(aLine, aX, aBaseline, aColor, true);
         }

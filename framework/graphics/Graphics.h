@@ -16,6 +16,7 @@
 #pragma once
 
 #include "graphics/Color.h"
+#include "graphics/Justify.h"
 #include "graphics/Rect.h"
 
 #include <cstdint>
@@ -97,16 +98,16 @@ public:
     void ClearRect(const Rect& theRect);
 
     // [SECTION] Text, in the current font and colour
-    // Writes one line at baseline theY: justification 0 centres it in theWidth,
-    // 1 right-aligns it, any other value writes from theX. "^RRGGBB^" colour
+    // Writes one line at baseline theY: centred in theWidth, right-aligned in
+    // it, or from theX. "^RRGGBB^" colour
     // codes change red, green and blue for the rest of the line, "^^" writes
     // one "^". Returns the drawn width (codes take none).
     int32_t WriteString(std::string_view theText, int32_t theX, int32_t theY, int32_t theWidth = -1,
-                        int32_t theJustification = -1);
+                        Justify theJustification = Justify::Left);
     int32_t WriteString(const vpwString& theText, int32_t theX, int32_t theY, int32_t theWidth = -1,
-                        int32_t theJustification = -1);
+                        Justify theJustification = Justify::Left);
     int32_t WriteString(const char* theText, int32_t theX, int32_t theY, int32_t theWidth = -1,
-                        int32_t theJustification = -1)
+                        Justify theJustification = Justify::Left)
     {
         return WriteString(std::string_view(theText), theX, theY, theWidth, theJustification);
     }
@@ -119,11 +120,11 @@ public:
     // Word-wraps theText into theRect; a line spacing of -1 means the font's.
     // Returns the text's height; theMaxWidth (when given) gets the widest line.
     int32_t WriteWordWrapped(const Rect& theRect, std::string_view theText, int32_t theLineSpacing = -1,
-                             int32_t theJustification = -1, int32_t* theMaxWidth = nullptr);
+                             Justify theJustification = Justify::Left, int32_t* theMaxWidth = nullptr);
     int32_t WriteWordWrapped(const Rect& theRect, const vpwString& theText, int32_t theLineSpacing = -1,
-                             int32_t theJustification = -1, int32_t* theMaxWidth = nullptr);
+                             Justify theJustification = Justify::Left, int32_t* theMaxWidth = nullptr);
     int32_t WriteWordWrapped(const Rect& theRect, const char* theText, int32_t theLineSpacing = -1,
-                             int32_t theJustification = -1, int32_t* theMaxWidth = nullptr)
+                             Justify theJustification = Justify::Left, int32_t* theMaxWidth = nullptr)
     {
         return WriteWordWrapped(theRect, std::string_view(theText), theLineSpacing, theJustification,
                                 theMaxWidth);
@@ -144,7 +145,7 @@ private:
     int32_t WriteCodedLine(std::string_view theText, int32_t theX, int32_t theY, Color& theColor,
                            bool theDraw);
     int32_t WordWrap(const Rect& theRect, std::string_view theText, int32_t theLineSpacing,
-                     int32_t theJustification, int32_t* theMaxWidth, bool theDraw);
+                     Justify theJustification, int32_t* theMaxWidth, bool theDraw);
 
     MemoryImage* mDestination;
     double mTransX = 0.0;

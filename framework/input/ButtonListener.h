@@ -12,14 +12,20 @@ class ButtonListener
 {
 public:
     virtual ~ButtonListener() = default;
-    virtual void OnButtonEnter(int32_t) {}
-    virtual void OnButtonLeave(int32_t) {}
-    virtual void OnButtonMouseMove(int32_t, int32_t, int32_t) {}
+    virtual void OnButtonEnter([[maybe_unused]] int32_t theId) {}
+    virtual void OnButtonLeave([[maybe_unused]] int32_t theId) {}
+    virtual void OnButtonMouseMove([[maybe_unused]] int32_t theId, [[maybe_unused]] int32_t theX,
+                                   [[maybe_unused]] int32_t theY)
+    {
+    }
     // The default forwards to OnButtonPressed.
-    virtual void OnButtonPressedCount(int32_t theId, int32_t) { OnButtonPressed(theId); }
-    virtual void OnButtonPressed(int32_t) {}
-    virtual void OnButtonClicked(int32_t) {}
-    virtual void OnButtonHeld(int32_t) {}
+    virtual void OnButtonPressedCount(int32_t theId, [[maybe_unused]] int32_t theCount)
+    {
+        OnButtonPressed(theId);
+    }
+    virtual void OnButtonPressed([[maybe_unused]] int32_t theId) {}
+    virtual void OnButtonClicked([[maybe_unused]] int32_t theId) {}
+    virtual void OnButtonHeld([[maybe_unused]] int32_t theId) {}
 };
 
 } // namespace Rada

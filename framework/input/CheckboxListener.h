@@ -12,7 +12,7 @@ class CheckboxListener
 {
 public:
     virtual ~CheckboxListener() = default;
-    virtual void OnCheckboxChanged(int32_t, bool) {}
+    virtual void OnCheckboxChanged([[maybe_unused]] int32_t theId, [[maybe_unused]] bool theChecked) {}
 };
 
 } // namespace Rada

@@ -14,10 +14,13 @@ class EditListener
 {
 public:
     virtual ~EditListener() = default;
-    virtual void OnEditEntered(int32_t, const vpwString&) {}
-    virtual bool AllowKey(int32_t, int32_t) { return true; }
-    virtual bool AllowChar(int32_t, char) { return true; }
-    virtual bool AllowText(int32_t, const vpwString&) { return true; }
+    virtual void OnEditEntered([[maybe_unused]] int32_t theId, [[maybe_unused]] const vpwString& theText) {}
+    virtual bool AllowKey([[maybe_unused]] int32_t theId, [[maybe_unused]] int32_t theKey) { return true; }
+    virtual bool AllowChar([[maybe_unused]] int32_t theId, [[maybe_unused]] char theChar) { return true; }
+    virtual bool AllowText([[maybe_unused]] int32_t theId, [[maybe_unused]] const vpwString& theText)
+    {
+        return true;
+    }
 };
 
 } // namespace Rada

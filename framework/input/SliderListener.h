@@ -12,7 +12,7 @@ class SliderListener
 {
 public:
     virtual ~SliderListener() = default;
-    virtual void OnSliderValue(int32_t, double) {}
+    virtual void OnSliderValue([[maybe_unused]] int32_t theId, [[maybe_unused]] double theValue) {}
 };
 
 } // namespace Rada

@@ -1,5 +1,7 @@
 #include "platform/SdlPlatform.h"
 
+#include "input/KeyCode.h"
+#include "input/MouseButton.h"
 #include "platform/TextEncoding.h"
 
 #include <SDL.h>
@@ -296,65 +298,65 @@ int32_t SdlPlatform::VirtualKey(int32_t theSdlKey)
     if (theSdlKey >= SDLK_0 && theSdlKey <= SDLK_9)
         return theSdlKey;
     if (theSdlKey >= SDLK_F1 && theSdlKey <= SDLK_F12)
-        return 112 + (theSdlKey - SDLK_F1);
+        return KEY_F1 + (theSdlKey - SDLK_F1);
     if (theSdlKey >= SDLK_KP_1 && theSdlKey <= SDLK_KP_9)
-        return 97 + (theSdlKey - SDLK_KP_1);
+        return KEY_NUMPAD0 + 1 + (theSdlKey - SDLK_KP_1);
     switch (theSdlKey)
     {
     case SDLK_BACKSPACE:
-        return 8;
+        return KEY_BACK;
     case SDLK_TAB:
-        return 9;
+        return KEY_TAB;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-        return 13;
+        return KEY_RETURN;
     case SDLK_LSHIFT:
     case SDLK_RSHIFT:
-        return 16;
+        return KEY_SHIFT;
     case SDLK_LCTRL:
     case SDLK_RCTRL:
-        return 17;
+        return KEY_CONTROL;
     case SDLK_LALT:
     case SDLK_RALT:
-        return 18;
+        return KEY_MENU;
     case SDLK_PAUSE:
-        return 19;
+        return KEY_PAUSE;
     case SDLK_ESCAPE:
-        return 27;
+        return KEY_ESCAPE;
     case SDLK_SPACE:
-        return 32;
+        return KEY_SPACE;
     case SDLK_PAGEUP:
-        return 33;
+        return KEY_PRIOR;
     case SDLK_PAGEDOWN:
-        return 34;
+        return KEY_NEXT;
     case SDLK_END:
-        return 35;
+        return KEY_END;
     case SDLK_HOME:
-        return 36;
+        return KEY_HOME;
     case SDLK_LEFT:
-        return 37;
+        return KEY_LEFT;
     case SDLK_UP:
-        return 38;
+        return KEY_UP;
     case SDLK_RIGHT:
-        return 39;
+        return KEY_RIGHT;
     case SDLK_DOWN:
-        return 40;
+        return KEY_DOWN;
     case SDLK_INSERT:
-        return 45;
+        return KEY_INSERT;
     case SDLK_DELETE:
-        return 46;
+        return KEY_DELETE;
     case SDLK_KP_0:
-        return 96;
+        return KEY_NUMPAD0;
     case SDLK_KP_MULTIPLY:
-        return 106;
+        return KEY_MULTIPLY;
     case SDLK_KP_PLUS:
-        return 107;
+        return KEY_ADD;
     case SDLK_KP_MINUS:
-        return 109;
+        return KEY_SUBTRACT;
     case SDLK_KP_PERIOD:
-        return 110;
+        return KEY_DECIMAL;
     case SDLK_KP_DIVIDE:
-        return 111;
+        return KEY_DIVIDE;
     default:
         return 0;
     }
@@ -363,7 +365,7 @@ int32_t SdlPlatform::VirtualKey(int32_t theSdlKey)
 namespace
 {
 
-// The click code of a button press: >0 left with its count, <0 right, 3 middle.
+// The click code of a button press (MouseButton.h).
 int32_t ClickCode(const SDL_MouseButtonEvent& theButton)
 {
     // A third click counts as a new single click, as on the desktop we copy.
@@ -371,11 +373,11 @@ int32_t ClickCode(const SDL_MouseButtonEvent& theButton)
     switch (theButton.button)
     {
     case SDL_BUTTON_LEFT:
-        return count;
+        return ClickCode(MouseButton::Left, count);
     case SDL_BUTTON_RIGHT:
-        return -count;
+        return ClickCode(MouseButton::Right, count);
     case SDL_BUTTON_MIDDLE:
-        return 3;
+        return ClickCode(MouseButton::Middle, count);
     default:
         return 0;
     }

@@ -42,8 +42,7 @@ void ButtonWidget::DrawLabel(Graphics* g, int32_t theColorIndex, int32_t theOffs
     g->SetFont(LabelFont);
     g->SetColor(GetColor(theColorIndex));
     int32_t ascent = LabelFont->GetAscent();
-    g->WriteString(Label, theOffset, LabelBaseline(ascent) + theOffset, Width,
-                   LabelJustify == JUSTIFY_CENTER || LabelJustify == JUSTIFY_RIGHT ? LabelJustify : -1);
+    g->WriteString(Label, theOffset, LabelBaseline(ascent) + theOffset, Width, LabelJustify);
 }
 
 void ButtonWidget::Draw(Graphics* g)
@@ -71,8 +70,7 @@ void ButtonWidget::Draw(Graphics* g)
             g->SetFont(LabelFont);
             g->SetColor(Color(0, 0, 0));
             g->WriteString(Label, offset, LabelBaseline(LabelFont->GetAscent()) + offset, Width,
-                           LabelJustify == JUSTIFY_CENTER || LabelJustify == JUSTIFY_RIGHT ? LabelJustify
-                                                                                           : -1);
+                           LabelJustify);
         }
         return;
     }
@@ -156,10 +154,8 @@ void ButtonWidget::HandleMouseMove(int32_t theX, int32_t theY)
 void ButtonWidget::HandleMousePress(int32_t theX, int32_t theY, int32_t theClickCode)
 {
     Widget::HandleMousePress(theX, theY, theClickCode);
-    int32_t button, count;
-    TranslateClickCode(theClickCode, button, count);
     if (!Disabled && Listener != nullptr)
-        Listener->OnButtonPressedCount(Id, count);
+        Listener->OnButtonPressedCount(Id, ClickCountOf(theClickCode));
     MarkDirty();
 }
 

@@ -8,6 +8,7 @@
 // Without a label font the label is not drawn.
 #pragma once
 
+#include "graphics/Justify.h"
 #include "input/ButtonListener.h"
 #include "widgets/Widget.h"
 
@@ -22,10 +23,6 @@ class Image;
 class ButtonWidget : public Widget
 {
 public:
-    static constexpr int32_t JUSTIFY_CENTER = 0;
-    static constexpr int32_t JUSTIFY_RIGHT = 1;
-    static constexpr int32_t JUSTIFY_LEFT = -1;
-
     ButtonWidget(int32_t theId, ButtonListener* theListener);
 
     void Draw(Graphics* g) override;
@@ -44,7 +41,7 @@ public:
 
     int32_t Id;
     vpwString Label;
-    int32_t LabelJustify = JUSTIFY_CENTER;
+    Justify LabelJustify = Justify::Centre;
     Font* LabelFont = nullptr;
     Image* NormalImage = nullptr;
     Image* OverImage = nullptr;

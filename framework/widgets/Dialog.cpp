@@ -150,7 +150,7 @@ void Dialog::Draw(Graphics* g)
     const int32_t innerWidth = Width - Borders.mLeft - Borders.mRight;
     int32_t top = Borders.mTop;
     // One word-wrapped block; the next one starts a text gap below it.
-    auto block = [&](const vpwString& theText, Font* theFont, int32_t theColor, int32_t theJustification)
+    auto block = [&](const vpwString& theText, Font* theFont, int32_t theColor, Justify theJustification)
     {
         if (theText.IsEmpty() || theFont == nullptr)
             return;
@@ -159,10 +159,10 @@ void Dialog::Draw(Graphics* g)
         top += g->WriteWordWrapped(Rect(Borders.mLeft, top, innerWidth, 0), theText, -1, theJustification) +
                TextSpacing;
     };
-    block(Header, HeaderFont, 1, ButtonWidget::JUSTIFY_CENTER);
-    block(Lines, LinesFont, 0, ButtonWidget::JUSTIFY_LEFT);
+    block(Header, HeaderFont, 1, Justify::Centre);
+    block(Lines, LinesFont, 0, Justify::Left);
     if (ButtonMode != BUTTONS_FOOTER)
-        block(Footer, LinesFont, 2, ButtonWidget::JUSTIFY_CENTER);
+        block(Footer, LinesFont, 2, Justify::Centre);
 }
 
 bool Dialog::IsOwnButton(int32_t theId) const

@@ -27,7 +27,7 @@ void DialogButton::Draw(Graphics* g)
         return;
     g->SetFont(LabelFont);
     g->SetColor(GetColor(IsOver || IsDown ? 1 : 0));
-    g->WriteString(Label, offset, LabelBaseline(LabelFont->GetAscent()) + offset, Width, JUSTIFY_CENTER);
+    g->WriteString(Label, offset, LabelBaseline(LabelFont->GetAscent()) + offset, Width, Justify::Centre);
 }
 
 } // namespace Rada

@@ -183,9 +183,9 @@ int32_t EditWidget::WordEnd(int32_t thePosition) const
     return thePosition;
 }
 
-void EditWidget::HandlePress(int32_t theX, int32_t, int32_t theButton, int32_t theCount)
+void EditWidget::HandlePress(int32_t theX, int32_t, MouseButton theButton, int32_t theCount)
 {
-    if (theButton != 0)
+    if (theButton != MouseButton::Left)
         return;
     int32_t position = CharIndexAt(theX);
     if (theCount == 2)

@@ -51,7 +51,7 @@ public:
     void HandleFocusLost() override;
     void HandleMouseEnter() override;
     void HandleMouseLeave() override;
-    void HandlePress(int32_t theX, int32_t theY, int32_t theButton, int32_t theCount) override;
+    void HandlePress(int32_t theX, int32_t theY, MouseButton theButton, int32_t theCount) override;
     void HandleDrag(int32_t theX, int32_t theY) override;
     void HandleKeyDown(int32_t theKey) override;
     void HandleChar(char theChar) override;

@@ -145,39 +145,16 @@ void Widget::HandleMouseLeave()
         ShowFingerCursor(false);
 }
 
-void Widget::TranslateClickCode(int32_t theClickCode, int32_t& theButton, int32_t& theCount)
-{
-    if (theClickCode == 3)
-    {
-        theButton = 2;
-        theCount = 1;
-    }
-    else if (theClickCode < 0)
-    {
-        theButton = 1;
-        theCount = -theClickCode;
-    }
-    else
-    {
-        theButton = 0;
-        theCount = theClickCode;
-    }
-}
-
 void Widget::HandleMousePress(int32_t theX, int32_t theY, int32_t theClickCode)
 {
     IsDown = true;
-    int32_t button, count;
-    TranslateClickCode(theClickCode, button, count);
-    HandlePress(theX, theY, button, count);
+    HandlePress(theX, theY, ButtonOfClickCode(theClickCode), ClickCountOf(theClickCode));
 }
 
 void Widget::HandleMouseRelease(int32_t theX, int32_t theY, int32_t theClickCode)
 {
     HandleReleaseAt(theX, theY);
-    int32_t button, count;
-    TranslateClickCode(theClickCode, button, count);
-    HandleRelease(theX, theY, button, count);
+    HandleRelease(theX, theY, ButtonOfClickCode(theClickCode), ClickCountOf(theClickCode));
 }
 
 void Widget::HandleReleaseAt(int32_t, int32_t)

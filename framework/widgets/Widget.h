@@ -12,6 +12,8 @@
 
 #include "graphics/Color.h"
 #include "graphics/Rect.h"
+#include "input/KeyCode.h"
+#include "input/MouseButton.h"
 
 #include <cstdint>
 #include <vector>
@@ -28,27 +30,6 @@ struct Insets
     int32_t mTop = 0;
     int32_t mRight = 0;
     int32_t mBottom = 0;
-};
-
-// Windows virtual-key codes: the key numbers of the whole program.
-enum KeyCode : int32_t
-{
-    KEY_BACK = 8,
-    KEY_TAB = 9,
-    KEY_RETURN = 13,
-    KEY_SHIFT = 16,
-    KEY_CONTROL = 17,
-    KEY_MENU = 18,
-    KEY_ESCAPE = 27,
-    KEY_SPACE = 32,
-    KEY_END = 35,
-    KEY_HOME = 36,
-    KEY_LEFT = 37,
-    KEY_UP = 38,
-    KEY_RIGHT = 39,
-    KEY_DOWN = 40,
-    KEY_DELETE = 46,
-    KEY_F1 = 112,
 };
 
 class Widget
@@ -86,9 +67,15 @@ public:
     virtual void HandleMouseEnter();
     virtual void HandleMouseLeave();
     virtual void HandleMouseMove(int32_t, int32_t) {}
-    virtual void HandlePress(int32_t, int32_t, int32_t, int32_t) {}
+    virtual void HandlePress([[maybe_unused]] int32_t theX, [[maybe_unused]] int32_t theY,
+                             [[maybe_unused]] MouseButton theButton, [[maybe_unused]] int32_t theCount)
+    {
+    }
     virtual void HandleMousePress(int32_t theX, int32_t theY, int32_t theClickCode);
-    virtual void HandleRelease(int32_t, int32_t, int32_t, int32_t) {}
+    virtual void HandleRelease([[maybe_unused]] int32_t theX, [[maybe_unused]] int32_t theY,
+                               [[maybe_unused]] MouseButton theButton, [[maybe_unused]] int32_t theCount)
+    {
+    }
     virtual void HandleMouseRelease(int32_t theX, int32_t theY, int32_t theClickCode);
     virtual void HandleReleaseAt(int32_t theX, int32_t theY);
     virtual void HandleDrag(int32_t, int32_t) {}
@@ -106,9 +93,6 @@ public:
     // applied in increasing order; the result goes through SetBounds.
     void Layout(int32_t theFlags, Widget* theOther, int32_t theDx, int32_t theDy, int32_t theDw,
                 int32_t theDh);
-
-    // Click code to (button, count): left 0, right 1, middle 2.
-    static void TranslateClickCode(int32_t theClickCode, int32_t& theButton, int32_t& theCount);
 
     bool DrawLast() const { return mDrawLast; }
 

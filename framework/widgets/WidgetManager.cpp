@@ -191,10 +191,9 @@ void WidgetManager::SetModalBase(Widget* theWidget)
         int32_t buttons = mCaptureButtons;
         mCapture = nullptr;
         mCaptureButtons = 0;
-        const int32_t codes[3][2] = {{BUTTON_LEFT, 1}, {BUTTON_RIGHT, -1}, {BUTTON_MIDDLE, 3}};
-        for (const auto& code : codes)
-            if (buttons & code[0])
-                capture->HandleMouseRelease(mMouseX - capture->X, mMouseY - capture->Y, code[1]);
+        for (MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle})
+            if (buttons & ButtonBit(button))
+                capture->HandleMouseRelease(mMouseX - capture->X, mMouseY - capture->Y, ClickCode(button, 1));
     }
     if (before(mFocus))
     {
@@ -298,16 +297,9 @@ void WidgetManager::RehupMouse()
         SetOver(widget);
 }
 
-int32_t WidgetManager::ButtonBit(int32_t theClickCode)
-{
-    if (theClickCode == 3)
-        return BUTTON_MIDDLE;
-    return theClickCode < 0 ? BUTTON_RIGHT : BUTTON_LEFT;
-}
-
 void WidgetManager::MouseDown(int32_t theX, int32_t theY, int32_t theClickCode)
 {
-    int32_t bit = ButtonBit(theClickCode);
+    int32_t bit = ButtonBit(ButtonOfClickCode(theClickCode));
     mButtonsDown |= bit;
     MouseMove(theX, theY);
     if (mPopup != nullptr && !mPopup->Contains(theX, theY))
@@ -328,7 +320,7 @@ void WidgetManager::MouseDown(int32_t theX, int32_t theY, int32_t theClickCode)
 
 void WidgetManager::MouseUp(int32_t theX, int32_t theY, int32_t theClickCode)
 {
-    int32_t bit = ButtonBit(theClickCode);
+    int32_t bit = ButtonBit(ButtonOfClickCode(theClickCode));
     mButtonsDown &= ~bit;
     if (mCapture != nullptr && (mCaptureButtons & bit) != 0)
     {

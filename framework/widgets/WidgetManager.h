@@ -33,9 +33,6 @@ class CursorWidget;
 class WidgetManager
 {
 public:
-    static constexpr int32_t BUTTON_LEFT = 1;
-    static constexpr int32_t BUTTON_RIGHT = 2;
-    static constexpr int32_t BUTTON_MIDDLE = 4;
     static constexpr int32_t KEY_TABLE_SIZE = 255;
 
     explicit WidgetManager(WidgetHost* theHost);
@@ -118,7 +115,8 @@ private:
     void Unlink(Widget* theWidget);
     void KeepCursorInFront();
     void MoveCursorWidget();
-    static int32_t ButtonBit(int32_t theClickCode);
+    // The bit of a button in ButtonsDown.
+    static int32_t ButtonBit(MouseButton theButton) { return 1 << static_cast<int32_t>(theButton); }
     void SetOver(Widget* theWidget);
     // Adds the areas of the widgets that are dirty, moved, appeared or vanished since the last Draw.
     void CollectChangedWidgets();

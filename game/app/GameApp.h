@@ -62,22 +62,6 @@ public:
         SCREEN_BONUS_GAME = 6,
         SCREEN_SLOT_COUNT = 7
     };
-    // The dialog ids of the message boxes and dialogs the application opens;
-    // dialogs below DIALOG_SCREEN_LIMIT close with the screen that opened them.
-    enum AppDialogId : int32_t
-    {
-        DIALOG_ID_SETTINGS = 4,
-        DIALOG_ID_HELP = 8,
-        DIALOG_ID_CHANGE_PLAYER = 10,
-        DIALOG_ID_HIGHSCORES = 11,
-        DIALOG_ID_QUIT = 12,
-        DIALOG_ID_ENTER_NAME = 14,
-        DIALOG_ID_CONTINUE_GAME = 15,
-        DIALOG_ID_PAUSE = 16,
-        DIALOG_ID_ASK_MENU = 17,
-        DIALOG_ID_LEVEL_CHOICE = 25,
-        DIALOG_SCREEN_LIMIT = 27
-    };
     // The game controllers by mode (index 0 unused).
     enum GameModeIndex : int32_t
     {

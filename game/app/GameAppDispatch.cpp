@@ -8,6 +8,7 @@
 #include "app/wGameScreenControl.h"
 #include "app/wScreenInterface.h"
 #include "core/ButtonIds.h"
+#include "core/DialogIds.h"
 #include "core/SignalIds.h"
 #include "core/cTooltipRegistry.h"
 #include "vpwError.h"

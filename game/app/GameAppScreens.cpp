@@ -11,6 +11,7 @@
 #include "app/cPauseAction.h"
 #include "app/cThemeAction.h"
 #include "app/wScreenInterface.h"
+#include "core/DialogIds.h"
 #include "core/cSignalAction.h"
 #include "core/cTooltipRegistry.h"
 #include "resources/ResourceManager.h"

@@ -74,6 +74,8 @@ public:
     uint32_t UniqueId;
     int32_t AssetId = ASSET_NONE;
     vpwString TooltipId;
+    // Draws with the graphics state it is given, never in its ColorizeColor
+    // (ColorizeScope); saved as "Raw".
     bool Raw = false;
 
 protected:

@@ -11,8 +11,6 @@ namespace Rada
 class wBonusLevelStatsDialog : public wLevelStatsDialog
 {
 public:
-    static constexpr int32_t DIALOG_ID = 23;
-
     // Logs the "BonusLevelStats" event.
     wBonusLevelStatsDialog(GameApp* theApp, const cLevelStats& theStats, cSignalListener* theScreen);
 };

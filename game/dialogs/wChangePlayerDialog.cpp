@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "app/cDialogAnswers.h"
 #include "app/wScreenInterface.h"
+#include "core/DialogIds.h"
 #include "core/SignalIds.h"
 #include "dialogs/wNameInputDialog.h"
 #include "vpwError.h"
@@ -69,7 +70,7 @@ vpwString Trimmed(const vpwString& theName)
 } // namespace
 
 wChangePlayerDialog::wChangePlayerDialog(GameApp* theApp)
-    : wMessageBox(theApp, DIALOG_ID, theApp->GetText(SECTION, "label", "header"),
+    : wMessageBox(theApp, DIALOG_ID_CHANGE_PLAYER, theApp->GetText(SECTION, "label", "header"),
                   theApp->GetText(SECTION, "label", "body"), theApp,
                   theApp->GetText(SECTION, "button", "menu"), 0),
       List(MakeList(theApp, this)), AddButton(MakeButton(theApp, ADD_ID, "add", "addplayer", this)),
@@ -166,7 +167,7 @@ void wChangePlayerDialog::OnButtonClicked(int32_t theId)
 
 void wChangePlayerDialog::AskDelete()
 {
-    App->ShowDialog(new wMessageBox(App, DIALOG_ID_DELETE,
+    App->ShowDialog(new wMessageBox(App, DIALOG_ID_DELETE_PLAYER,
                                     App->GetText("DeletePlayerScreen", "label", "header"),
                                     App->GetText("DeletePlayerScreen", "label", "body"), this, App->mYesText,
                                     SIGNAL_DELETE_CONFIRMED, App->mNoText, 0));
@@ -259,7 +260,7 @@ int32_t wChangePlayerDialog::OnSignal(int32_t theSignal, intptr_t theData)
         return 0;
     case SIGNAL_DELETE_CONFIRMED:
         // Asked over the name input (an empty name): the name input goes with the player.
-        App->RemoveDialog(wNameInputDialog::DIALOG_ID);
+        App->RemoveDialog(DIALOG_ID_NAME_INPUT);
         if (mAdding)
             StopAdding();
         else

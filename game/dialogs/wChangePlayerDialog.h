@@ -28,18 +28,12 @@ class wTextSelectList;
 class wChangePlayerDialog : public wMessageBox
 {
 public:
-    static constexpr int32_t DIALOG_ID = 10;
     static constexpr int32_t ADD_ID = 123;
     static constexpr int32_t EDIT_ID = 124;
     static constexpr int32_t DELETE_ID = 125;
     // The list's rows take the ids from here on.
     static constexpr int32_t FIRST_ROW_ID = 132;
     static constexpr int32_t LIST_WIDTH = 300;
-    // The delete question and the empty-name notice.
-    static constexpr int32_t DIALOG_ID_DELETE = 13;
-    static constexpr int32_t DIALOG_ID_ENTER_NAME = 14;
-    // The delete question's Yes.
-    static constexpr int32_t SIGNAL_DELETE_CONFIRMED = 2;
 
     explicit wChangePlayerDialog(GameApp* theApp);
 

@@ -4,6 +4,8 @@
 #include "app/ProgramFolders.h"
 #include "app/Res.h"
 #include "core/AssetIds.h"
+#include "core/DialogIds.h"
+#include "core/SignalIds.h"
 #include "graphics/DDImage.h"
 #include "graphics/Graphics.h"
 #include "objects/gCreditsGame.h"
@@ -18,9 +20,9 @@ namespace Rada
 {
 
 wCreditsDialog::wCreditsDialog(GameApp* theApp)
-    : wMessageBox(theApp, DIALOG_ID, theApp->GetText("CreditsScreen", "label", "header"), vpwString(), this,
-                  theApp->mOkText, SIGNAL_CREDITS_OK),
-      Picture(new wSprite(theApp, IMAGE_CREDITS))
+    : wMessageBox(theApp, DIALOG_ID_CREDITS, theApp->GetText("CreditsScreen", "label", "header"), vpwString(),
+                  this, theApp->mOkText, SIGNAL_CREDITS_OK),
+      gPlayfieldHost(theApp, this), Picture(new wSprite(theApp, IMAGE_CREDITS))
 {
     // The picture fills the content edge to edge.
     ContentInsets = Insets{0, 0, 0, 0};
@@ -58,8 +60,9 @@ int32_t wCreditsDialog::OnSignal(int32_t theSignal, intptr_t theData)
     {
     case SIGNAL_CREDITS_OK:
         return 0;
-    case SIGNAL_CREDITS_ENDED:
-        // The game is in the middle of its own signal: close at the next update.
+    case SIGNAL_BALL_HIDDEN:
+        // The credits game passes on only its last flower's: the credits are
+        // over. The game is in the middle of its own signal: close at the next update.
         mEnded = true;
         return 0;
     default:
@@ -147,19 +150,6 @@ void wCreditsDialog::StopGame()
     DeleteEffects();
 }
 
-void wCreditsDialog::DeleteEffects()
-{
-    while (cAsset* effect = mEffects.First())
-    {
-        // One out of the manager has ended and waits for the application's
-        // deferred deletion; the others are still playing and go now.
-        if (dynamic_cast<Widget*>(effect)->Manager == nullptr)
-            mEffects.Remove(effect);
-        else
-            delete effect;
-    }
-}
-
 void wCreditsDialog::HandleRemoved(WidgetManager* theManager)
 {
     StopGame();
@@ -178,62 +168,10 @@ int32_t wCreditsDialog::GetMouseY()
     return Manager != nullptr ? Manager->MouseY() : 0;
 }
 
-void wCreditsDialog::PlaySound(const char* theSoundId)
-{
-    const ResourceId id = GetIdByStringId(theSoundId);
-    if (id == RESOURCE_ID_MAX || GetKindById(id) != RESOURCE_KIND_SOUND)
-        return;
-    const int32_t sound = GetSoundById(id);
-    if (sound >= 0)
-        App->PlaySample(sound);
-}
-
 void wCreditsDialog::AddPlayfieldWidget(Widget* theWidget)
 {
     if (Manager != nullptr && theWidget->Manager == nullptr)
         Manager->Add(theWidget);
-}
-
-void wCreditsDialog::AddOverlayWidget(Widget* theWidget)
-{
-    cAsset* asset = dynamic_cast<cAsset*>(theWidget);
-    if (asset != nullptr && asset->Container == nullptr && !asset->IsLinked())
-        mEffects.AddTail(asset);
-    AddPlayfieldWidget(theWidget);
-}
-
-void wCreditsDialog::RemovePlayfieldWidget(Widget* theWidget)
-{
-    if (theWidget->Manager != nullptr)
-        theWidget->Manager->Remove(theWidget);
-    App->SafeDeleteWidget(theWidget);
-}
-
-void wCreditsDialog::AddPlayfieldObject(cAsset* theObject)
-{
-    AddChildAsset(theObject);
-    if (Widget* widget = dynamic_cast<Widget*>(theObject))
-        AddPlayfieldWidget(widget);
-}
-
-void wCreditsDialog::RemovePlayfieldObject(cAsset* theObject)
-{
-    if (theObject->Container == this)
-        RemoveChildAsset(theObject);
-    if (Widget* widget = dynamic_cast<Widget*>(theObject))
-        RemovePlayfieldWidget(widget);
-    else
-        delete theObject;
-}
-
-void wCreditsDialog::RemoveObjectsOfKind(int32_t theKind)
-{
-    std::vector<cAsset*> matching;
-    for (cAsset* child = Children.First(); child != nullptr; child = Children.Next(child))
-        if (child->AssetId == theKind)
-            matching.push_back(child);
-    for (cAsset* child : matching)
-        RemovePlayfieldObject(child);
 }
 
 void wCreditsDialog::GetTrackCentre(double& theX, double& theY)

@@ -13,8 +13,8 @@
 
 #include "dialogs/wMessageBox.h"
 #include "graphics/Rect.h"
-#include "objects/wGameScreenInterface.h"
-#include "tList.h"
+#include "objects/gPlayfieldHost.h"
+#include "rules/gTrack.h"
 #include "vpwXMLDocument.h"
 
 #include <memory>
@@ -25,20 +25,12 @@ namespace Rada
 class gCreditsGame;
 class wSprite;
 
-class wCreditsDialog : public wMessageBox, public wGameScreenInterface
+class wCreditsDialog : public wMessageBox, public gPlayfieldHost
 {
 public:
-    static constexpr int32_t DIALOG_ID = 24;
-    // OK, heard by the dialog itself.
-    static constexpr int32_t SIGNAL_CREDITS_OK = 55;
-    // Sent by the credits game after its last credit.
-    static constexpr int32_t SIGNAL_CREDITS_ENDED = 24;
     // The track's centre relative to the picture's top-left corner.
     static constexpr int32_t TRACK_CENTRE_DX = 266;
     static constexpr int32_t TRACK_CENTRE_DY = -41;
-    static constexpr double TRACK_LENGTH = 1369.7343969696;
-    static constexpr double TRACK_RADIUS = 218.0;
-    static constexpr double TRACK_START_ANGLE = -1.5707963268;
 
     // Logs the "Credits" event.
     explicit wCreditsDialog(GameApp* theApp);
@@ -60,24 +52,16 @@ public:
     WidgetManager* GetWidgetManager() override { return Manager; }
     int32_t GetMouseX() override;
     int32_t GetMouseY() override;
-    void PlaySound(const char* theSoundId) override;
     void AddPlayfieldWidget(Widget* theWidget) override;
-    void RemovePlayfieldWidget(Widget* theWidget) override;
-    void AddPlayfieldObject(cAsset* theObject) override;
-    void RemovePlayfieldObject(cAsset* theObject) override;
-    // An effect that plays once (an asset nobody owns) is the dialog's until it ends.
-    void AddOverlayWidget(Widget* theWidget) override;
-    void AddOverlayObject(cAsset* theObject) override { AddPlayfieldObject(theObject); }
-    void RemoveObjectsOfKind(int32_t theKind) override;
     wTextBox* GetLevelText() override { return nullptr; }
     wTextBox* GetScoreText() override { return nullptr; }
     wTextBox* GetTimeText() override { return nullptr; }
     wSprite* GetEmitter() override { return nullptr; }
     void PressPauseButton() override {}
-    double GetTrackLength() override { return TRACK_LENGTH; }
+    double GetTrackLength() override { return gTrack::LENGTH; }
     void GetTrackCentre(double& theX, double& theY) override;
-    double GetTrackRadius() override { return TRACK_RADIUS; }
-    double GetTrackStartAngle() override { return TRACK_START_ANGLE; }
+    double GetTrackRadius() override { return gTrack::RADIUS; }
+    double GetTrackStartAngle() override { return gTrack::START_ANGLE; }
     void SetLockBarPercentage(double) override {}
     void SetLevelCompletion(double) override {}
     bool IsLevelCompletionFull() override { return false; }
@@ -103,14 +87,11 @@ private:
     void StartGame();
     void StopGame();
     void RunGame();
-    void DeleteEffects();
 
     std::unique_ptr<gCreditsGame> mGame;
     // The credits' levels when the application has not read them (a dialog opened in a test).
     vpwXMLDocument mLevels;
     Rect mSavedClip;
-    // Effects still playing; one that ends deletes itself and leaves the list.
-    tList<cAsset> mEffects;
     bool mStarted = false;
     bool mEnded = false;
 };

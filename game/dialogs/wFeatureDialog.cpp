@@ -4,6 +4,8 @@
 #include "app/ProgramFolders.h"
 #include "app/Res.h"
 #include "app/cFeatureInfo.h"
+#include "core/DialogIds.h"
+#include "core/SignalIds.h"
 #include "dialogs/wHelpDialog.h"
 #include "graphics/Graphics.h"
 #include "help/hPage.h"
@@ -28,55 +30,28 @@ vpwString HelpCaption(GameApp* theApp, const cFeatureInfo* theFeature)
 } // namespace
 
 wFeatureDialog::wFeatureDialog(GameApp* theApp, cFeatureInfo* theFeature)
-    : wMessageBox(theApp, DIALOG_ID, theApp->GetText(SECTION, "label", theFeature->mHeaderKey.Text()),
-                  vpwString(), this, theApp->mOkText, SIGNAL_OK, HelpCaption(theApp, theFeature),
-                  SIGNAL_HELP),
+    : wPageMessageBox(theApp, DIALOG_ID_FEATURE,
+                      theApp->GetText(SECTION, "label", theFeature->mHeaderKey.Text()), vpwString(), this,
+                      theApp->mOkText, SIGNAL_FEATURE_OK, HelpCaption(theApp, theFeature),
+                      SIGNAL_FEATURE_HELP),
       Feature(theFeature), NoShowBox(new wCheckbox(theApp, NO_SHOW_ID, false, this)),
       NoShowLabel(new wTextBox(theApp, FONT_DIALOG_TEXT, FONT_DIALOG_TEXT_SHADOW))
 {
     NoShowLabel->ColorizeColor = PANEL_TEXT_COLOR;
-    NoShowLabel->SetJustification(-1);
+    NoShowLabel->SetJustification(Justify::Left);
     NoShowLabel->SetText(theApp->GetText(SECTION, "label", "noshow"));
     NoShowLabel->SetMaximumWidth(MIN_MESSAGE_WIDTH);
     NoShowLabel->FitToText();
     NoShowLabel->BuildCache();
     AddChildAsset(NoShowBox);
     AddChildAsset(NoShowLabel);
-    try
-    {
-        GameApp::LoadDocument(mFeatures, PropertiesFolder + "features.xml");
-        vpwXMLEntity* xFeature = mFeatures.Root()->FirstChild(theFeature->mName.Text());
-        if (vpwXMLEntity* xPage = xFeature != nullptr ? xFeature->FirstChild("page") : nullptr)
-            AddPage(theApp, xPage);
-    }
-    catch (const vpwError& theError)
-    {
-        // A missing introduction is no reason to stop the game.
-        delete Pages.First();
-        if (vpwXMLEntity* xNote = App->LogEvent("FeaturesUnreadable"))
-        {
-            xNote->SetAttribute("Reason", theError.Message);
-            xNote->SetAttribute("Name", theFeature->mName);
-        }
-    }
-    SetCurrentPage(Pages.First());
+    LoadPage(theFeature->mName, true);
     if (vpwXMLEntity* xEvent = App->LogEvent("Feature"))
         xEvent->SetAttribute("Name", theFeature->mName);
     LayoutChildren();
 }
 
 // [SECTION] Layout: the page above the check box
-
-int32_t wFeatureDialog::LayOutPage(int32_t theWidth)
-{
-    hPage* page = Pages.First();
-    if (page == nullptr)
-        return 0;
-    page->Width = theWidth - page->PadL - page->PadR - Border.mLeft - Border.mRight - ContentInsets.mLeft -
-                  ContentInsets.mRight;
-    page->PageLayout();
-    return page->Height;
-}
 
 int32_t wFeatureDialog::ContentPreferredWidth()
 {
@@ -104,49 +79,24 @@ void wFeatureDialog::LayoutChildren()
                         NoShowBox->Y + (NoShowBox->Height - NoShowLabel->Height) / 2);
 }
 
-// [SECTION] The page after the appearance
-
-void wFeatureDialog::Update()
-{
-    wMessageBox::Update();
-    if (AppearanceFinished() && CurrentPage != nullptr)
-        CurrentPage->Update();
-}
-
-void wFeatureDialog::Draw(Graphics* theGraphics)
-{
-    wMessageBox::Draw(theGraphics);
-    if (!AppearanceFinished() || CurrentPage == nullptr)
-        return;
-    theGraphics->Translate(CurrentPage->X, CurrentPage->Y);
-    CurrentPage->Draw(theGraphics);
-    theGraphics->Translate(-CurrentPage->X, -CurrentPage->Y);
-}
-
-void wFeatureDialog::HandleRemoved(WidgetManager* theManager)
-{
-    DetachPageWidgets(theManager);
-    wMessageBox::HandleRemoved(theManager);
-}
-
 // [SECTION] Buttons
 
 int32_t wFeatureDialog::OnSignal(int32_t theSignal, intptr_t theData)
 {
     switch (theSignal)
     {
-    case SIGNAL_OK:
+    case SIGNAL_FEATURE_OK:
         if (NoShowBox->Checked)
         {
             Feature->mNoShow = true;
             App->SavePlayers();
         }
         return 0;
-    case SIGNAL_HELP:
+    case SIGNAL_FEATURE_HELP:
         App->ShowDialog(
-            new wHelpDialog(App, Feature->mHelpSection, Feature->mHelpPage, SIGNAL_HELP_DONE, this));
+            new wHelpDialog(App, Feature->mHelpSection, Feature->mHelpPage, SIGNAL_HELP_CLOSED, this));
         return 1;
-    case SIGNAL_HELP_DONE:
+    case SIGNAL_HELP_CLOSED:
         return 0;
     default:
         wMessageBox::OnSignal(theSignal, theData);

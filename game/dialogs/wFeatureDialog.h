@@ -10,10 +10,8 @@
 // session log says why): an introduction never takes the game down.
 #pragma once
 
-#include "dialogs/wMessageBox.h"
-#include "help/hHelpContainer.h"
+#include "dialogs/wPageMessageBox.h"
 #include "input/CheckboxListener.h"
-#include "vpwXMLDocument.h"
 
 namespace Rada
 {
@@ -22,15 +20,10 @@ class cFeatureInfo;
 class wCheckbox;
 class wTextBox;
 
-class wFeatureDialog : public wMessageBox, public hHelpContainer, public CheckboxListener
+class wFeatureDialog : public wPageMessageBox, public CheckboxListener
 {
 public:
-    static constexpr int32_t DIALOG_ID = 22;
     static constexpr int32_t NO_SHOW_ID = 129;
-    static constexpr int32_t SIGNAL_OK = 50;
-    static constexpr int32_t SIGNAL_HELP = 51;
-    // The help screen opened from here closes with this signal to the dialog.
-    static constexpr int32_t SIGNAL_HELP_DONE = 29;
     // The content is never narrower than this.
     static constexpr int32_t MIN_CONTENT_WIDTH = 300;
 
@@ -40,9 +33,6 @@ public:
     int32_t ContentPreferredWidth() override;
     int32_t ContentHeight(int32_t theWidth) override;
     int32_t OnSignal(int32_t theSignal, intptr_t theData) override;
-    void Update() override;
-    void Draw(Graphics* theGraphics) override;
-    void HandleRemoved(WidgetManager* theManager) override;
 
     cFeatureInfo* Feature;
     wCheckbox* NoShowBox;
@@ -50,12 +40,6 @@ public:
 
 protected:
     void LayoutChildren() override;
-
-private:
-    // The page laid out for a dialog theWidth wide; its height.
-    int32_t LayOutPage(int32_t theWidth);
-
-    vpwXMLDocument mFeatures;
 };
 
 } // namespace Rada

@@ -2,9 +2,11 @@
 
 #include "app/GameApp.h"
 #include "app/Res.h"
+#include "app/cCountText.h"
+#include "core/DialogIds.h"
+#include "core/SignalIds.h"
 #include "core/cSineFunction.h"
 #include "core/cThrobFunction.h"
-#include "dialogs/cCountText.h"
 #include "graphics/DDImage.h"
 #include "objects/cMover.h"
 #include "objects/wSprite.h"
@@ -51,13 +53,13 @@ double SwayStart(int32_t theIndex, int32_t theCount)
 
 wGameCompleteDialog::wGameCompleteDialog(GameApp* theApp, int32_t theHighscoreType, bool thePuzzle,
                                          cSignalListener* theScreen, int32_t theScore)
-    : wMessageBox(theApp, DIALOG_ID, theApp->GetText(SECTION, "label", "header"),
+    : wMessageBox(theApp, DIALOG_ID_GAME_COMPLETE, theApp->GetText(SECTION, "label", "header"),
                   Message(theApp, theHighscoreType, thePuzzle, theScore), theScreen,
-                  theApp->GetText(SECTION, "button", "menu"), SIGNAL_MENU,
+                  theApp->GetText(SECTION, "button", "menu"), SIGNAL_TO_MENU,
                   thePuzzle ? theApp->GetText(SECTION, "button", "again")
                             : theApp->GetText(SECTION, "button", "highscores"),
-                  thePuzzle ? SIGNAL_AGAIN : SIGNAL_HIGHSCORES,
-                  thePuzzle ? vpwString() : theApp->GetText(SECTION, "button", "again"), SIGNAL_AGAIN)
+                  thePuzzle ? SIGNAL_TRY_AGAIN : SIGNAL_SHOW_HIGHSCORES,
+                  thePuzzle ? vpwString() : theApp->GetText(SECTION, "button", "again"), SIGNAL_TRY_AGAIN)
 {
     AppearSound = SOUND_GAME_COMPLETE;
     Button(0)->SetTooltip("menu");

@@ -20,11 +20,7 @@ class cMover;
 class wGameCompleteDialog : public wMessageBox
 {
 public:
-    static constexpr int32_t DIALOG_ID = 6;
     static constexpr int32_t FLOWER_COUNT = 10;
-    static constexpr int32_t SIGNAL_MENU = 15;
-    static constexpr int32_t SIGNAL_HIGHSCORES = 41;
-    static constexpr int32_t SIGNAL_AGAIN = 42;
     // The flowers hop this many of their heights high.
     static constexpr int32_t HOP_HEIGHTS = 4;
 

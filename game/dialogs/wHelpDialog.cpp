@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "app/ProgramFolders.h"
 #include "app/Res.h"
+#include "core/DialogIds.h"
 #include "graphics/Graphics.h"
 #include "help/hGameScreen.h"
 #include "help/hPage.h"
@@ -33,7 +34,8 @@ wDialogButton* MakeButton(GameApp* theApp, int32_t theId, const char* theKey, Bu
 
 wHelpDialog::wHelpDialog(GameApp* theApp, const vpwString& theSection, int32_t theFirstPage,
                          int32_t theCloseSignal, cSignalListener* theListener)
-    : wDialog(theApp, DIALOG_ID), HeaderText(new wTextBox(theApp, FONT_DEFAULT16, FONT_DEFAULT16_SHADOW)),
+    : wDialog(theApp, DIALOG_ID_HELP),
+      HeaderText(new wTextBox(theApp, FONT_DEFAULT16, FONT_DEFAULT16_SHADOW)),
       PrevButton(MakeButton(theApp, PREV_ID, "prev", this)),
       BackButton(MakeButton(theApp, BACK_ID, "back", this)),
       NextButton(MakeButton(theApp, NEXT_ID, "next", this)), mSection(theSection), mFirstPage(theFirstPage),
@@ -58,7 +60,7 @@ wHelpDialog::wHelpDialog(GameApp* theApp, const vpwString& theSection, int32_t t
         mHelp.Clear();
         LogUnreadable("file", theError.Message);
     }
-    HeaderText->SetJustification(ButtonWidget::JUSTIFY_CENTER);
+    HeaderText->SetJustification(Justify::Centre);
     HeaderText->SetText(title);
     HeaderText->FitToText();
     HeaderText->BuildCache();

@@ -23,7 +23,6 @@ class wTextBox;
 class wHelpDialog : public wDialog, public hHelpContainer
 {
 public:
-    static constexpr int32_t DIALOG_ID = 8;
     static constexpr int32_t PREV_ID = 120;
     static constexpr int32_t NEXT_ID = 121;
     static constexpr int32_t BACK_ID = 122;

@@ -1,6 +1,8 @@
 #include "dialogs/wHighscoresDialog.h"
 
 #include "app/GameApp.h"
+#include "core/DialogIds.h"
+#include "core/SignalIds.h"
 #include "objects/wTextBox.h"
 #include "widgets/wDialogButton.h"
 #include "widgets/wHighscoresList.h"
@@ -16,10 +18,10 @@ const char* const SECTION = "HighscoresScreen";
 } // namespace
 
 wHighscoresDialog::wHighscoresDialog(GameApp* theApp)
-    : wMessageBox(theApp, DIALOG_ID, theApp->GetText(SECTION, "label", "header"), vpwString(), this,
-                  theApp->GetText(SECTION, "button", "classic"), SIGNAL_SHOW_CLASSIC,
-                  theApp->GetText(SECTION, "button", "action"), SIGNAL_SHOW_ACTION,
-                  theApp->GetText(SECTION, "button", "back"), SIGNAL_BACK),
+    : wMessageBox(theApp, DIALOG_ID_HIGHSCORES, theApp->GetText(SECTION, "label", "header"), vpwString(),
+                  this, theApp->GetText(SECTION, "button", "classic"), SIGNAL_HIGHSCORES_CLASSIC,
+                  theApp->GetText(SECTION, "button", "action"), SIGNAL_HIGHSCORES_ACTION,
+                  theApp->GetText(SECTION, "button", "back"), SIGNAL_HIGHSCORES_BACK),
       ClassicList(new wHighscoresList(theApp, theApp->mClassicHighscores, true)),
       ActionList(new wHighscoresList(theApp, theApp->mActionHighscores, true))
 {
@@ -73,9 +75,9 @@ int32_t wHighscoresDialog::OnSignal(int32_t theSignal, intptr_t theData)
 {
     switch (theSignal)
     {
-    case SIGNAL_SHOW_CLASSIC:
-    case SIGNAL_SHOW_ACTION:
-        ShowTable(theSignal == SIGNAL_SHOW_ACTION);
+    case SIGNAL_HIGHSCORES_CLASSIC:
+    case SIGNAL_HIGHSCORES_ACTION:
+        ShowTable(theSignal == SIGNAL_HIGHSCORES_ACTION);
         return 1;
     case SIGNAL_SET_HEADER:
     case SIGNAL_SET_MESSAGE:

@@ -16,11 +16,6 @@ class wHighscoresList;
 class wHighscoresDialog : public wMessageBox
 {
 public:
-    static constexpr int32_t DIALOG_ID = 11;
-    static constexpr int32_t SIGNAL_SHOW_CLASSIC = 43;
-    static constexpr int32_t SIGNAL_SHOW_ACTION = 44;
-    static constexpr int32_t SIGNAL_BACK = 45;
-
     // Logs the "Highscores" event.
     explicit wHighscoresDialog(GameApp* theApp);
 

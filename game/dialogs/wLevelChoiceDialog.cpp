@@ -2,6 +2,8 @@
 
 #include "app/GameApp.h"
 #include "app/Res.h"
+#include "core/DialogIds.h"
+#include "core/SignalIds.h"
 #include "core/cTimerFunction.h"
 #include "graphics/DDImage.h"
 #include "objects/wSprite.h"
@@ -33,9 +35,9 @@ wLevelChoiceDialog::wLevelChoiceDialog(GameApp* theApp, int32_t theCurrentLevel,
                                        const char* theHeaderKey, const char* theMessageKey,
                                        int32_t theAcceptSignal, int32_t theCancelSignal,
                                        cSignalListener* theListener)
-    : wMessageBox(theApp, DIALOG_ID, theApp->GetText(SECTION, "label", theHeaderKey),
-                  theApp->GetText(SECTION, "label", theMessageKey), this, theApp->mOkText, SIGNAL_CHOICE_OK,
-                  theApp->mCancelText, SIGNAL_CHOICE_CANCEL),
+    : wMessageBox(theApp, DIALOG_ID_LEVEL_CHOICE, theApp->GetText(SECTION, "label", theHeaderKey),
+                  theApp->GetText(SECTION, "label", theMessageKey), this, theApp->mOkText,
+                  SIGNAL_LEVEL_CHOICE_OK, theApp->mCancelText, SIGNAL_LEVEL_CHOICE_CANCEL),
       DownButton(MakeArrow(theApp, DOWN_ID, this, IMAGE_SUMMER_BUTTON_DOWN_NORMAL_ID,
                            IMAGE_SUMMER_BUTTON_DOWN_DOWN_ID)),
       UpButton(
@@ -47,7 +49,7 @@ wLevelChoiceDialog::wLevelChoiceDialog(GameApp* theApp, int32_t theCurrentLevel,
       mRepeat(new cTimerFunction(theApp, true, FIRST_REPEAT, -1))
 {
     mRepeat->Stop();
-    Number->SetJustification(ButtonWidget::JUSTIFY_CENTER);
+    Number->SetJustification(Justify::Centre);
     AddChildAsset(DownButton);
     AddChildAsset(Circle);
     AddChildAsset(UpButton);
@@ -144,7 +146,7 @@ void wLevelChoiceDialog::OnButtonClicked(int32_t theId)
 
 int32_t wLevelChoiceDialog::OnSignal(int32_t theSignal, intptr_t theData)
 {
-    if (theSignal != SIGNAL_CHOICE_OK && theSignal != SIGNAL_CHOICE_CANCEL)
+    if (theSignal != SIGNAL_LEVEL_CHOICE_OK && theSignal != SIGNAL_LEVEL_CHOICE_CANCEL)
     {
         // The texts stay as they are; the children's signals go to the base.
         if (theSignal != SIGNAL_SET_HEADER && theSignal != SIGNAL_SET_MESSAGE)
@@ -152,7 +154,7 @@ int32_t wLevelChoiceDialog::OnSignal(int32_t theSignal, intptr_t theData)
         return 0;
     }
     int32_t signal = mCancelSignal;
-    if (theSignal == SIGNAL_CHOICE_OK)
+    if (theSignal == SIGNAL_LEVEL_CHOICE_OK)
     {
         App->mStartLevel = mChoice;
         signal = mAcceptSignal;

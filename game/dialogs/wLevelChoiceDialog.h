@@ -21,12 +21,8 @@ class wSprite;
 class wLevelChoiceDialog : public wMessageBox
 {
 public:
-    static constexpr int32_t DIALOG_ID = 25;
     static constexpr int32_t DOWN_ID = 130;
     static constexpr int32_t UP_ID = 131;
-    // The dialog's own OK and Cancel.
-    static constexpr int32_t SIGNAL_CHOICE_OK = 56;
-    static constexpr int32_t SIGNAL_CHOICE_CANCEL = 57;
     // Updates before an arrow held down repeats, and between repeats.
     static constexpr int32_t FIRST_REPEAT = 32;
     static constexpr int32_t NEXT_REPEAT = 8;

@@ -2,8 +2,10 @@
 
 #include "app/GameApp.h"
 #include "app/Res.h"
+#include "app/cCountText.h"
+#include "core/DialogIds.h"
+#include "core/SignalIds.h"
 #include "core/cTimerFunction.h"
-#include "dialogs/cCountText.h"
 #include "graphics/DDImage.h"
 #include "objects/wSprite.h"
 #include "objects/wTextBox.h"
@@ -49,7 +51,8 @@ vpwString Zeros(const vpwString& theText)
 } // namespace
 
 wLevelStatsDialog::wLevelStatsDialog(GameApp* theApp, const cLevelStats& theStats, cSignalListener* theScreen)
-    : wLevelStatsDialog(theApp, theStats, theScreen, DIALOG_ID, SECTION, LevelMessage(theApp, theStats),
+    : wLevelStatsDialog(theApp, theStats, theScreen, DIALOG_ID_LEVEL_STATS, SECTION,
+                        LevelMessage(theApp, theStats),
                         theStats.BonusLevelNext ? "bonuscontinue" : "continue",
                         theStats.BonusLevelNext ? "bonusgamenext" : "gamenext", "LevelStats", false)
 {
@@ -60,8 +63,8 @@ wLevelStatsDialog::wLevelStatsDialog(GameApp* theApp, const cLevelStats& theStat
                                      const char* theContinueKey, const char* theContinueTooltip,
                                      const char* theEvent, bool theBonusLevel)
     : wMessageBox(theApp, theDialogId, theApp->GetText(theSection, "label", "header"), theMessage, this,
-                  theApp->GetText(theSection, "button", theContinueKey), SIGNAL_CONTINUE,
-                  theApp->GetText(theSection, "button", "menu"), SIGNAL_MENU),
+                  theApp->GetText(theSection, "button", theContinueKey), SIGNAL_LEVEL_CONTINUE,
+                  theApp->GetText(theSection, "button", "menu"), SIGNAL_ASK_MENU),
       mStats(theStats), mScreen(theScreen), mBonusLevel(theBonusLevel)
 {
     if (Button(0) != nullptr)
@@ -73,7 +76,7 @@ wLevelStatsDialog::wLevelStatsDialog(GameApp* theApp, const cLevelStats& theStat
 
 wLevelStatsDialog::~wLevelStatsDialog() = default;
 
-wTextBox* wLevelStatsDialog::MakeText(const vpwString& theText, int32_t theJustification)
+wTextBox* wLevelStatsDialog::MakeText(const vpwString& theText, Justify theJustification)
 {
     auto* box = new wTextBox(App, FONT_DIALOG_TEXT, FONT_DIALOG_TEXT_SHADOW);
     box->ColorizeColor = PANEL_TEXT_COLOR;
@@ -115,8 +118,8 @@ int32_t wLevelStatsDialog::SampleCount(int32_t theCount) const
 
 void wLevelStatsDialog::Build(const char* theSection, const char* theEvent)
 {
-    const int32_t left = ButtonWidget::JUSTIFY_LEFT;
-    const int32_t right = ButtonWidget::JUSTIFY_RIGHT;
+    const Justify left = Justify::Left;
+    const Justify right = Justify::Right;
     const int32_t coinBonus = mStats.CoinBonus();
     const int32_t jewelBonus = mStats.JewelBonus();
     mRunningTotal = mStats.BaseScore + coinBonus + jewelBonus;
@@ -321,12 +324,12 @@ int32_t wLevelStatsDialog::OnSignal(int32_t theSignal, intptr_t theData)
 {
     switch (theSignal)
     {
-    case SIGNAL_CONTINUE:
+    case SIGNAL_LEVEL_CONTINUE:
         // The whole bonus, counted to the end or not.
         if (mStats.AddBonus && (mStats.CoinRow || mStats.JewelRow))
             mStats.AddBonus(mStats.CoinBonus() + mStats.JewelBonus());
         return mScreen != nullptr ? mScreen->OnSignal(theSignal, theData) : 0;
-    case SIGNAL_MENU:
+    case SIGNAL_ASK_MENU:
         return mScreen != nullptr ? mScreen->OnSignal(theSignal, theData) : 0;
     case SIGNAL_SET_HEADER:
     case SIGNAL_SET_MESSAGE:

@@ -13,6 +13,7 @@
 
 #include "dialogs/cLevelStats.h"
 #include "dialogs/wMessageBox.h"
+#include "graphics/Justify.h"
 #include "tPtr.h"
 
 namespace Rada
@@ -24,9 +25,6 @@ class wSprite;
 class wLevelStatsDialog : public wMessageBox
 {
 public:
-    static constexpr int32_t DIALOG_ID = 9;
-    static constexpr int32_t SIGNAL_CONTINUE = 27;
-    static constexpr int32_t SIGNAL_MENU = 13;
     // Updates before the first coin or jewel is counted, and between the next ones.
     static constexpr int32_t FIRST_COUNT = 100;
     static constexpr int32_t NEXT_COUNT = 10;
@@ -79,7 +77,7 @@ private:
     // The count a coin or jewel label is measured with before counting starts.
     int32_t SampleCount(int32_t theCount) const;
     void Build(const char* theSection, const char* theEvent);
-    wTextBox* MakeText(const vpwString& theText, int32_t theJustification);
+    wTextBox* MakeText(const vpwString& theText, Justify theJustification);
     void SetValue(int32_t theRow, const vpwString& theText);
     void StartCounting();
     void CountStep();

@@ -23,8 +23,8 @@ wMessageBox::wMessageBox(GameApp* theApp, int32_t theDialogId, const vpwString& 
 {
     // The header sits on the leaves: white in a dark outline reads on any leaf.
     // The message sits on the light panel, in dark ink.
-    HeaderText->SetJustification(ButtonWidget::JUSTIFY_CENTER);
-    MessageText->SetJustification(ButtonWidget::JUSTIFY_CENTER);
+    HeaderText->SetJustification(Justify::Centre);
+    MessageText->SetJustification(Justify::Centre);
     MessageText->ColorizeColor = PANEL_TEXT_COLOR;
     AddChildAsset(HeaderText);
     AddChildAsset(MessageText);

@@ -3,7 +3,7 @@
 // it to the signal listener, with the box as data; the box then closes unless
 // the listener answers non-zero. A button with signal 0 only closes the box.
 //
-//     wMessageBox* box = new wMessageBox(app, 12, header, text, app,
+//     wMessageBox* box = new wMessageBox(app, DIALOG_ID_QUIT, header, text, app,
 //                                        app->mYesText, SIGNAL_SAVE_AND_QUIT, app->mNoText, 0);
 //     app->ShowDialog(box);
 //

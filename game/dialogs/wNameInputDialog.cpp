@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "app/Res.h"
+#include "core/DialogIds.h"
 #include "core/SignalIds.h"
 #include "graphics/Font.h"
 #include "objects/wTextBox.h"
@@ -34,7 +35,7 @@ vpwString PlayerName(vpwXMLEntity* thePlayer)
 wNameInputDialog::wNameInputDialog(GameApp* theApp, vpwXMLEntity* thePlayer, bool theAdding,
                                    cSignalListener* theListener)
     : wMessageBox(
-          theApp, DIALOG_ID,
+          theApp, DIALOG_ID_NAME_INPUT,
           theApp->GetText(SECTION, "label", thePlayer != nullptr && !theAdding ? "headeredit" : "headeradd"),
           theApp->GetText(SECTION, "label", thePlayer != nullptr && !theAdding ? "bodyedit" : "bodyadd"),
           theListener, theApp->mOkText, SIGNAL_NAME_ENTERED,

@@ -24,7 +24,6 @@ class wTextEdit;
 class wNameInputDialog : public wMessageBox, public EditListener, public cNameAnswer
 {
 public:
-    static constexpr int32_t DIALOG_ID = 3;
     static constexpr int32_t FIELD_ID = 101;
     static constexpr int32_t MAX_NAME_LENGTH = 18;
     static constexpr int32_t FIELD_WIDTH = 300;

@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "app/Res.h"
+#include "core/DialogIds.h"
 #include "dialogs/wCreditsDialog.h"
 #include "dialogs/wMessageBox.h"
 #include "graphics/Image.h"
@@ -38,8 +39,9 @@ wDialogButton* MakeButton(GameApp* theApp, int32_t theId, const vpwString& theCa
 bool (*wSettingsDialog::AccelerationAvailable)() = &DisplayAcceleration::Available;
 
 wSettingsDialog::wSettingsDialog(GameApp* theApp, int32_t theAcceptSignal, int32_t theDiscardSignal)
-    : wDialog(theApp, DIALOG_ID), HeaderText(new wTextBox(theApp, FONT_DEFAULT16, FONT_DEFAULT16_SHADOW)),
-      SoundLabel(MakeLabel("sound")), MusicLabel(MakeLabel("music")),
+    : wDialog(theApp, DIALOG_ID_SETTINGS),
+      HeaderText(new wTextBox(theApp, FONT_DEFAULT16, FONT_DEFAULT16_SHADOW)), SoundLabel(MakeLabel("sound")),
+      MusicLabel(MakeLabel("music")),
       SoundSlider(new wSlider(theApp, SOUND_SLIDER_ID, theApp->mSfxVolume, false, this)),
       MusicSlider(new wSlider(theApp, MUSIC_SLIDER_ID, theApp->mMusicVolume, true, this)),
       FullScreenBox(new wCheckbox(theApp, FULL_SCREEN_ID, !theApp->mWindowed, this)),
@@ -57,13 +59,13 @@ wSettingsDialog::wSettingsDialog(GameApp* theApp, int32_t theAcceptSignal, int32
     theApp->mSavedSfxVolume = theApp->mSfxVolume;
     theApp->mSavedMusicVolume = theApp->mMusicVolume;
 
-    HeaderText->SetJustification(ButtonWidget::JUSTIFY_CENTER);
+    HeaderText->SetJustification(Justify::Centre);
     HeaderText->SetText(theApp->GetText(SECTION, "label", "header"));
     HeaderText->FitToText();
     HeaderText->BuildCache();
     AddChildAsset(HeaderText);
     for (wTextBox* label : {SoundLabel, MusicLabel})
-        label->SetJustification(ButtonWidget::JUSTIFY_CENTER);
+        label->SetJustification(Justify::Centre);
     // The knob is what the pointer rests on; the slider itself takes no mouse.
     SoundSlider->Knob->SetTooltip("sound");
     MusicSlider->Knob->SetTooltip("music");

@@ -30,7 +30,6 @@ class wTextBox;
 class wSettingsDialog : public wDialog, public CheckboxListener, public SliderListener, public cSettingsAnswer
 {
 public:
-    static constexpr int32_t DIALOG_ID = 4;
     static constexpr int32_t OK_ID = 2;
     static constexpr int32_t CANCEL_ID = 3;
     static constexpr int32_t INFO_ID = 108;
@@ -40,10 +39,6 @@ public:
     static constexpr int32_t FULL_SCREEN_ID = 119;
     static constexpr int32_t WINTER_ID = 150;
     static constexpr int32_t SYMBOLS_ID = 151;
-    // The message boxes that explain a refused choice.
-    static constexpr int32_t DIALOG_ID_3D_NOT_SUPPORTED = 18;
-    static constexpr int32_t DIALOG_ID_WINDOWED_NOT_SUPPORTED = 20;
-    static constexpr int32_t DIALOG_ID_FULL_SCREEN_NOT_SUPPORTED = 21;
 
     // The display's acceleration test (tests put their own answer here).
     static bool (*AccelerationAvailable)();

@@ -15,7 +15,6 @@ hDemoPlayfield::hDemoPlayfield(GameApp* theApp, gGame* theGame, WidgetManager* t
                                hGameScreen* theBoard)
     : gHeadlessScreen(theApp, theGame, theManager), mBoard(theBoard)
 {
-    mRecordSounds = false;
     // The base attached the game while it was still only the base, with the
     // base's track centre; attach again so that the track lies on the board.
     theGame->SetScreen(nullptr);
@@ -30,13 +29,6 @@ int32_t hDemoPlayfield::GetMouseX()
 int32_t hDemoPlayfield::GetMouseY()
 {
     return mBoard->Cursor() != nullptr ? mBoard->Cursor()->TipY() : 0;
-}
-
-void hDemoPlayfield::PlaySound(const char* theSoundId)
-{
-    const int32_t sound = GetSoundById(GetIdByStringId(theSoundId));
-    if (sound >= 0)
-        mApp->PlaySample(sound);
 }
 
 void hDemoPlayfield::AddPlayfieldWidget(Widget* theWidget)

@@ -20,16 +20,14 @@ public:
 
     int32_t GetMouseX() override;
     int32_t GetMouseY() override;
-    void PlaySound(const char* theSoundId) override;
+    // Heard, as on any playfield, not recorded.
+    void PlaySound(const char* theSoundId) override { gPlayfieldHost::PlaySound(theSoundId); }
     // Flowers and effects go behind the cursor.
     void AddPlayfieldWidget(Widget* theWidget) override;
     void GetTrackCentre(double& theX, double& theY) override;
-    double GetTrackLength() override { return TRACK_LENGTH; }
     void ShowFeature(const char*) override {}
     void BeginPlayfieldDraw(Graphics* theGraphics) override;
     void EndPlayfieldDraw(Graphics* theGraphics) override;
-
-    static constexpr double TRACK_LENGTH = 1369.7343969696;
 
 private:
     hGameScreen* mBoard;

@@ -23,7 +23,7 @@ hMenuButton::hMenuButton(GameApp* theApp, Image* theImage, const vpwString& theC
     Sprite->AnimType = 2;
     Sprite->ColorizeColor = theColor;
     Sprite->Stop();
-    Caption->SetJustification(0);
+    Caption->SetJustification(Justify::Centre);
     Caption->SetText(theCaption);
     Caption->FitToText();
     Caption->BuildCache();

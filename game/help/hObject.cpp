@@ -48,13 +48,13 @@ int32_t hObject::Depth() const
     return depth;
 }
 
-int32_t hObject::Alignment() const
+Justify hObject::Alignment() const
 {
     if (AlignH.SameAs("right"))
-        return 1;
+        return Justify::Right;
     if (AlignH.SameAs("center"))
-        return 0;
-    return -1;
+        return Justify::Centre;
+    return Justify::Left;
 }
 
 // [SECTION] Loading

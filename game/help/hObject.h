@@ -18,6 +18,7 @@
 #pragma once
 
 #include "core/cContainer.h"
+#include "graphics/Justify.h"
 #include "vpwString.h"
 
 #include <cstdint>
@@ -76,7 +77,7 @@ public:
     // Horizontal padding on both sides.
     int32_t PadsH() const { return PadL + PadR; }
     // 1 right, 0 centre, -1 left (any other word), as text justification counts.
-    int32_t Alignment() const;
+    Justify Alignment() const;
 
     int32_t X = -1;
     int32_t Y = -1;

@@ -53,10 +53,10 @@ void hPage::PageLayout()
         int64_t left = d;
         switch (child->Alignment())
         {
-        case 1:
+        case Justify::Right:
             left = int64_t{Width} - w + d;
             break;
-        case 0:
+        case Justify::Centre:
             left = d + (int64_t{Width} - w) / 2;
             break;
         default:

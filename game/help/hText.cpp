@@ -43,10 +43,10 @@ void hText::LayoutAt(int32_t theX, int32_t theY, int32_t theWidth)
     Height = TextBox->Height;
     switch (Alignment())
     {
-    case 1:
+    case Justify::Right:
         TextBox->MoveTo(theX + theWidth - Width, theY);
         break;
-    case 0:
+    case Justify::Centre:
         TextBox->MoveTo(theX + (theWidth - Width) / 2, theY);
         break;
     default:

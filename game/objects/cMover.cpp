@@ -1,6 +1,7 @@
 #include "objects/cMover.h"
 
 #include "app/GameApp.h"
+#include "core/SignalIds.h"
 #include "core/cArchive.h"
 #include "graphics/Graphics.h"
 #include "objects/ColorizeScope.h"

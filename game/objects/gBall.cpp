@@ -1,6 +1,7 @@
 #include "objects/gBall.h"
 
 #include "app/GameApp.h"
+#include "core/SignalIds.h"
 #include "core/cRampFunction.h"
 #include "core/cSignalAction.h"
 #include "core/cTimerFunction.h"
@@ -19,13 +20,6 @@
 
 namespace Rada
 {
-
-namespace
-{
-constexpr int32_t SIGNAL_EXPLOSION_NEAR = 25;
-constexpr int32_t SIGNAL_EXPLOSION_FAR = 26;
-constexpr int32_t SIGNAL_UNLOCKED = 48;
-} // namespace
 
 // [SECTION] Creation
 
@@ -389,7 +383,7 @@ void gBall::Poof(int32_t theMask, bool theNoBonus, bool theAnimate)
     {
         const int32_t middle = Glitter->CelCount / 2;
         if (ColorAfterPoof == 0)
-            Glitter->AddFrameSignal(middle, gBoard::SIGNAL_BALL_HIDDEN);
+            Glitter->AddFrameSignal(middle, SIGNAL_BALL_HIDDEN);
         if (IsLocked())
             Glitter->AddFrameSignal(middle, SIGNAL_UNLOCKED);
     }
@@ -441,11 +435,11 @@ void gBall::CollectBonus(int32_t theMask, bool theNoBonus)
         case BONUS_LASER:
             ++Game->mBonusesCollected;
             Game->mGameActions.AddTail(
-                new cSignalAction(App, gBoard::SIGNAL_LASER_BOLT, reinterpret_cast<intptr_t>(this), Game));
+                new cSignalAction(App, SIGNAL_LASER_BOLT, reinterpret_cast<intptr_t>(this), Game));
             break;
         case BONUS_SHUFFLE:
             ++Game->mBonusesCollected;
-            Game->mGameActions.AddTail(new cSignalAction(App, gBoard::SIGNAL_SHUFFLE, 0, Game));
+            Game->mGameActions.AddTail(new cSignalAction(App, SIGNAL_SHUFFLE, 0, Game));
             break;
         case BONUS_LETTER:
             if (Game->StartLetterFlyer(this))
@@ -485,7 +479,7 @@ void gBall::FinishPoof()
         SetType(BALL_NORMAL, ColorAfterPoof, 0);
         return;
     }
-    Game->OnSignal(gBoard::SIGNAL_BALL_GONE, reinterpret_cast<intptr_t>(this));
+    Game->OnSignal(SIGNAL_BALL_GONE, reinterpret_cast<intptr_t>(this));
     Dead = true;
     gTrain* train = Train;
     if (train != nullptr)
@@ -544,12 +538,12 @@ int32_t gBall::OnSignal(int32_t theSignal, intptr_t theData)
     case SIGNAL_ASSET_CHANGED:
         MarkDirty();
         break;
-    case gBoard::SIGNAL_BALL_HIDDEN:
+    case SIGNAL_BALL_HIDDEN:
         Hidden = true;
         if (JokerCap != nullptr && JokerCap->Manager != nullptr)
             JokerCap->Manager->Remove(JokerCap);
         MarkDirty();
-        Game->OnSignal(gBoard::SIGNAL_BALL_HIDDEN, reinterpret_cast<intptr_t>(this));
+        Game->OnSignal(SIGNAL_BALL_HIDDEN, reinterpret_cast<intptr_t>(this));
         break;
     case SIGNAL_EXPLOSION_NEAR:
         MarkNeighboursForCheck(1);

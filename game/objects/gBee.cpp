@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "app/cConfiguration.h"
+#include "core/SignalIds.h"
 #include "core/cArchive.h"
 #include "core/cTimerFunction.h"
 #include "graphics/Graphics.h"

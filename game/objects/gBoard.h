@@ -80,14 +80,6 @@ public:
         GAME_CREDITS = 5,
         GAME_HELP = 6,
     };
-    // Signals the flowers raise to the controller (the data word is the flower).
-    enum
-    {
-        SIGNAL_BALL_GONE = 21,
-        SIGNAL_BALL_HIDDEN = 24,
-        SIGNAL_LASER_BOLT = 31,
-        SIGNAL_SHUFFLE = 49,
-    };
 
     gBoard(GameApp* theApp, int32_t theGameMode);
     ~gBoard() override;

@@ -16,11 +16,8 @@
 namespace Rada
 {
 
-gBonusFlyer::gBonusFlyer(GameApp* theApp, gGame* theGame) : wAssetWidget<cContainer>(theApp), mGame(theGame)
+gBonusFlyer::gBonusFlyer(GameApp* theApp, gGame* theGame) : gSpriteFlyer(theApp, theGame, ASSET_BONUS_FLYER)
 {
-    AssetId = ASSET_BONUS_FLYER;
-    HasAlpha = true;
-    MouseVisible = false;
 }
 
 gBonusFlyer::gBonusFlyer(gGame* theGame, double theDistance, const char* theImageId, const char* theSoundId)
@@ -30,34 +27,18 @@ gBonusFlyer::gBonusFlyer(gGame* theGame, double theDistance, const char* theImag
     StartY = 0.0;
     EndY = 0.75 * theGame->RadiusInFlowers();
     SoundId = theSoundId;
-    Sprite = new wSprite(App, App->GetImageResource(theImageId));
-    Sprite->Container = this;
-    SetBounds(X, Y, Sprite->Width, Sprite->Height);
+    AdoptSprite(new wSprite(App, App->GetImageResource(theImageId)));
     MoveFunction = new cRampFunction(App, false, MOVE_TICKS, cRampFunction::RAMP_UP);
     MoveFunction->Play();
     FadeFunction = new cRampFunction(App, false, FADE_TICKS, cRampFunction::RAMP_DOWN);
     Place();
 }
 
-gBonusFlyer::~gBonusFlyer()
-{
-    DropSprite();
-}
-
-void gBonusFlyer::DropSprite()
-{
-    if (Sprite == nullptr)
-        return;
-    Sprite->Container = nullptr;
-    delete Sprite;
-    Sprite = nullptr;
-}
-
 void gBonusFlyer::Place()
 {
     if (mGame == nullptr)
         return;
-    const double along = MoveFunction ? MoveFunction->Value() : 1.0;
+    const double along = Along();
     int32_t x = 0;
     int32_t y = 0;
     mGame->TrackPoint(StartX, StartY + along * (EndY - StartY), x, y);
@@ -70,12 +51,9 @@ void gBonusFlyer::Update()
     Widget::Update();
     if (mGame == nullptr || mGame->mPaused || IsBehindDialog())
         return;
-    if (MoveFunction && !MoveFunction->IsAtEnd())
+    if (MoveOn())
     {
-        MoveFunction->Play();
-        MoveFunction->Advance();
-        Place();
-        if (MoveFunction->IsAtEnd())
+        if (MoveEnded())
         {
             mGame->PlaySound(SoundId.Text());
             gEffect::PlayOnce(App, mGame->mScreen, "IMAGE_GAME_BONUS_POOF", X + Width / 2, Y + Height / 2);
@@ -101,19 +79,9 @@ void gBonusFlyer::Update()
 
 void gBonusFlyer::Draw(Graphics* theGraphics)
 {
-    if (Sprite == nullptr)
-        return;
-    Sprite->ColorizeColor.mAlpha = ColorizeColor.mAlpha;
-    Sprite->DrawAsWidget(theGraphics);
-}
-
-int32_t gBonusFlyer::OnSignal(int32_t theSignal, intptr_t theData)
-{
-    if (theSignal == SIGNAL_ASSET_DESTROYED && reinterpret_cast<cAsset*>(theData) == Sprite)
-        Sprite = nullptr;
-    else if (theSignal == SIGNAL_ASSET_MOVED || theSignal == SIGNAL_ASSET_CHANGED)
-        MarkDirty();
-    return 0;
+    if (Sprite != nullptr)
+        Sprite->ColorizeColor.mAlpha = ColorizeColor.mAlpha;
+    gSpriteFlyer::Draw(theGraphics);
 }
 
 void gBonusFlyer::Serialize(cArchive& theArchive)
@@ -125,8 +93,7 @@ void gBonusFlyer::Serialize(cArchive& theArchive)
     theArchive.Value("StartY", StartY);
     theArchive.Value("EndY", EndY);
     theArchive.Value("SoundId", SoundId);
-    wSprite::SerializeChild(theArchive, "Sprite", Sprite, this);
-    theArchive.Function("MoveFunction", MoveFunction);
+    SerializeFlight(theArchive);
     theArchive.Function("FadeFunction", FadeFunction);
     if (theArchive.Reading())
         for (double* value : {&StartX, &StartY, &EndY})

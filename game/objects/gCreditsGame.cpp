@@ -1,6 +1,7 @@
 #include "objects/gCreditsGame.h"
 
 #include "app/GameApp.h"
+#include "core/SignalIds.h"
 #include "graphics/Font.h"
 #include "objects/gBall.h"
 #include "objects/gScoreFlyer.h"

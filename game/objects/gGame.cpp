@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "app/Res.h"
+#include "app/cCountText.h"
 #include "core/cSignalAction.h"
 #include "core/cTimerFunction.h"
 #include "objects/gBall.h"
@@ -29,20 +30,6 @@ namespace Rada
 
 namespace
 {
-// The format with its first "%d" or "%s" replaced by theValue. Formats come
-// from the texts file and are never handed to printf.
-vpwString ApplyFormat(const vpwString& theFormat, const char* theValue)
-{
-    std::string text = theFormat.Text();
-    size_t at = text.find("%d");
-    if (at == std::string::npos)
-        at = text.find("%s");
-    if (at == std::string::npos)
-        return vpwString((text + theValue).c_str());
-    text.replace(at, 2, theValue);
-    return vpwString(text.c_str());
-}
-
 void PlayTrack(GameApp* theApp, int32_t theTrack, bool thePlay)
 {
     auto* sound = dynamic_cast<sSoundOutput*>(theApp->mSoundOutput);
@@ -520,11 +507,14 @@ void gGame::RefreshHud()
     if (mScreen == nullptr)
         return;
     if (wTextBox* text = mScreen->GetLevelText(); text != nullptr && !mLevelHasBeenDisplayed)
-        text->SetText(ApplyFormat(mLevelLabel, std::to_string(LevelIndex() + 1).c_str()));
+    {
+        const vpwString level = std::to_string(LevelIndex() + 1).c_str();
+        text->SetText(cCountText::Fill(mLevelLabel, level, level));
+    }
     if (wTextBox* text = mScreen->GetScoreText(); text != nullptr && !mScoreHasBeenDisplayed)
-        text->SetText(ApplyFormat(mScoreLabel, ScoreText().Text()));
+        text->SetText(cCountText::Fill(mScoreLabel, ScoreText(), ScoreText()));
     if (wTextBox* text = mScreen->GetTimeText(); text != nullptr && !mTimeHasBeenDisplayed)
-        text->SetText(ApplyFormat(mTimeLabel, TimeText().Text()));
+        text->SetText(cCountText::Fill(mTimeLabel, TimeText(), TimeText()));
     mLevelHasBeenDisplayed = true;
     mScoreHasBeenDisplayed = true;
     mTimeHasBeenDisplayed = true;

@@ -48,13 +48,6 @@ public:
     // The bee timer's random wait between bees.
     static constexpr int32_t BEE_DELAY_MIN = 500;
     static constexpr int32_t BEE_DELAY_MAX = 1000;
-    // Signals of the flyers (the data word is the flyer).
-    enum
-    {
-        SIGNAL_FLYER_STARTS = 32,
-        SIGNAL_FLYER_MOVES = 33,
-        SIGNAL_FLYER_ENDS = 34,
-    };
 
     // Reads the levels of theLevels (which must outlive the game) and chooses
     // the start level; no screen yet.

@@ -3,6 +3,7 @@
 // the queued actions. A saved game is outside input: what is read back is
 // held within the ranges the rules rely on.
 #include "app/GameApp.h"
+#include "core/SignalIds.h"
 #include "core/cArchive.h"
 #include "core/cSignalAction.h"
 #include "objects/gBall.h"

@@ -4,6 +4,7 @@
 
 #include "app/GameApp.h"
 #include "app/Res.h"
+#include "core/SignalIds.h"
 #include "core/cSignalAction.h"
 #include "core/cTimerFunction.h"
 #include "objects/gBall.h"

@@ -29,7 +29,7 @@ bool IsFlyer(int32_t theKind)
 } // namespace
 
 gHeadlessScreen::gHeadlessScreen(GameApp* theApp, gGame* theGame, WidgetManager* theManager)
-    : cContainer(theApp), mApp(theApp), mGame(theGame), mManager(theManager)
+    : cContainer(theApp), gPlayfieldHost(theApp, this), mApp(theApp), mGame(theGame), mManager(theManager)
 {
     MouseVisible = false;
     mManager->Add(this);
@@ -120,65 +120,13 @@ void gHeadlessScreen::AddPlayfieldWidget(Widget* theWidget)
         mManager->Add(theWidget);
 }
 
-void gHeadlessScreen::RemovePlayfieldWidget(Widget* theWidget)
+void gHeadlessScreen::ForgetPlayfieldObject(cAsset* theObject)
 {
-    if (theWidget->Manager != nullptr)
-        theWidget->Manager->Remove(theWidget);
-    mApp->SafeDeleteWidget(theWidget);
-}
-
-void gHeadlessScreen::AddOverlayWidget(Widget* theWidget)
-{
-    cAsset* asset = dynamic_cast<cAsset*>(theWidget);
-    if (asset != nullptr && asset->Container == nullptr && !asset->IsLinked())
-        mEffects.AddTail(asset);
-    AddPlayfieldWidget(theWidget);
-}
-
-void gHeadlessScreen::DeleteEffects()
-{
-    while (cAsset* effect = mEffects.First())
-    {
-        // One out of the manager has ended and waits for the application's
-        // deferred deletion; the others are still playing and go now.
-        if (dynamic_cast<Widget*>(effect)->Manager == nullptr)
-            mEffects.Remove(effect);
-        else
-            delete effect;
-    }
-}
-
-void gHeadlessScreen::AddPlayfieldObject(cAsset* theObject)
-{
-    AddChildAsset(theObject);
-    if (Widget* widget = dynamic_cast<Widget*>(theObject))
-        AddPlayfieldWidget(widget);
-}
-
-void gHeadlessScreen::RemovePlayfieldObject(cAsset* theObject)
-{
-    if (theObject->Container == this)
-        RemoveChildAsset(theObject);
-    if (Widget* widget = dynamic_cast<Widget*>(theObject))
-        RemovePlayfieldWidget(widget);
-}
-
-void gHeadlessScreen::RemoveObjectsOfKind(int32_t theKind)
-{
-    std::vector<cAsset*> doomed;
-    for (cAsset* child = Children.First(); child != nullptr; child = Children.Next(child))
-        if (child->AssetId == theKind)
-            doomed.push_back(child);
-    for (cAsset* child : doomed)
-        RemovePlayfieldObject(child);
+    if (gWordLetter* letter = dynamic_cast<gWordLetter*>(theObject))
+        std::erase(mWordLetters, letter);
 }
 
 // [SECTION] Track, sun and key ring
-
-double gHeadlessScreen::GetTrackLength()
-{
-    return 2.0 * M_PI * 218.0;
-}
 
 void gHeadlessScreen::GetTrackCentre(double& theX, double& theY)
 {

@@ -14,7 +14,8 @@
 
 #include "core/cContainer.h"
 #include "core/cResolver.h"
-#include "objects/wGameScreenInterface.h"
+#include "objects/gPlayfieldHost.h"
+#include "rules/gTrack.h"
 #include "tList.h"
 #include "widgets/Widget.h"
 
@@ -31,7 +32,7 @@ class GameApp;
 class gGame;
 class gWordLetter;
 
-class gHeadlessScreen : public Widget, public cContainer, public wGameScreenInterface
+class gHeadlessScreen : public Widget, public cContainer, public gPlayfieldHost
 {
 public:
     static constexpr int32_t MAX_ESCAPES = 5;
@@ -65,25 +66,18 @@ public:
     WidgetManager* GetWidgetManager() override { return mManager; }
     int32_t GetMouseX() override { return mMouseX; }
     int32_t GetMouseY() override { return mMouseY; }
+    // Recorded by name (mRecordSounds), never heard.
     void PlaySound(const char* theSoundId) override;
     void AddPlayfieldWidget(Widget* theWidget) override;
-    void RemovePlayfieldWidget(Widget* theWidget) override;
-    void AddPlayfieldObject(cAsset* theObject) override;
-    void RemovePlayfieldObject(cAsset* theObject) override;
-    // A widget that is an asset nobody owns (an effect that plays once) is
-    // kept in the screen's effects until it deletes itself or the screen goes.
-    void AddOverlayWidget(Widget* theWidget) override;
-    void AddOverlayObject(cAsset* theObject) override { AddPlayfieldObject(theObject); }
-    void RemoveObjectsOfKind(int32_t theKind) override;
     wTextBox* GetLevelText() override { return nullptr; }
     wTextBox* GetScoreText() override { return nullptr; }
     wTextBox* GetTimeText() override { return nullptr; }
     wSprite* GetEmitter() override { return nullptr; }
     void PressPauseButton() override { ++mPausePresses; }
-    double GetTrackLength() override;
+    double GetTrackLength() override { return gTrack::LENGTH; }
     void GetTrackCentre(double& theX, double& theY) override;
-    double GetTrackRadius() override { return 218.0; }
-    double GetTrackStartAngle() override { return -1.5707963268; }
+    double GetTrackRadius() override { return gTrack::RADIUS; }
+    double GetTrackStartAngle() override { return gTrack::START_ANGLE; }
     void SetLockBarPercentage(double thePercent) override { mLockBar = thePercent; }
     void SetLevelCompletion(double thePercent) override;
     bool IsLevelCompletionFull() override { return mCompletionStep == COMPLETION_STEPS; }
@@ -120,17 +114,16 @@ public:
     std::vector<cResolver*> mReferences;
     int32_t mUnresolvedReferences = 0;
 
+protected:
+    void ForgetPlayfieldObject(cAsset* theObject) override;
+
 private:
     void CreateWordLetters();
-    void DeleteEffects();
     void RestoreOrThrow(vpwXMLEntity* theElement);
     // The screen's counters and its flyers and letters, in the "Screen" element.
     void SerializeScreen(cArchive& theScreen);
     // Everything a refused restore left behind goes; the game starts afresh.
     void StartAfresh();
-
-    // Effects still playing; one that ends deletes itself and leaves the list.
-    tList<cAsset> mEffects;
 };
 
 } // namespace Rada

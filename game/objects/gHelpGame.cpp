@@ -1,5 +1,6 @@
 #include "objects/gHelpGame.h"
 
+#include "core/SignalIds.h"
 #include "objects/gBall.h"
 #include "objects/gTrain.h"
 #include "objects/wGameScreenInterface.h"

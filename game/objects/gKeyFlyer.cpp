@@ -17,12 +17,8 @@ namespace Rada
 {
 
 gKeyFlyer::gKeyFlyer(GameApp* theApp, gGame* theGame)
-    : wAssetWidget<cContainer>(theApp), mGame(theGame),
-      mScreen(theGame != nullptr ? theGame->mScreen : nullptr)
+    : gSpriteFlyer(theApp, theGame, ASSET_KEY_FLYER), mScreen(theGame != nullptr ? theGame->mScreen : nullptr)
 {
-    AssetId = ASSET_KEY_FLYER;
-    HasAlpha = true;
-    MouseVisible = false;
 }
 
 gKeyFlyer::gKeyFlyer(gGame* theGame, wGameScreenInterface* theScreen, int32_t theStartX, int32_t theStartY,
@@ -35,31 +31,15 @@ gKeyFlyer::gKeyFlyer(gGame* theGame, wGameScreenInterface* theScreen, int32_t th
     EndX = theEndX;
     EndY = theEndY;
     Count = theCount;
-    Sprite = new wSprite(App, App->GetImageResource("IMAGE_GAME_KEY_FLY"));
-    Sprite->Container = this;
-    SetBounds(X, Y, Sprite->Width, Sprite->Height);
+    AdoptSprite(new wSprite(App, App->GetImageResource("IMAGE_GAME_KEY_FLY")));
     MoveFunction = new cRampFunction(App, false, MOVE_TICKS, cRampFunction::RAMP_EASE_UP);
     MoveFunction->Play();
     Place();
 }
 
-gKeyFlyer::~gKeyFlyer()
-{
-    DropSprite();
-}
-
-void gKeyFlyer::DropSprite()
-{
-    if (Sprite == nullptr)
-        return;
-    Sprite->Container = nullptr;
-    delete Sprite;
-    Sprite = nullptr;
-}
-
 void gKeyFlyer::Place()
 {
-    const double f = MoveFunction ? MoveFunction->Value() : 1.0;
+    const double f = Along();
     const double x = StartX + (EndX - StartX) * f;
     const double y = StartY + (EndY - StartY) * f;
     const int32_t left = static_cast<int32_t>(Round(x - Width * 0.5));
@@ -73,14 +53,8 @@ void gKeyFlyer::Update()
     Widget::Update();
     if (mScreen == nullptr || (mGame != nullptr && mGame->mPaused) || IsBehindDialog())
         return;
-    if (MoveFunction && !MoveFunction->IsAtEnd())
-    {
-        MoveFunction->Play();
-        MoveFunction->Advance();
-        Place();
-        if (!MoveFunction->IsAtEnd())
-            return;
-    }
+    if (MoveOn() && !MoveEnded())
+        return;
     wGameScreenInterface* screen = mScreen;
     mScreen = nullptr;
     screen->AddEscapes(Count, true, true);
@@ -94,28 +68,12 @@ void gKeyFlyer::Update()
     screen->RemovePlayfieldObject(this);
 }
 
-void gKeyFlyer::Draw(Graphics* theGraphics)
-{
-    if (Sprite != nullptr)
-        Sprite->DrawAsWidget(theGraphics);
-}
-
-int32_t gKeyFlyer::OnSignal(int32_t theSignal, intptr_t theData)
-{
-    if (theSignal == SIGNAL_ASSET_DESTROYED && reinterpret_cast<cAsset*>(theData) == Sprite)
-        Sprite = nullptr;
-    else if (theSignal == SIGNAL_ASSET_MOVED || theSignal == SIGNAL_ASSET_CHANGED)
-        MarkDirty();
-    return 0;
-}
-
 void gKeyFlyer::Serialize(cArchive& theArchive)
 {
     cContainer::Serialize(theArchive);
     if (theArchive.Reading())
         AssetId = ASSET_KEY_FLYER;
-    wSprite::SerializeChild(theArchive, "Sprite", Sprite, this);
-    theArchive.Function("MoveFunction", MoveFunction);
+    SerializeFlight(theArchive);
     // The path and the escapes it carries, so that a restored key lands where it was going.
     theArchive.Value("StartX", StartX);
     theArchive.Value("StartY", StartY);

@@ -1,6 +1,7 @@
 #include "objects/gLaserBolt.h"
 
 #include "app/GameApp.h"
+#include "core/SignalIds.h"
 #include "core/cArchive.h"
 #include "core/cRampFunction.h"
 #include "objects/gBall.h"
@@ -191,24 +192,23 @@ void gLaserBolt::Draw(Graphics* theGraphics)
 int32_t gLaserBolt::OnSignal(int32_t theSignal, intptr_t theData)
 {
     gScoreFlyer* flyer = nullptr;
-    if (theSignal == gGame::SIGNAL_FLYER_STARTS || theSignal == gGame::SIGNAL_FLYER_MOVES ||
-        theSignal == gGame::SIGNAL_FLYER_ENDS)
+    if (theSignal == SIGNAL_FLYER_STARTS || theSignal == SIGNAL_FLYER_MOVES || theSignal == SIGNAL_FLYER_ENDS)
         flyer = reinterpret_cast<gScoreFlyer*>(theData);
     const double radius = mGame != nullptr ? mGame->RadiusInFlowers() : 0.0;
     switch (theSignal)
     {
-    case gGame::SIGNAL_FLYER_STARTS:
+    case SIGNAL_FLYER_STARTS:
         ScoreFlyer = flyer;
         flyer->StartX = WorldX;
         flyer->StartY = 0.2 * radius;
         break;
-    case gGame::SIGNAL_FLYER_MOVES:
+    case SIGNAL_FLYER_MOVES:
         flyer->WorldX = WorldX;
         flyer->WorldY = flyer->StartY + (OffsetFunction ? OffsetFunction->Value() : 1.0) * radius * 0.5;
         if (DeletePending)
             flyer->StartFade();
         break;
-    case gGame::SIGNAL_FLYER_ENDS:
+    case SIGNAL_FLYER_ENDS:
         if (flyer == ScoreFlyer)
             ScoreFlyer = nullptr;
         if (DeletePending)

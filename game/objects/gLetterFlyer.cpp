@@ -33,11 +33,9 @@ const char* BonusImageFor(const vpwString& theLetter)
 }
 } // namespace
 
-gLetterFlyer::gLetterFlyer(GameApp* theApp, gGame* theGame) : wAssetWidget<cContainer>(theApp), mGame(theGame)
+gLetterFlyer::gLetterFlyer(GameApp* theApp, gGame* theGame)
+    : gSpriteFlyer(theApp, theGame, ASSET_LETTER_FLYER)
 {
-    AssetId = ASSET_LETTER_FLYER;
-    HasAlpha = true;
-    MouseVisible = false;
 }
 
 gLetterFlyer::gLetterFlyer(gGame* theGame, gBall* theBall, gWordLetter* theLetter)
@@ -52,9 +50,7 @@ gLetterFlyer::gLetterFlyer(gGame* theGame, gBall* theBall, gWordLetter* theLette
     }
     WordLetter = theLetter;
     WordLetter->SetState(gWordLetter::STATE_FLYING);
-    Sprite = new wSprite(App, App->GetImageResource(gWordLetter::ImageFor(theBall->LetterBonusLetter)));
-    Sprite->Container = this;
-    SetBounds(X, Y, Sprite->Width, Sprite->Height);
+    AdoptSprite(new wSprite(App, App->GetImageResource(gWordLetter::ImageFor(theBall->LetterBonusLetter))));
     double x = 0.0;
     double y = 0.0;
     theGame->TrackPoint(StartX, StartY, x, y);
@@ -64,20 +60,6 @@ gLetterFlyer::gLetterFlyer(gGame* theGame, gBall* theBall, gWordLetter* theLette
     MoveFunction = new cRampFunction(App, false, ticks, cRampFunction::RAMP_UP);
     MoveFunction->Play();
     Place();
-}
-
-gLetterFlyer::~gLetterFlyer()
-{
-    DropSprite();
-}
-
-void gLetterFlyer::DropSprite()
-{
-    if (Sprite == nullptr)
-        return;
-    Sprite->Container = nullptr;
-    delete Sprite;
-    Sprite = nullptr;
 }
 
 void gLetterFlyer::Place()
@@ -94,7 +76,7 @@ void gLetterFlyer::Place()
         endX = WordLetter->X + WordLetter->Width * 0.5;
         endY = WordLetter->Y + WordLetter->Height * 0.5;
     }
-    const double f = MoveFunction ? MoveFunction->Value() : 1.0;
+    const double f = Along();
     const int32_t left = static_cast<int32_t>(Round(startX + (endX - startX) * f - Width * 0.5));
     const int32_t top = static_cast<int32_t>(Round(startY + (endY - startY) * f - Height * 0.5));
     if (left != X || top != Y)
@@ -106,17 +88,14 @@ void gLetterFlyer::Update()
     Widget::Update();
     if (mGame == nullptr || mGame->mPaused || IsBehindDialog())
         return;
-    if (MoveFunction && !MoveFunction->IsAtEnd())
+    if (MoveOn())
     {
-        MoveFunction->Play();
-        MoveFunction->Advance();
-        Place();
         if (--GlitterTimeout <= 0)
         {
             GlitterTimeout = GLITTER_TICKS;
             gEffect::PlayOnce(App, mGame->mScreen, "IMAGE_GAME_LASER_GLITTER", X + Width / 2, Y + Height / 2);
         }
-        if (!MoveFunction->IsAtEnd())
+        if (!MoveEnded())
             return;
     }
     gGame* game = mGame;
@@ -126,21 +105,6 @@ void gLetterFlyer::Update()
         game->mScreen->CollectLetter(WordLetter);
         game->mScreen->RemovePlayfieldObject(this);
     }
-}
-
-void gLetterFlyer::Draw(Graphics* theGraphics)
-{
-    if (Sprite != nullptr)
-        Sprite->DrawAsWidget(theGraphics);
-}
-
-int32_t gLetterFlyer::OnSignal(int32_t theSignal, intptr_t theData)
-{
-    if (theSignal == SIGNAL_ASSET_DESTROYED && reinterpret_cast<cAsset*>(theData) == Sprite)
-        Sprite = nullptr;
-    else if (theSignal == SIGNAL_ASSET_MOVED || theSignal == SIGNAL_ASSET_CHANGED)
-        MarkDirty();
-    return 0;
 }
 
 void gLetterFlyer::Serialize(cArchive& theArchive)
@@ -155,8 +119,7 @@ void gLetterFlyer::Serialize(cArchive& theArchive)
     theArchive.Value("StartHeight", StartHeight);
     theArchive.Value("GlitterTimeout", GlitterTimeout);
     std::unique_ptr<cResolver> letter = theArchive.Reference("WordLetterId", WordLetter, ASSET_WORD_LETTER);
-    wSprite::SerializeChild(theArchive, "Sprite", Sprite, this);
-    theArchive.Function("MoveFunction", MoveFunction);
+    SerializeFlight(theArchive);
     if (!reading)
         return;
     for (double* value : {&StartX, &StartY})

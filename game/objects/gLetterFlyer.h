@@ -4,10 +4,7 @@
 // off a sparkle now and then on its way.
 #pragma once
 
-#include "core/cContainer.h"
-#include "core/cFunction.h"
-#include "objects/wAssetWidget.h"
-#include "tPtr.h"
+#include "objects/gSpriteFlyer.h"
 
 #include <cstdint>
 
@@ -19,9 +16,8 @@ class cArchive;
 class gBall;
 class gGame;
 class gWordLetter;
-class wSprite;
 
-class gLetterFlyer : public wAssetWidget<cContainer>
+class gLetterFlyer : public gSpriteFlyer
 {
 public:
     // Ticks between the sparkles it throws off.
@@ -31,14 +27,10 @@ public:
     gLetterFlyer(gGame* theGame, gBall* theBall, gWordLetter* theLetter);
     // An empty flyer of theGame, to be filled by Serialize.
     gLetterFlyer(GameApp* theApp, gGame* theGame);
-    ~gLetterFlyer() override;
 
     void Update() override;
-    void Draw(Graphics* theGraphics) override;
-    int32_t OnSignal(int32_t theSignal, intptr_t theData) override;
     void Serialize(cArchive& theArchive) override;
 
-    gGame* mGame;
     // The flower's track distance and lateral, and its letter image's size.
     double StartX = 0.0;
     double StartY = 0.0;
@@ -46,12 +38,9 @@ public:
     int32_t StartHeight = 0;
     int32_t GlitterTimeout = GLITTER_TICKS;
     gWordLetter* WordLetter = nullptr;
-    wSprite* Sprite = nullptr;
-    tPtr<cFunction> MoveFunction;
 
-private:
-    void Place();
-    void DropSprite();
+protected:
+    void Place() override;
 };
 
 } // namespace Rada

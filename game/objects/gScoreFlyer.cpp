@@ -1,6 +1,7 @@
 #include "objects/gScoreFlyer.h"
 
 #include "app/GameApp.h"
+#include "core/SignalIds.h"
 #include "core/cArchive.h"
 #include "core/cRampFunction.h"
 #include "core/cTimerFunction.h"
@@ -62,7 +63,7 @@ gScoreFlyer::gScoreFlyer(gGame* theGame, const std::vector<gScoreLineText>& theL
     {
         FadeFunction = new cRampFunction(App, false, MOTHER_FADE_TICKS, cRampFunction::RAMP_DOWN);
         FadeFunction->Stop(); // fades when the mother ends
-        Mother->OnSignal(gGame::SIGNAL_FLYER_STARTS, reinterpret_cast<intptr_t>(this));
+        Mother->OnSignal(SIGNAL_FLYER_STARTS, reinterpret_cast<intptr_t>(this));
     }
     Place();
 }
@@ -70,7 +71,7 @@ gScoreFlyer::gScoreFlyer(gGame* theGame, const std::vector<gScoreLineText>& theL
 gScoreFlyer::~gScoreFlyer()
 {
     if (Mother != nullptr)
-        Mother->OnSignal(gGame::SIGNAL_FLYER_ENDS, reinterpret_cast<intptr_t>(this));
+        Mother->OnSignal(SIGNAL_FLYER_ENDS, reinterpret_cast<intptr_t>(this));
     DropTextBoxes();
 }
 
@@ -159,7 +160,7 @@ void gScoreFlyer::Update()
         }
     }
     if (Mother != nullptr)
-        Mother->OnSignal(gGame::SIGNAL_FLYER_MOVES, reinterpret_cast<intptr_t>(this));
+        Mother->OnSignal(SIGNAL_FLYER_MOVES, reinterpret_cast<intptr_t>(this));
     else if (MoveFunction && MoveFunction->IsPlaying())
     {
         MoveFunction->Advance();
@@ -188,7 +189,7 @@ void gScoreFlyer::End()
     {
         gLaserBolt* mother = Mother;
         Mother = nullptr;
-        mother->OnSignal(gGame::SIGNAL_FLYER_ENDS, reinterpret_cast<intptr_t>(this));
+        mother->OnSignal(SIGNAL_FLYER_ENDS, reinterpret_cast<intptr_t>(this));
     }
     cSignalListener* listener = mEndListener;
     mEndListener = nullptr;

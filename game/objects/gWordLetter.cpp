@@ -1,6 +1,7 @@
 #include "objects/gWordLetter.h"
 
 #include "app/GameApp.h"
+#include "core/SignalIds.h"
 #include "core/cArchive.h"
 #include "objects/wSprite.h"
 #include "vpwXMLEntity.h"

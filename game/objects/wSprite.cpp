@@ -151,7 +151,7 @@ void wSprite::Draw(Graphics* theGraphics)
         else
             theGraphics->DrawImageCel(SourceImage, bounds, cel);
     }
-    else if (Threesome)
+    else if (ThreeSlices)
         DrawThreeSlices(theGraphics);
     else if (CelCount < 2)
     {
@@ -213,7 +213,7 @@ void wSprite::Serialize(cArchive& theArchive)
     theArchive.Value("PrevFrameNumber", PrevFrameNumber);
     theArchive.Value("CelCount", CelCount);
     theArchive.Value("CelNumber", CelNumber);
-    theArchive.Value("Threesome", Threesome);
+    theArchive.Value("Threesome", ThreeSlices);
     theArchive.Value("Angle", Angle);
     if (theArchive.Reading())
     {

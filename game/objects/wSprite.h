@@ -65,13 +65,15 @@ public:
     bool Playing = false;
     bool SelfDestructAtStop = false;
     bool OwnsImage = false;
+    // Animates on while a dialog lies in front.
     bool DoRawUpdate = false;
     int32_t Direction = 1;
     int32_t FrameNumber = -1;
     int32_t PrevFrameNumber = -1;
     int32_t CelCount = 1;
     int32_t CelNumber = 0;
-    bool Threesome = false;
+    // Drawn as three slices, the middle one repeated (saved as "Threesome").
+    bool ThreeSlices = false;
     double Angle = 0.0;
     tList<cFrameSignal> FrameSignals;
 

@@ -53,7 +53,7 @@ void wTextBox::SetText(const vpwString& theText)
     MarkDirty();
 }
 
-void wTextBox::SetJustification(int32_t theJustification)
+void wTextBox::SetJustification(Justify theJustification)
 {
     Justification = theJustification;
     CacheImage.reset();
@@ -159,7 +159,10 @@ void wTextBox::Serialize(cArchive& theArchive)
     theArchive.Value("CacheImage", cached);
     theArchive.Text("Text", Text);
     theArchive.Value("LineSpacing", LineSpacing);
-    theArchive.Value("Justification", Justification);
+    int32_t justification = static_cast<int32_t>(Justification);
+    theArchive.Value("Justification", justification);
+    if (reading)
+        Justification = JustifyFromNumber(justification);
     theArchive.Value("MaximumWidth", MaximumWidth);
     int32_t padding[4] = {Padding.mLeft, Padding.mTop, Padding.mRight, Padding.mBottom};
     theArchive.IntList("Padding", padding, 4);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/cAsset.h"
+#include "graphics/Justify.h"
 #include "graphics/MemoryImage.h"
 #include "objects/wAssetWidget.h"
 #include "vpwString.h"
@@ -25,7 +26,7 @@ public:
     wTextBox(GameApp* theApp, Rada::Font* theFont, Rada::Font* theShadowFont);
 
     void SetText(const vpwString& theText);
-    void SetJustification(int32_t theJustification);
+    void SetJustification(Justify theJustification);
     void SetMaximumWidth(int32_t theWidth) { MaximumWidth = theWidth; }
     // Resizes the box to the text wrapped into MaximumWidth.
     void FitToText();
@@ -51,7 +52,7 @@ public:
     std::unique_ptr<MemoryImage> CacheImage;
     vpwString Text;
     int32_t LineSpacing = -1;
-    int32_t Justification = -1;
+    Justify Justification = Justify::Left;
     int32_t MaximumWidth;
     Paddings Padding;
     double Angle = 0.0;

@@ -6,11 +6,12 @@
 // circle) and distances grow counter-clockwise on screen. The visible track is
 // -N/2 < d < N/2, N being the flowers per revolution.
 //
-//     gTrack track(1369.7343969696, 400.0, 305.0, 218.0, -M_PI / 2, 40.0);
+//     gTrack track(gTrack::LENGTH, 400.0, 305.0, gTrack::RADIUS, gTrack::START_ANGLE, 40.0);
 //     double x, y; track.Point(3.5, 0.0, x, y);
 #pragma once
 
 #include <cstdint>
+#include <numbers>
 
 namespace Rada
 {
@@ -18,6 +19,12 @@ namespace Rada
 class gTrack
 {
 public:
+    // The track every playfield lays its flowers on: one turn of a circle
+    // starting at its lowest point.
+    static constexpr double RADIUS = 218.0;
+    static constexpr double LENGTH = 2.0 * std::numbers::pi * RADIUS;
+    static constexpr double START_ANGLE = -std::numbers::pi / 2.0;
+
     gTrack() = default;
     // theLength: pixels of one turn; (theCentreX, theCentreY): the circle's
     // centre; theRadius: pixels; theStartAngle: radians; theUnit: the flower
@@ -58,13 +65,13 @@ public:
     static double NormaliseAngle(double theAngle);
 
 private:
-    double mLength = 1369.7343969696;
+    double mLength = LENGTH;
     double mCentreX = 400.0;
     double mCentreY = 300.0;
-    double mRadius = 218.0;
-    double mStartAngle = -1.5707963267948966;
+    double mRadius = RADIUS;
+    double mStartAngle = START_ANGLE;
     double mUnit = 40.0;
-    double mFlowersPerRevolution = 1369.7343969696 / 40.0;
+    double mFlowersPerRevolution = LENGTH / 40.0;
 };
 
 } // namespace Rada

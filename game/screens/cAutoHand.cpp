@@ -1,5 +1,7 @@
 #include "screens/cAutoHand.h"
 
+#include "input/MouseButton.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -79,7 +81,7 @@ void cAutoHand::Cancel()
     if (mButtonDown)
     {
         mButtonDown = false;
-        Send(InputKind::MouseUp, mX, mY, 1);
+        Send(InputKind::MouseUp, mX, mY, ClickCode(MouseButton::Left, 1));
     }
 }
 
@@ -146,14 +148,14 @@ void cAutoHand::Update()
             if (!mButtonDown)
             {
                 mButtonDown = true;
-                Send(InputKind::MouseDown, mX, mY, 1);
+                Send(InputKind::MouseDown, mX, mY, ClickCode(MouseButton::Left, 1));
             }
             break;
         case Kind::Release:
             if (mButtonDown)
             {
                 mButtonDown = false;
-                Send(InputKind::MouseUp, mX, mY, 1);
+                Send(InputKind::MouseUp, mX, mY, ClickCode(MouseButton::Left, 1));
             }
             break;
         case Kind::Char:

@@ -29,17 +29,10 @@ constexpr int32_t AIM_TOLERANCE = 6;
 // The signals that keep a game going, best first: use the escape key,
 // continue after a level, accept a level choice, try again after a game
 // over, continue a saved game, resume after a pause, leave the level choice.
-constexpr int32_t PREFERRED_SIGNALS[] = {wGameScreen::SIGNAL_USE_ESCAPE,
-                                         wGameScreen::SIGNAL_LEVEL_CONTINUE,
-                                         wGameScreen::SIGNAL_RESTART,
-                                         wGameScreen::SIGNAL_TRY_AGAIN,
-                                         SIGNAL_CONTINUE_CLASSIC,
-                                         SIGNAL_CONTINUE_ACTION,
-                                         SIGNAL_CONTINUE_PUZZLE,
-                                         SIGNAL_RESUME,
-                                         SIGNAL_NEW_CLASSIC,
-                                         SIGNAL_NEW_ACTION,
-                                         SIGNAL_NEW_PUZZLE};
+constexpr int32_t PREFERRED_SIGNALS[] = {
+    SIGNAL_USE_ESCAPE,       SIGNAL_LEVEL_CONTINUE,  SIGNAL_RESTART,         SIGNAL_TRY_AGAIN,
+    SIGNAL_CONTINUE_CLASSIC, SIGNAL_CONTINUE_ACTION, SIGNAL_CONTINUE_PUZZLE, SIGNAL_RESUME,
+    SIGNAL_NEW_CLASSIC,      SIGNAL_NEW_ACTION,      SIGNAL_NEW_PUZZLE};
 } // namespace
 
 cAutoPlayer::cAutoPlayer(GameApp* theApp, int32_t theMode)

@@ -36,8 +36,6 @@ constexpr int32_t RAINBOW_Y = 39;
 constexpr int32_t EMITTER_BAND = 59;
 // The lock bar's left edge; it waits below the screen until the level has locks.
 constexpr int32_t LOCK_BAR_X = 232;
-constexpr double TRACK_RADIUS = 218.0;
-constexpr double TRACK_START_ANGLE = -1.5707963268;
 constexpr const char* BONUS_WORD = "TOMOMA";
 constexpr int32_t WORD_LETTER_X = 10;
 constexpr int32_t WORD_LETTER_OVERLAP = 17;
@@ -62,7 +60,8 @@ int32_t RoundToInt(double theValue)
 }
 } // namespace
 
-wGameScreen::wGameScreen(GameApp* theApp, gGame* theGame) : wScreen(theApp), mGame(theGame)
+wGameScreen::wGameScreen(GameApp* theApp, gGame* theGame)
+    : wScreen(theApp), gPlayfieldHost(theApp, this), mGame(theGame)
 {
     Theme = theApp->mLoadedTheme;
     theApp->LogEvent("GameScreen");
@@ -198,7 +197,7 @@ wTextBox* wGameScreen::MakeText(int32_t theFont, int32_t theOutlineFont)
 {
     wTextBox* text = new wTextBox(App, GetFontById(theFont), GetFontById(theOutlineFont));
     text->ShadowColor = App->Config().mInfoShadowColor;
-    text->SetJustification(0);
+    text->SetJustification(Justify::Centre);
     text->SetText("");
     return text;
 }
@@ -232,8 +231,8 @@ Rect wGameScreen::ScoreTextRect() const
 {
     double centreX = 0.0;
     double centreY = 0.0;
-    const_cast<wGameScreen*>(this)->GetTrackCentre(centreX, centreY);
-    int32_t top = RoundToInt(centreY - TRACK_RADIUS) + FLOWER_HALF + 4;
+    TrackCentre(centreX, centreY);
+    int32_t top = RoundToInt(centreY - gTrack::RADIUS) + FLOWER_HALF + 4;
     return Rect(RoundToInt(centreX) - SCORE_TEXT_WIDTH / 2, top, SCORE_TEXT_WIDTH, SCORE_TEXT_HEIGHT);
 }
 
@@ -628,13 +627,6 @@ void wGameScreen::PlayResourceSound(int32_t theSoundId)
         App->PlaySample(sound);
 }
 
-void wGameScreen::PlaySound(const char* theSoundId)
-{
-    int32_t id = GetIdByStringId(theSoundId);
-    if (id != RESOURCE_ID_MAX && GetKindById(id) == RESOURCE_KIND_SOUND)
-        PlayResourceSound(id);
-}
-
 void wGameScreen::AddPlayfieldWidget(Widget* theWidget)
 {
     if (Manager == nullptr)
@@ -645,40 +637,8 @@ void wGameScreen::AddPlayfieldWidget(Widget* theWidget)
         Manager->MoveInFront(theWidget, mPlayfieldLayer);
 }
 
-void wGameScreen::DiscardWidget(Widget* theWidget)
+void wGameScreen::PlaceOverlayWidget(Widget* theWidget)
 {
-    if (theWidget->Manager != nullptr)
-        theWidget->Manager->Remove(theWidget);
-    App->SafeDeleteWidget(theWidget);
-}
-
-void wGameScreen::RemovePlayfieldWidget(Widget* theWidget)
-{
-    DiscardWidget(theWidget);
-}
-
-void wGameScreen::AddPlayfieldObject(cAsset* theObject)
-{
-    AddChildAsset(theObject);
-    if (Widget* widget = dynamic_cast<Widget*>(theObject))
-        AddPlayfieldWidget(widget);
-}
-
-void wGameScreen::RemovePlayfieldObject(cAsset* theObject)
-{
-    if (theObject->Container == this)
-        RemoveChildAsset(theObject);
-    if (Widget* widget = dynamic_cast<Widget*>(theObject))
-        DiscardWidget(widget);
-    else
-        delete theObject;
-}
-
-void wGameScreen::AddOverlayWidget(Widget* theWidget)
-{
-    cAsset* asset = dynamic_cast<cAsset*>(theWidget);
-    if (asset != nullptr && asset->Container == nullptr && !asset->IsLinked())
-        mEffects.AddTail(asset);
     if (Manager == nullptr)
         return;
     if (theWidget->Manager == nullptr)
@@ -687,25 +647,10 @@ void wGameScreen::AddOverlayWidget(Widget* theWidget)
         Manager->MoveInFront(theWidget, mEmitter);
 }
 
-void wGameScreen::AddOverlayObject(cAsset* theObject)
+void wGameScreen::ForgetPlayfieldObject(cAsset* theObject)
 {
-    AddChildAsset(theObject);
-    if (Widget* widget = dynamic_cast<Widget*>(theObject))
-        AddOverlayWidget(widget);
-}
-
-void wGameScreen::RemoveObjectsOfKind(int32_t theKind)
-{
-    std::vector<cAsset*> matching;
-    for (cAsset* child = Children.First(); child != nullptr; child = Children.Next(child))
-        if (child->AssetId == theKind)
-            matching.push_back(child);
-    for (cAsset* child : matching)
-    {
-        if (gWordLetter* letter = dynamic_cast<gWordLetter*>(child))
-            std::erase(mWordLetters, letter);
-        RemovePlayfieldObject(child);
-    }
+    if (gWordLetter* letter = dynamic_cast<gWordLetter*>(theObject))
+        std::erase(mWordLetters, letter);
 }
 
 void wGameScreen::PressPauseButton()
@@ -713,13 +658,7 @@ void wGameScreen::PressPauseButton()
     OnButtonClicked(BUTTON_GAME_PAUSE);
 }
 
-double wGameScreen::GetTrackLength()
-{
-    return 2.0 * M_PI * TRACK_RADIUS;
-}
-
-// The centre of the ring the rainbow draws: the flowers run on it.
-void wGameScreen::GetTrackCentre(double& theX, double& theY)
+void wGameScreen::TrackCentre(double& theX, double& theY) const
 {
     if (mRainbow == nullptr)
     {
@@ -729,16 +668,6 @@ void wGameScreen::GetTrackCentre(double& theX, double& theY)
     }
     theX = mRainbow->X + mRainbow->Width * 0.5;
     theY = mRainbow->Y + mRainbow->Height * 0.5;
-}
-
-double wGameScreen::GetTrackRadius()
-{
-    return TRACK_RADIUS;
-}
-
-double wGameScreen::GetTrackStartAngle()
-{
-    return TRACK_START_ANGLE;
 }
 
 void wGameScreen::ShowFeature(const char* theFeature)
@@ -756,23 +685,6 @@ void wGameScreen::AddPendingReference(cResolver* theResolver)
 }
 
 // [SECTION] Effects
-
-void wGameScreen::DeleteEffects()
-{
-    while (cAsset* effect = mEffects.First())
-    {
-        // One out of the manager has ended and waits for the application's
-        // deferred deletion; the others are still playing and go now.
-        Widget* widget = dynamic_cast<Widget*>(effect);
-        if (widget == nullptr || widget->Manager == nullptr)
-            mEffects.Remove(effect);
-        else
-        {
-            widget->Manager->Remove(widget);
-            delete effect;
-        }
-    }
-}
 
 wSprite* wGameScreen::AddEffect(int32_t theImageId, bool theThemed, int32_t theKind, int32_t theCentreX,
                                 int32_t theCentreY, bool theRaw)

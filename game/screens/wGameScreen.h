@@ -26,7 +26,8 @@
 #include "app/wGameScreenControl.h"
 #include "dialogs/cLevelStats.h"
 #include "graphics/Rect.h"
-#include "objects/wGameScreenInterface.h"
+#include "objects/gPlayfieldHost.h"
+#include "rules/gTrack.h"
 #include "screens/wScreen.h"
 #include "tList.h"
 #include "tPtr.h"
@@ -51,7 +52,7 @@ class wGameButton;
 class wSprite;
 class wTextBox;
 
-class wGameScreen : public wScreen, public wGameScreenControl, public wGameScreenInterface
+class wGameScreen : public wScreen, public wGameScreenControl, public gPlayfieldHost
 {
 public:
     static constexpr int32_t SUN_BEAM_STEPS = 25;
@@ -62,26 +63,6 @@ public:
     static constexpr int32_t STUCK_IDLE = 0;
     static constexpr int32_t STUCK_ESCAPE_CONFIRMED = 1;
 
-    // The signals the screen hears from its dialogs and functions.
-    enum ScreenSignal : int32_t
-    {
-        SIGNAL_LEVEL_CONTINUE = 27,
-        SIGNAL_LOCK_BAR_GLOW = 30,
-        SIGNAL_SHOW_HIGHSCORES = 41,
-        SIGNAL_TRY_AGAIN = 42,
-        SIGNAL_RESTART = 61,
-        SIGNAL_USE_ESCAPE = 64,
-    };
-    // The dialogs the screen opens, by dialog id.
-    enum ScreenDialog : int32_t
-    {
-        DIALOG_LEVEL_COMPLETE = 5,
-        DIALOG_GAME_COMPLETE = 6,
-        DIALOG_GAME_OVER = 7,
-        DIALOG_LEVEL_STATS = 9,
-        DIALOG_BONUS_LEVEL_STATS = 23,
-        DIALOG_ESCAPE_OFFER = 26,
-    };
     // Object kinds the screen makes itself (effects, never saved).
     enum EffectKind : int32_t
     {
@@ -135,26 +116,19 @@ public:
     WidgetManager* GetWidgetManager() override { return Manager; }
     int32_t GetMouseX() override;
     int32_t GetMouseY() override;
-    void PlaySound(const char* theSoundId) override;
     void AddPlayfieldWidget(Widget* theWidget) override;
-    void RemovePlayfieldWidget(Widget* theWidget) override;
-    void AddPlayfieldObject(cAsset* theObject) override;
-    void RemovePlayfieldObject(cAsset* theObject) override;
-    void AddOverlayWidget(Widget* theWidget) override;
-    void AddOverlayObject(cAsset* theObject) override;
-    void RemoveObjectsOfKind(int32_t theKind) override;
     wTextBox* GetLevelText() override { return mLevelText; }
     wTextBox* GetScoreText() override { return mScoreText; }
     wTextBox* GetTimeText() override { return mTimeText; }
     wSprite* GetEmitter() override { return mEmitter; }
     void PressPauseButton() override;
-    double GetTrackLength() override;
-    void GetTrackCentre(double& theX, double& theY) override;
-    double GetTrackRadius() override;
-    double GetTrackStartAngle() override;
+    double GetTrackLength() override { return gTrack::LENGTH; }
+    void GetTrackCentre(double& theX, double& theY) override { TrackCentre(theX, theY); }
+    double GetTrackRadius() override { return gTrack::RADIUS; }
+    double GetTrackStartAngle() override { return gTrack::START_ANGLE; }
     void SetLockBarPercentage(double thePercentage) override;
     void SetLevelCompletion(double thePercent) override;
-    bool IsLevelCompletionFull() override { return mLevelCompletionStep == SUN_BEAM_STEPS - 1; }
+    bool IsLevelCompletionFull() override { return SunFull(); }
     void SetEscapeCount(int32_t theCount) override;
     void AddEscapes(int32_t theCount, bool theWithEffect, bool theDirect) override;
     void SetStuckViewDelay(int32_t theDelay) override { mStuckViewDelay = theDelay; }
@@ -199,15 +173,22 @@ private:
     // score inside the ring below the flowers at its top.
     Rect CloudTextRect(const wSprite* theCloud) const;
     Rect ScoreTextRect() const;
+    // The centre of the ring the rainbow draws: the flowers run on it.
+    void TrackCentre(double& theX, double& theY) const;
+    // Whether the sun shows its last beam step.
+    bool SunFull() const { return mLevelCompletionStep == SUN_BEAM_STEPS - 1; }
     bool HasKeyRing() const;
     bool HasWinterDecorations() const;
-    // Takes a widget out of the manager and hands it for deletion after the update.
-    void DiscardWidget(Widget* theWidget);
-    void DeleteEffects();
-    // Adds a one-shot effect sprite centred on a point, at the very front.
+    // Adds a one-shot effect sprite centred on a point, at the very front;
+    // theRaw: it plays on while a dialog lies in front.
     wSprite* AddEffect(int32_t theImageId, bool theThemed, int32_t theKind, int32_t theCentreX,
                        int32_t theCentreY, bool theRaw);
+    // In the screen's theme.
     void PlayResourceSound(int32_t theSoundId);
+    void PlaySoundResource(int32_t theResourceId) override { PlayResourceSound(theResourceId); }
+    // In front of the emitter.
+    void PlaceOverlayWidget(Widget* theWidget) override;
+    void ForgetPlayfieldObject(cAsset* theObject) override;
 
     // [SECTION] Per-update animation (wGameScreen_Hud.cpp)
     void UpdateFirstHalf();
@@ -319,8 +300,6 @@ private:
     // Word letters are children too; this list keeps them in word order.
     std::vector<gWordLetter*> mWordLetters;
     std::vector<cResolver*> mPendingReferences;
-    // Effects the game handed over (AddOverlayWidget); one that ends deletes itself and leaves the list.
-    tList<cAsset> mEffects;
     bool mStarted = false;
 };
 

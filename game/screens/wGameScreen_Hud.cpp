@@ -6,6 +6,7 @@
 
 #include "app/GameApp.h"
 #include "app/Res.h"
+#include "core/SignalIds.h"
 #include "core/cRampFunction.h"
 #include "core/cThrobFunction.h"
 #include "objects/gGame.h"

@@ -6,6 +6,7 @@
 
 #include "app/GameApp.h"
 #include "app/Res.h"
+#include "core/DialogIds.h"
 #include "core/SignalIds.h"
 #include "core/cFunction.h"
 #include "core/cRampFunction.h"
@@ -143,10 +144,10 @@ void wGameScreen::StuckSequence()
     {
         if (mStuckState == STUCK_IDLE)
         {
-            if (App->GetDialog(DIALOG_ESCAPE_OFFER) == nullptr)
+            if (App->GetDialog(DIALOG_ID_ESCAPE_OFFER) == nullptr)
             {
                 App->LogEvent("StuckEscape");
-                OpenBox(DIALOG_ESCAPE_OFFER, "StuckKeyScreen", "body", {nullptr}, {SIGNAL_USE_ESCAPE}, {},
+                OpenBox(DIALOG_ID_ESCAPE_OFFER, "StuckKeyScreen", "body", {nullptr}, {SIGNAL_USE_ESCAPE}, {},
                         -1);
                 SetBlocked(false);
             }
@@ -193,7 +194,7 @@ void wGameScreen::OpenGameOverBox()
 {
     if (mGame->mGameMode == gGame::GAME_PUZZLE)
     {
-        OpenBox(DIALOG_GAME_OVER, "GameOverScreen", "puzzlestuck", {"menu", "tryagain"},
+        OpenBox(DIALOG_ID_GAME_OVER, "GameOverScreen", "puzzlestuck", {"menu", "tryagain"},
                 {SIGNAL_TO_MENU, SIGNAL_TRY_AGAIN}, {"menu", "tryagain"}, SOUND_GAME_STUCK_ID);
         return;
     }
@@ -201,7 +202,7 @@ void wGameScreen::OpenGameOverBox()
     // A saved game is outside input: an unknown highscore type shows the plain text.
     int32_t type = mGame->mHighscoreType;
     const char* body = type >= 0 && type <= 2 ? BODIES[type] : BODIES[0];
-    OpenBox(DIALOG_GAME_OVER, "GameOverScreen", body, {"menu", "highscores", "tryagain"},
+    OpenBox(DIALOG_ID_GAME_OVER, "GameOverScreen", body, {"menu", "highscores", "tryagain"},
             {SIGNAL_TO_MENU, SIGNAL_SHOW_HIGHSCORES, SIGNAL_TRY_AGAIN}, {"menu", "highscores", "tryagain"},
             SOUND_GAME_STUCK_ID);
 }
@@ -266,7 +267,7 @@ void wGameScreen::LevelEnd()
     App->SavePlayers();
     if (mGame->mGameMode == gGame::GAME_PUZZLE)
     {
-        OpenBox(DIALOG_LEVEL_COMPLETE, "LevelStatsScreen", "puzzlebody", {"continue", "menu"},
+        OpenBox(DIALOG_ID_LEVEL_COMPLETE, "LevelStatsScreen", "puzzlebody", {"continue", "menu"},
                 {SIGNAL_LEVEL_CONTINUE, SIGNAL_ASK_MENU}, {"gamenext", "gamemenu"},
                 SOUND_GAME_LEVEL_COMPLETE_ID);
         return;
@@ -290,7 +291,7 @@ cLevelStats wGameScreen::LevelStats() const
     stats.JewelCount = mGame->mStatsJewelCount;
     stats.Multiplier = cLevelStats::LevelMultiplier(std::max(0, levelGame->LevelIndex()),
                                                     levelGame->mGameMode == gGame::GAME_ACTION);
-    stats.SunFull = const_cast<wGameScreen*>(this)->IsLevelCompletionFull();
+    stats.SunFull = SunFull();
     stats.GotExtraEscape = mGotAnExtraEscape;
     stats.BonusLevelNext = mBonusLevelNext;
     // Continue pays the bonus into the game's score; the heads-up display

@@ -345,9 +345,9 @@ void wGameScreen::RestoreChildren(vpwXMLEntity* theChildren)
     // An action game always has its six letters.
     if (mGame->mGameMode == gGame::GAME_ACTION && mWordLetters.size() != 6)
     {
-        for (gWordLetter* letter : mWordLetters)
-            RemovePlayfieldObject(letter);
-        mWordLetters.clear();
+        // Each removal takes its letter out of the list.
+        while (!mWordLetters.empty())
+            RemovePlayfieldObject(mWordLetters.front());
         CreateWordLetters();
     }
 }

@@ -26,22 +26,22 @@ wHighscoresList::wHighscoresList(GameApp* theApp, const tList<cHighscore>& theHi
     HasAlpha = true;
     MouseVisible = false;
     const Color white(255, 255, 255, 255);
-    mHeader[0] = MakeCell(App->GetText(SECTION, "label", "player"), ButtonWidget::JUSTIFY_LEFT, white);
-    mHeader[1] = MakeCell(App->GetText(SECTION, "label", "score"), ButtonWidget::JUSTIFY_RIGHT, white);
+    mHeader[0] = MakeCell(App->GetText(SECTION, "label", "player"), Justify::Left, white);
+    mHeader[1] = MakeCell(App->GetText(SECTION, "label", "score"), Justify::Right, white);
     if (mLevelColumn)
-        mHeader[2] = MakeCell(App->GetText(SECTION, "label", "levelnr"), ButtonWidget::JUSTIFY_RIGHT, white);
+        mHeader[2] = MakeCell(App->GetText(SECTION, "label", "levelnr"), Justify::Right, white);
     for (const cHighscore* entry = theHighscores.First(); entry != nullptr && RowCount() < MAX_ROWS;
          entry = theHighscores.Next(entry))
     {
         const Color color = entry->mLatest ? App->Config().mLatestHighscoreColor : white;
         Row row{};
-        row[0] = MakeCell(entry->mName, ButtonWidget::JUSTIFY_LEFT, color);
-        row[1] = MakeCell(App->FormatNumber(entry->mScore), ButtonWidget::JUSTIFY_RIGHT, color);
+        row[0] = MakeCell(entry->mName, Justify::Left, color);
+        row[1] = MakeCell(App->FormatNumber(entry->mScore), Justify::Right, color);
         if (mLevelColumn)
         {
             const vpwString level = entry->mLevel == -1 ? App->GetText(SECTION, "label", "gamecomplete")
                                                         : vpwString(std::to_string(entry->mLevel).c_str());
-            row[2] = MakeCell(level, ButtonWidget::JUSTIFY_RIGHT, color);
+            row[2] = MakeCell(level, Justify::Right, color);
         }
         mRows.push_back(row);
     }
@@ -49,7 +49,7 @@ wHighscoresList::wHighscoresList(GameApp* theApp, const tList<cHighscore>& theHi
     SetBounds(0, 0, PreferredWidth(), PreferredHeight());
 }
 
-wTextBox* wHighscoresList::MakeCell(const vpwString& theText, int32_t theJustification, const Color& theColor)
+wTextBox* wHighscoresList::MakeCell(const vpwString& theText, Justify theJustification, const Color& theColor)
 {
     wTextBox* cell = new wTextBox(App, FONT_DEFAULT12, FONT_DEFAULT12_SHADOW);
     cell->SetText(theText);

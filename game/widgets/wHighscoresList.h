@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/cContainer.h"
+#include "graphics/Justify.h"
 #include "objects/wAssetWidget.h"
 #include "tList.h"
 
@@ -51,7 +52,7 @@ public:
 
 private:
     using Row = std::array<wTextBox*, 3>;
-    wTextBox* MakeCell(const vpwString& theText, int32_t theJustification, const Color& theColor);
+    wTextBox* MakeCell(const vpwString& theText, Justify theJustification, const Color& theColor);
     void FitColumns();
 
     bool mLevelColumn;

@@ -20,7 +20,7 @@ wSlider::wSlider(GameApp* theApp, int32_t theId, double theValue, bool theContin
       Bar(new wSprite(theApp, ThemedImage(theApp, IMAGE_SUMMER_SLIDER_BAR_ID))),
       Knob(new wSliderButton(theApp, theValue, theContinuous, this))
 {
-    Bar->Threesome = true;
+    Bar->ThreeSlices = true;
     AddChildAsset(Bar);
     AddChildAsset(Knob);
     HasAlpha = true;

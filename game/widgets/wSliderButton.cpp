@@ -61,7 +61,7 @@ void wSliderButton::HandleMouseLeave()
     Glitter.MouseLeave();
 }
 
-void wSliderButton::HandlePress(int32_t theX, int32_t, int32_t, int32_t)
+void wSliderButton::HandlePress(int32_t theX, int32_t, MouseButton, int32_t)
 {
     mDragKnobX = X;
     mDragMouseX = X + theX;
@@ -85,7 +85,7 @@ void wSliderButton::HandleDrag(int32_t theX, int32_t)
         Report();
 }
 
-void wSliderButton::HandleRelease(int32_t, int32_t, int32_t, int32_t)
+void wSliderButton::HandleRelease(int32_t, int32_t, MouseButton, int32_t)
 {
     if (!mDragging)
         return;

@@ -26,9 +26,9 @@ public:
     void Draw(Graphics* theGraphics) override;
     void HandleMouseEnter() override;
     void HandleMouseLeave() override;
-    void HandlePress(int32_t theX, int32_t theY, int32_t theButton, int32_t theCount) override;
+    void HandlePress(int32_t theX, int32_t theY, MouseButton theButton, int32_t theCount) override;
     void HandleDrag(int32_t theX, int32_t theY) override;
-    void HandleRelease(int32_t theX, int32_t theY, int32_t theButton, int32_t theCount) override;
+    void HandleRelease(int32_t theX, int32_t theY, MouseButton theButton, int32_t theCount) override;
     void HandleRemoved(WidgetManager* theManager) override;
 
     bool IsDragging() const { return mDragging; }

@@ -26,7 +26,7 @@ wTextSelectButton::wTextSelectButton(GameApp* theApp, int32_t theId, ButtonListe
       ClickSound(ThemedSound(theApp, SOUND_SUMMER_DIALOG_BUTTON_ID))
 {
     LabelBox->Padding = wTextBox::Paddings{LABEL_INDENT, LABEL_PADDING, LABEL_INDENT, LABEL_PADDING};
-    LabelBox->SetJustification(JUSTIFY_LEFT);
+    LabelBox->SetJustification(Justify::Left);
     AddChildAsset(LabelBox);
     HasAlpha = true;
     DoFinger = true;

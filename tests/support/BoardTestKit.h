@@ -22,6 +22,7 @@
 #include "objects/wGameScreenInterface.h"
 #include "resources/ResourceManager.h"
 #include "rules/gColorMask.h"
+#include "rules/gTrack.h"
 #include "vpwError.h"
 #include "widgets/Widget.h"
 #include "widgets/WidgetManager.h"
@@ -205,14 +206,14 @@ public:
     wTextBox* GetTimeText() override { return nullptr; }
     wSprite* GetEmitter() override { return nullptr; }
     void PressPauseButton() override {}
-    double GetTrackLength() override { return 1369.7343969696; }
+    double GetTrackLength() override { return gTrack::LENGTH; }
     void GetTrackCentre(double& theX, double& theY) override
     {
         theX = 400.0;
         theY = 300.0;
     }
-    double GetTrackRadius() override { return 218.0; }
-    double GetTrackStartAngle() override { return -1.5707963268; }
+    double GetTrackRadius() override { return gTrack::RADIUS; }
+    double GetTrackStartAngle() override { return gTrack::START_ANGLE; }
     void SetLockBarPercentage(double) override {}
     void SetLevelCompletion(double) override {}
     bool IsLevelCompletionFull() override { return false; }

@@ -59,15 +59,18 @@ TEST_F(TextFixture, JustificationPlacesTheLine)
 {
     struct Case
     {
-        int32_t mJustification;
+        Justify mJustification;
         int32_t mExpectedX;
-    } aCases[] = {{-1, 5}, {0, 5 + (50 - 20) / 2}, {1, 5 + 50 - 20}, {7, 5}};
+    } aCases[] = {{Justify::Left, 5},
+                  {Justify::Centre, 5 + (50 - 20) / 2},
+                  {Justify::Right, 5 + 50 - 20},
+                  {JustifyFromNumber(7), 5}};
     for (const Case& aCase : aCases)
     {
         mFont.mCalls.clear();
         EXPECT_EQ(mGraphics.WriteString("ab", 5, 30, 50, aCase.mJustification), 20);
         ASSERT_EQ(mFont.mCalls.size(), 1u);
-        EXPECT_EQ(mFont.mCalls[0].mX, aCase.mExpectedX) << aCase.mJustification;
+        EXPECT_EQ(mFont.mCalls[0].mX, aCase.mExpectedX) << static_cast<int32_t>(aCase.mJustification);
         EXPECT_EQ(mFont.mCalls[0].mY, 30);
     }
 }
@@ -136,7 +139,7 @@ TEST_F(TextFixture, WordWrapBreaksLines)
         mFont.mCalls.clear();
         int32_t aMaxWidth = -1;
         const int32_t aHeight =
-            mGraphics.WriteWordWrapped(Rect(0, 0, 45, 100), aCase.mText, -1, -1, &aMaxWidth);
+            mGraphics.WriteWordWrapped(Rect(0, 0, 45, 100), aCase.mText, -1, Justify::Left, &aMaxWidth);
         // Codes are drawn as separate parts; join parts on the same baseline.
         std::vector<std::string> aLines;
         int32_t aLastY = -1000;
@@ -164,7 +167,7 @@ TEST_F(TextFixture, WordWrapBreaksLines)
 TEST_F(TextFixture, WordWrapBaselinesJustificationAndColourAcrossLines)
 {
     mGraphics.SetColor(Color(0, 0, 0, 200));
-    mGraphics.WriteWordWrapped(Rect(10, 20, 45, 100), "^ff0000^ab cd", 30, 1);
+    mGraphics.WriteWordWrapped(Rect(10, 20, 45, 100), "^ff0000^ab cd", 30, Justify::Right);
     ASSERT_EQ(mFont.mCalls.size(), 2u);
     // First baseline at y + ascent - padding, then down by the given spacing.
     EXPECT_EQ(mFont.mCalls[0].mY, 27);

@@ -55,12 +55,15 @@ public:
         Widget::HandleMouseLeave();
         Note("Leave");
     }
-    void HandlePress(int32_t x, int32_t y, int32_t b, int32_t c) override
+    void HandlePress(int32_t x, int32_t y, MouseButton b, int32_t c) override
     {
-        Note("Press" + std::to_string(x) + "," + std::to_string(y) + "/" + std::to_string(b) + "x" +
-             std::to_string(c));
+        Note("Press" + std::to_string(x) + "," + std::to_string(y) + "/" +
+             std::to_string(static_cast<int32_t>(b)) + "x" + std::to_string(c));
     }
-    void HandleRelease(int32_t, int32_t, int32_t b, int32_t) override { Note("Release" + std::to_string(b)); }
+    void HandleRelease(int32_t, int32_t, MouseButton b, int32_t) override
+    {
+        Note("Release" + std::to_string(static_cast<int32_t>(b)));
+    }
     void HandleDrag(int32_t x, int32_t y) override
     {
         Note("Drag" + std::to_string(x) + "," + std::to_string(y));

@@ -16,6 +16,7 @@
 #include "app/wGameScreenControl.h"
 #include "app/wScreenInterface.h"
 #include "core/ButtonIds.h"
+#include "core/DialogIds.h"
 #include "core/SignalIds.h"
 #include "core/cSignalAction.h"
 #include "objects/wSprite.h"
@@ -447,7 +448,7 @@ TEST_F(AppFlow, CloseRequestsDependOnTheScreen)
     ShowScreen(GameApp::SCREEN_MENU);
     EXPECT_FALSE(mApp->MayClose());
     ASSERT_EQ(mRequests.size(), 1u);
-    EXPECT_EQ(mRequests[0].second.mDialogId, GameApp::DIALOG_ID_QUIT);
+    EXPECT_EQ(mRequests[0].second.mDialogId, DIALOG_ID_QUIT);
     EXPECT_EQ(mRequests[0].second.mButtons[0].mSignal, SIGNAL_SAVE_AND_QUIT);
 
     // The game screen pauses first, and a second request while that runs is ignored.
@@ -525,7 +526,7 @@ TEST_F(AppFlow, ContinueTrustsNothingInTheSavedGame)
             continue;
         }
         ASSERT_EQ(mRequests.size(), 1u) << c.mWhat;
-        EXPECT_EQ(mRequests[0].second.mDialogId, GameApp::DIALOG_ID_CONTINUE_GAME);
+        EXPECT_EQ(mRequests[0].second.mDialogId, DIALOG_ID_CONTINUE_GAME);
         mApp->OnSignal(mRequests[0].second.mButtons[0].mSignal, 0);
         EXPECT_TRUE(mApp->mContinued) << c.mWhat;
         EXPECT_EQ(mApp->mGameTheme, c.mTheme == THEME_BONUS ? 0 : c.mTheme) << c.mWhat;
@@ -554,7 +555,7 @@ TEST_F(AppFlow, TheFirstNameMakesThePlayerAndGoesToTheMenu)
     answer.mName = "  \xA0 ";
     mApp->OnSignal(SIGNAL_NAME_ENTERED, reinterpret_cast<intptr_t>(static_cast<cNameAnswer*>(&answer)));
     ASSERT_EQ(mRequests.size(), 1u);
-    EXPECT_EQ(mRequests[0].second.mDialogId, GameApp::DIALOG_ID_ENTER_NAME);
+    EXPECT_EQ(mRequests[0].second.mDialogId, DIALOG_ID_ENTER_NAME);
     EXPECT_TRUE(mApp->mNoPlayerFile);
 
     answer.mName = "  Dot ";

@@ -4,6 +4,7 @@
 #include "GameRegistration.h"
 #include "app/cPlayerData.h"
 #include "core/ButtonIds.h"
+#include "core/DialogIds.h"
 #include "dialogs/wChangePlayerDialog.h"
 #include "dialogs/wMessageBox.h"
 #include "dialogs/wNameInputDialog.h"
@@ -53,7 +54,7 @@ protected:
 
     wNameInputDialog* NameInput()
     {
-        auto* input = dynamic_cast<wNameInputDialog*>(mApp.GetDialog(wNameInputDialog::DIALOG_ID));
+        auto* input = dynamic_cast<wNameInputDialog*>(mApp.GetDialog(DIALOG_ID_NAME_INPUT));
         if (input != nullptr)
             Grow(input);
         return input;
@@ -76,7 +77,7 @@ protected:
     // Answers the open "remove this player?" question.
     void AnswerDelete(bool theYes)
     {
-        auto* box = dynamic_cast<wMessageBox*>(mApp.GetDialog(wChangePlayerDialog::DIALOG_ID_DELETE));
+        auto* box = dynamic_cast<wMessageBox*>(mApp.GetDialog(DIALOG_ID_DELETE_PLAYER));
         ASSERT_NE(box, nullptr);
         Grow(box);
         ClickOn(box->Button(theYes ? 0 : 1));
@@ -144,7 +145,7 @@ TEST_F(ChangePlayer, OpensFromTheMenuButtonWithTheCurrentPlayerSelected)
     mApp.SelectPlayer(mApp.PlayerAt(1));
     RegisterGameClasses();
     mApp.OnButtonClicked(BUTTON_CHANGE_PLAYER);
-    mDialog = dynamic_cast<wChangePlayerDialog*>(mApp.GetDialog(wChangePlayerDialog::DIALOG_ID));
+    mDialog = dynamic_cast<wChangePlayerDialog*>(mApp.GetDialog(DIALOG_ID_CHANGE_PLAYER));
     ASSERT_NE(mDialog, nullptr);
     Grow(mDialog);
     EXPECT_EQ(ListNames(), (Names{"Ann", "Bob"}));
@@ -153,7 +154,7 @@ TEST_F(ChangePlayer, OpensFromTheMenuButtonWithTheCurrentPlayerSelected)
     // Menu only closes the dialog.
     ClickOn(mDialog->Button(0));
     mApp.Tick();
-    EXPECT_EQ(mApp.GetDialog(wChangePlayerDialog::DIALOG_ID), nullptr);
+    EXPECT_EQ(mApp.GetDialog(DIALOG_ID_CHANGE_PLAYER), nullptr);
 }
 
 TEST_F(ChangePlayer, ChoosingARowMakesThatPlayerCurrent)
@@ -292,11 +293,11 @@ TEST_F(ChangePlayer, TheOnlyPlayerCanNeitherBeRemovedNorLoseItsName)
     Open({"Ann"}, 0);
     EXPECT_TRUE(mDialog->DeleteButton->Disabled);
     ClickOn(mDialog->DeleteButton);
-    EXPECT_EQ(mApp.GetDialog(wChangePlayerDialog::DIALOG_ID_DELETE), nullptr);
+    EXPECT_EQ(mApp.GetDialog(DIALOG_ID_DELETE_PLAYER), nullptr);
     ClickOn(mDialog->EditButton);
     Enter(" ");
     // The notice opens over the name input, which stays.
-    auto* notice = dynamic_cast<wMessageBox*>(mApp.GetDialog(wChangePlayerDialog::DIALOG_ID_ENTER_NAME));
+    auto* notice = dynamic_cast<wMessageBox*>(mApp.GetDialog(DIALOG_ID_ENTER_NAME));
     ASSERT_NE(notice, nullptr);
     EXPECT_FALSE(notice->MissingListener());
     Grow(notice);

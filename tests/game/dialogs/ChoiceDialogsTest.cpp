@@ -2,6 +2,7 @@
 // Cancel) and the highscores dialog (which table it opens on, switching
 // tables without closing, Back).
 #include "app/cHighscore.h"
+#include "core/DialogIds.h"
 #include "dialogs/wHighscoresDialog.h"
 #include "dialogs/wLevelChoiceDialog.h"
 #include "objects/wSprite.h"
@@ -129,7 +130,7 @@ TEST_F(LevelChoice, OkSetsTheStartLevelAndRaisesTheAcceptSignalCancelTheCancelSi
             EXPECT_EQ(mListener.mData, 0) << c.mName << ": no data";
         }
         EXPECT_EQ(mApp.mStartLevel, c.mStartLevel) << c.mName;
-        EXPECT_EQ(mApp.GetDialog(wLevelChoiceDialog::DIALOG_ID), nullptr) << c.mName << ": closed";
+        EXPECT_EQ(mApp.GetDialog(DIALOG_ID_LEVEL_CHOICE), nullptr) << c.mName << ": closed";
         CloseAll();
     }
 }
@@ -186,7 +187,7 @@ TEST_F(Highscores, OpensOnTheTableOfTheModePlayedLastAndSwitchesWithoutClosing)
                 dialog->MessageText->Text.Text(),
                 mApp.GetText("HighscoresScreen", "label", theAction ? "actionbody" : "classicbody").Text())
                 << c.mMode << " " << theStep;
-            EXPECT_EQ(mApp.GetDialog(wHighscoresDialog::DIALOG_ID), dialog) << c.mMode << " " << theStep;
+            EXPECT_EQ(mApp.GetDialog(DIALOG_ID_HIGHSCORES), dialog) << c.mMode << " " << theStep;
         };
         check(c.mAction, "opened");
         ClickOn(dialog->Button(1));
@@ -194,7 +195,7 @@ TEST_F(Highscores, OpensOnTheTableOfTheModePlayedLastAndSwitchesWithoutClosing)
         ClickOn(dialog->Button(0));
         check(false, "classic");
         ClickOn(dialog->Button(2));
-        EXPECT_EQ(mApp.GetDialog(wHighscoresDialog::DIALOG_ID), nullptr) << "back closes";
+        EXPECT_EQ(mApp.GetDialog(DIALOG_ID_HIGHSCORES), nullptr) << "back closes";
         CloseAll();
     }
     EXPECT_NE(std::find(mApp.LoggedEvents().begin(), mApp.LoggedEvents().end(), "Highscores"),

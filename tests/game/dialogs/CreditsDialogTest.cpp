@@ -3,6 +3,7 @@
 // picture, stands still while the application is busy, clips its flowers to
 // the picture, closes by itself after the last credit, and leaves nothing
 // behind when it is closed at any moment (run under AddressSanitizer too).
+#include "core/DialogIds.h"
 #include "dialogs/wCreditsDialog.h"
 #include "graphics/Graphics.h"
 #include "graphics/MemoryImage.h"
@@ -38,7 +39,7 @@ protected:
         mApp.ShowDialog(dialog);
         return dialog;
     }
-    bool IsOpen() { return mApp.GetDialog(wCreditsDialog::DIALOG_ID) != nullptr; }
+    bool IsOpen() { return mApp.GetDialog(DIALOG_ID_CREDITS) != nullptr; }
     // The credits of strings.xml in order.
     std::vector<std::string> Credits()
     {
@@ -137,7 +138,7 @@ TEST_F(CreditsDialog, ClosingAtAnyMomentLeavesNothingBehind)
         if (c.mByOk && dialog->AppearanceFinished())
             ClickOn(dialog->Button(0));
         else
-            mApp.RemoveDialog(wCreditsDialog::DIALOG_ID);
+            mApp.RemoveDialog(DIALOG_ID_CREDITS);
         EXPECT_FALSE(IsOpen()) << c.mName;
         mApp.Tick(3);
         EXPECT_EQ(mApp.Manager().Widgets().size(), widgetsBefore) << c.mName << ": something left behind";

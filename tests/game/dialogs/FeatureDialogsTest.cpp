@@ -5,6 +5,8 @@
 // and both without a readable features.xml.
 #include "app/ProgramFolders.h"
 #include "app/cFeatureInfo.h"
+#include "core/DialogIds.h"
+#include "core/SignalIds.h"
 #include "dialogs/wClassicGameCompleteDialog.h"
 #include "dialogs/wFeatureDialog.h"
 #include "dialogs/wHelpDialog.h"
@@ -99,18 +101,17 @@ TEST_F(FeatureDialogs, OkKeepsTheBoxForThePlayerAndHelpOpensTheFeaturesPage)
         if (c.mTick)
             ClickOn(dialog->NoShowBox);
         ClickOn(dialog->Button(1));
-        auto* help = dynamic_cast<wHelpDialog*>(mApp.GetDialog(wHelpDialog::DIALOG_ID));
+        auto* help = dynamic_cast<wHelpDialog*>(mApp.GetDialog(DIALOG_ID_HELP));
         ASSERT_NE(help, nullptr) << c.mName;
         Grow(help);
         EXPECT_EQ(help->CurrentPageNumber(), feature->mHelpPage) << c.mName;
         ClickOn(help->BackButton);
         mApp.Tick();
-        EXPECT_EQ(mApp.GetDialog(wHelpDialog::DIALOG_ID), nullptr) << c.mName << ": Done closes the help";
-        EXPECT_NE(mApp.GetDialog(wFeatureDialog::DIALOG_ID), nullptr)
-            << c.mName << ": the introduction stays";
+        EXPECT_EQ(mApp.GetDialog(DIALOG_ID_HELP), nullptr) << c.mName << ": Done closes the help";
+        EXPECT_NE(mApp.GetDialog(DIALOG_ID_FEATURE), nullptr) << c.mName << ": the introduction stays";
         ClickOn(dialog->Button(0));
         mApp.Tick();
-        EXPECT_EQ(mApp.GetDialog(wFeatureDialog::DIALOG_ID), nullptr) << c.mName;
+        EXPECT_EQ(mApp.GetDialog(DIALOG_ID_FEATURE), nullptr) << c.mName;
         EXPECT_EQ(feature->mNoShow, c.mNoShow) << c.mName;
         CloseAll();
     }
@@ -126,8 +127,7 @@ TEST_F(FeatureDialogs, ClassicGameCompleteOffersTheOtherGamesOnItsPage)
     ASSERT_NE(dialog->CurrentPage, nullptr);
     EXPECT_GE(dialog->CurrentPage->Y, dialog->ContentTop() + dialog->MessageText->Height);
     EXPECT_LE(dialog->Y + dialog->CurrentPage->Y + dialog->CurrentPage->Height, dialog->Button(0)->Y);
-    for (int32_t signal :
-         {wClassicGameCompleteDialog::SIGNAL_CHOOSE_ACTION, wClassicGameCompleteDialog::SIGNAL_CHOOSE_PUZZLE})
+    for (int32_t signal : {SIGNAL_CHOOSE_ACTION, SIGNAL_CHOOSE_PUZZLE})
     {
         mListener.mSignals.clear();
         hMenuButton* button = FlowerButton(dialog, signal);
@@ -139,7 +139,7 @@ TEST_F(FeatureDialogs, ClassicGameCompleteOffersTheOtherGamesOnItsPage)
     }
     // The dialog's own buttons go to the game screen.
     ClickOn(dialog->Button(2));
-    EXPECT_EQ(screen.mSignals, std::vector<int32_t>{wClassicGameCompleteDialog::SIGNAL_AGAIN});
+    EXPECT_EQ(screen.mSignals, std::vector<int32_t>{SIGNAL_TRY_AGAIN});
     mApp.mSpy = nullptr;
 }
 

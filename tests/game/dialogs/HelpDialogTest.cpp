@@ -2,6 +2,8 @@
 // they lead to a page, Done with the close signal, the whole window, and a
 // help.xml that cannot be read.
 #include "app/ProgramFolders.h"
+#include "core/DialogIds.h"
+#include "core/SignalIds.h"
 #include "dialogs/wHelpDialog.h"
 #include "objects/wTextBox.h"
 #include "support/DialogTestKit.h"
@@ -90,7 +92,7 @@ TEST_F(HelpDialog, PagesTurnAndDoneRaisesTheCloseSignal)
             EXPECT_EQ(mListener.mSignals, std::vector<int32_t>{SIGNAL_HELP_CLOSED}) << c.mName;
             EXPECT_EQ(mListener.mData, reinterpret_cast<intptr_t>(dialog)) << c.mName;
         }
-        EXPECT_EQ(mApp.GetDialog(wHelpDialog::DIALOG_ID) != nullptr, c.mOpen) << c.mName;
+        EXPECT_EQ(mApp.GetDialog(DIALOG_ID_HELP) != nullptr, c.mOpen) << c.mName;
         CloseAll();
     }
 }

@@ -2,7 +2,9 @@
 // has, coins and jewels counted into the total step by step, the whole bonus
 // on Continue (even mid-count) and none on Menu, the count texts filled
 // without printf, and the level multiplier.
-#include "dialogs/cCountText.h"
+#include "app/cCountText.h"
+#include "core/DialogIds.h"
+#include "core/SignalIds.h"
 #include "dialogs/wBonusLevelStatsDialog.h"
 #include "dialogs/wLevelStatsDialog.h"
 #include "objects/wSprite.h"
@@ -149,7 +151,7 @@ TEST_F(LevelStats, ContinueAddsTheWholeBonusEvenWhileCountingMenuAddsNone)
         EXPECT_EQ(mAdded, c.mAdded) << c.mName;
         EXPECT_EQ(mListener.mSignals, std::vector<int32_t>{c.mSignal})
             << c.mName << ": passed on to the screen";
-        EXPECT_EQ(mApp.GetDialog(wLevelStatsDialog::DIALOG_ID), nullptr) << c.mName;
+        EXPECT_EQ(mApp.GetDialog(DIALOG_ID_LEVEL_STATS), nullptr) << c.mName;
         CloseAll();
     }
 }
@@ -189,7 +191,7 @@ TEST_F(LevelStats, TheBonusLevelVariantHasItsOwnTextsAndLogsItsEvent)
     stats.CoinCount = 1234;
     stats.SunFull = false;
     wBonusLevelStatsDialog* dialog = Show(new wBonusLevelStatsDialog(&mApp, stats, &mListener));
-    EXPECT_EQ(dialog->DialogId, wBonusLevelStatsDialog::DIALOG_ID);
+    EXPECT_EQ(dialog->DialogId, DIALOG_ID_BONUS_LEVEL_STATS);
     EXPECT_EQ(Text(dialog->MessageText), mApp.GetText("BonusLevelStatsScreen", "label", "body").Text());
     EXPECT_EQ(Text(dialog->Label(wLevelStatsDialog::ROW_COINS)), "0 coins");
     const vpwString header("Another");

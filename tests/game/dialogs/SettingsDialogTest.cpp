@@ -1,6 +1,7 @@
 // The settings dialog: what it starts with, volumes changed at once and
 // restored on cancel, the refused full-screen and acceleration choices, the
 // winter box only away from the game, the symbols box, and its layout.
+#include "core/DialogIds.h"
 #include "core/SignalIds.h"
 #include "dialogs/wCreditsDialog.h"
 #include "dialogs/wMessageBox.h"
@@ -125,7 +126,7 @@ TEST_F(SettingsDialog, SlidersChangeTheVolumesAtOnceAndCancelRestoresThem)
         const double music = mApp.mMusicVolume;
         EXPECT_GT(music, 0.25) << c.mName;
         ClickOn(c.mAccept ? dialog->OkButton : dialog->CancelButton);
-        EXPECT_EQ(mApp.GetDialog(wSettingsDialog::DIALOG_ID), nullptr) << c.mName << ": closed";
+        EXPECT_EQ(mApp.GetDialog(DIALOG_ID_SETTINGS), nullptr) << c.mName << ": closed";
         EXPECT_DOUBLE_EQ(mApp.mSfxVolume, c.mAccept ? sfx : c.mSfx) << c.mName;
         EXPECT_DOUBLE_EQ(mApp.mMusicVolume, c.mAccept ? music : c.mMusic) << c.mName;
         CloseAll();
@@ -182,7 +183,7 @@ TEST_F(SettingsDialog, OkAndCancelRaiseTheOpenersSignalsWithTheChoices)
         EXPECT_TRUE(spy.mFullScreen) << c.mName;
         EXPECT_TRUE(spy.mWinter) << c.mName;
         EXPECT_TRUE(spy.mSymbols) << c.mName;
-        EXPECT_EQ(mApp.GetDialog(wSettingsDialog::DIALOG_ID) != nullptr, c.mOpen) << c.mName;
+        EXPECT_EQ(mApp.GetDialog(DIALOG_ID_SETTINGS) != nullptr, c.mOpen) << c.mName;
         mApp.mSpy = nullptr;
         CloseAll();
     }
@@ -201,18 +202,15 @@ TEST_F(SettingsDialog, RefusedChoicesAreExplainedAndUndone)
         int32_t mBox;
         bool mChecked;
     } cases[] = {
-        {"3D not supported", false, false, false, true, true, wSettingsDialog::DIALOG_ID_3D_NOT_SUPPORTED,
-         false},
+        {"3D not supported", false, false, false, true, true, DIALOG_ID_3D_NOT_SUPPORTED, false},
         {"3D supported", true, false, false, true, true, 0, true},
-        {"no window possible", false, true, false, false, false,
-         wSettingsDialog::DIALOG_ID_WINDOWED_NOT_SUPPORTED, true},
-        {"no full screen possible", false, false, true, true, false,
-         wSettingsDialog::DIALOG_ID_FULL_SCREEN_NOT_SUPPORTED, false},
+        {"no window possible", false, true, false, false, false, DIALOG_ID_WINDOWED_NOT_SUPPORTED, true},
+        {"no full screen possible", false, false, true, true, false, DIALOG_ID_FULL_SCREEN_NOT_SUPPORTED,
+         false},
         {"full screen possible", false, false, false, true, false, 0, true},
     };
-    const int32_t boxes[] = {wSettingsDialog::DIALOG_ID_3D_NOT_SUPPORTED,
-                             wSettingsDialog::DIALOG_ID_WINDOWED_NOT_SUPPORTED,
-                             wSettingsDialog::DIALOG_ID_FULL_SCREEN_NOT_SUPPORTED};
+    const int32_t boxes[] = {DIALOG_ID_3D_NOT_SUPPORTED, DIALOG_ID_WINDOWED_NOT_SUPPORTED,
+                             DIALOG_ID_FULL_SCREEN_NOT_SUPPORTED};
     for (const Case& c : cases)
     {
         sAccelerationWorks = c.m3DSupported;
@@ -232,8 +230,7 @@ TEST_F(SettingsDialog, RefusedChoicesAreExplainedAndUndone)
             EXPECT_FALSE(explanation->MissingListener()) << c.mName;
             ClickOn(explanation->Button(0));
             EXPECT_EQ(mApp.GetDialog(c.mBox), nullptr) << c.mName << ": OK closes the explanation";
-            EXPECT_NE(mApp.GetDialog(wSettingsDialog::DIALOG_ID), nullptr)
-                << c.mName << ": the settings stay";
+            EXPECT_NE(mApp.GetDialog(DIALOG_ID_SETTINGS), nullptr) << c.mName << ": the settings stay";
         }
         CloseAll();
     }
@@ -243,8 +240,8 @@ TEST_F(SettingsDialog, AboutOpensTheCreditsOverTheSettings)
 {
     wSettingsDialog* dialog = Open();
     ClickOn(dialog->InfoButton);
-    EXPECT_NE(mApp.GetDialog(wCreditsDialog::DIALOG_ID), nullptr);
-    EXPECT_EQ(mApp.GetDialog(wSettingsDialog::DIALOG_ID), dialog);
+    EXPECT_NE(mApp.GetDialog(DIALOG_ID_CREDITS), nullptr);
+    EXPECT_EQ(mApp.GetDialog(DIALOG_ID_SETTINGS), dialog);
 }
 
 TEST_F(SettingsDialog, LayoutStacksTheControlsInsideThePanelWithoutOverlap)

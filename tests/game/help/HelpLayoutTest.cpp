@@ -164,10 +164,11 @@ TEST_F(HelpLayout, AlignmentPlacesChildrenAndJustifiesText)
     {
         const char* mAlign;
         int32_t mColumnLeft;
-        int32_t mJustification;
+        Justify mJustification;
     } cases[] = {
-        {"left", 0, -1},    {"Right", 300, 1}, {"right", 300, 1}, {"CENTER", 150, 0},
-        {"center", 150, 0}, {"middle", 0, -1}, {"", 0, -1},
+        {"left", 0, Justify::Left},       {"Right", 300, Justify::Right},   {"right", 300, Justify::Right},
+        {"CENTER", 150, Justify::Centre}, {"center", 150, Justify::Centre}, {"middle", 0, Justify::Left},
+        {"", 0, Justify::Left},
     };
     for (const Case& c : cases)
     {
@@ -177,9 +178,9 @@ TEST_F(HelpLayout, AlignmentPlacesChildrenAndJustifiesText)
         EXPECT_EQ(Child(page, 0)->X, c.mColumnLeft) << c.mAlign;
         auto* text = Child<hText>(page, 1);
         EXPECT_EQ(text->TextBox->Justification, c.mJustification) << c.mAlign;
-        const int32_t expected = c.mJustification == 1   ? 400 - text->Width
-                                 : c.mJustification == 0 ? (400 - text->Width) / 2
-                                                         : 0;
+        const int32_t expected = c.mJustification == Justify::Right    ? 400 - text->Width
+                                 : c.mJustification == Justify::Centre ? (400 - text->Width) / 2
+                                                                       : 0;
         EXPECT_EQ(text->TextBox->X, expected) << c.mAlign;
     }
 }

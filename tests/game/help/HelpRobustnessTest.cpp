@@ -4,6 +4,7 @@
 // file the help screen cannot read leaves it without pages and says why in
 // the session log.
 #include "app/ProgramFolders.h"
+#include "core/DialogIds.h"
 #include "dialogs/wHelpDialog.h"
 #include "graphics/Graphics.h"
 #include "graphics/MemoryImage.h"
@@ -198,7 +199,7 @@ TEST_F(HelpRobustness, AHelpScreenOnADamagedFileOpensAndSaysWhy)
         wHelpDialog* dialog = Show(new wHelpDialog(&mApp, "general", 1, 0, nullptr));
         EXPECT_EQ(notes() > before, c.mLogged) << c.mName;
         EXPECT_EQ(dialog->PageCount(), c.mPages) << c.mName;
-        EXPECT_NE(mApp.GetDialog(wHelpDialog::DIALOG_ID), nullptr) << c.mName;
+        EXPECT_NE(mApp.GetDialog(DIALOG_ID_HELP), nullptr) << c.mName;
         for (int32_t i = 0; i < 20; ++i)
             mApp.Tick();
         CloseAll();

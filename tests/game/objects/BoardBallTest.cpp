@@ -1,5 +1,6 @@
 // One flower: its poof and the signals it raises, the padlock's flight, the
 // bonus timer, which bonuses it takes, and its tinted drawing.
+#include "core/SignalIds.h"
 #include "core/cFunction.h"
 #include "graphics/Graphics.h"
 #include "graphics/MemoryImage.h"
@@ -30,8 +31,8 @@ TEST(Ball, APoofHidesTheFlowerHalfWayAndTakesItOutAtTheEnd)
         std::vector<int32_t> Signals;
     } cases[] = {
         {3, false, "gr~b", {}},
-        {4, true, "gr~b", {gBoard::SIGNAL_BALL_HIDDEN}}, // the middle cel of eight
-        {7, true, "gr~b", {gBoard::SIGNAL_BALL_HIDDEN}},
+        {4, true, "gr~b", {SIGNAL_BALL_HIDDEN}}, // the middle cel of eight
+        {7, true, "gr~b", {SIGNAL_BALL_HIDDEN}},
     };
     int32_t tick = 0;
     for (const auto& c : cases)
@@ -44,8 +45,7 @@ TEST(Ball, APoofHidesTheFlowerHalfWayAndTakesItOutAtTheEnd)
     }
     game.Tick(); // the animation ends: the flower leaves its train
     EXPECT_EQ(game.Describe(), "g | b");
-    EXPECT_EQ(game.mBoard.mSignals,
-              (std::vector<int32_t>{gBoard::SIGNAL_BALL_HIDDEN, gBoard::SIGNAL_BALL_GONE}));
+    EXPECT_EQ(game.mBoard.mSignals, (std::vector<int32_t>{SIGNAL_BALL_HIDDEN, SIGNAL_BALL_GONE}));
 }
 
 TEST(Ball, ADoubleThatLosesOneColourStaysAsANormalFlower)

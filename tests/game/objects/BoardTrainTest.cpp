@@ -12,7 +12,7 @@ using namespace BoardTest;
 
 namespace
 {
-const double N = 1369.7343969696 / 40.0;
+const double N = gTrack::LENGTH / 40.0;
 
 std::vector<double> Distances(const gBoard& theBoard)
 {

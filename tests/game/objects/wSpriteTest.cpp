@@ -152,7 +152,7 @@ TEST_F(Sprites, FrozenBehindADialogUnlessRaw)
 TEST_F(Sprites, ThreeSlicesRepeatTheMiddleColumn)
 {
     wSprite sprite(&mApp, mApp.Image("IMAGE_PLAIN")); // 30 pixels wide: slices of 10
-    sprite.Threesome = true;
+    sprite.ThreeSlices = true;
     sprite.SetBounds(0, 0, 100, 12);
     Picture picture;
     picture.Draw(sprite);
@@ -283,7 +283,7 @@ TEST_F(Sprites, TextBoxCacheLastsUntilTheTextChanges)
     box.BuildCache();
     ASSERT_TRUE(box.CacheImage);
     EXPECT_EQ(box.CacheImage->GetWidth(), box.Width);
-    box.SetJustification(0);
+    box.SetJustification(Justify::Centre);
     EXPECT_FALSE(box.CacheImage);
 
     wTextBox empty(&mApp, mApp.FontById("FONT_DEFAULT12"), nullptr);

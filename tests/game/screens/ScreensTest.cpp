@@ -6,6 +6,7 @@
 #include "app/cDialogAnswers.h"
 #include "app/cNewScreenAction.h"
 #include "core/ButtonIds.h"
+#include "core/DialogIds.h"
 #include "core/SignalIds.h"
 #include "dialogs/wMessageBox.h"
 #include "dialogs/wNameInputDialog.h"
@@ -128,15 +129,15 @@ TEST_F(Screens, FirstStartAsksForFullScreenThenForAName)
     // An empty name is refused: the application asks for one and the input stays.
     mApp.Manager().KeyChar(13);
     mApp.Tick();
-    auto* refusal = dynamic_cast<wMessageBox*>(mApp.GetDialog(GameApp::DIALOG_ID_ENTER_NAME));
+    auto* refusal = dynamic_cast<wMessageBox*>(mApp.GetDialog(DIALOG_ID_ENTER_NAME));
     ASSERT_NE(refusal, nullptr);
     EXPECT_FALSE(refusal->MissingListener());
     ASSERT_EQ(mApp.GetDialog(3), nameInput) << "the name input stays open";
     EXPECT_EQ(mApp.mCurrentPlayer, nullptr);
-    GrowDialog(GameApp::DIALOG_ID_ENTER_NAME);
+    GrowDialog(DIALOG_ID_ENTER_NAME);
     mApp.Click(refusal->Button(0)->X + 5, refusal->Button(0)->Y + 5);
     mApp.Tick();
-    EXPECT_EQ(mApp.GetDialog(GameApp::DIALOG_ID_ENTER_NAME), nullptr);
+    EXPECT_EQ(mApp.GetDialog(DIALOG_ID_ENTER_NAME), nullptr);
 
     // A name makes the first player, written at once, and the application moves on to the menu.
     for (char c : std::string(" Anna "))

@@ -490,8 +490,8 @@ TEST_F(Highscores, ColumnsShowNamesScoresAndLevels)
     EXPECT_EQ(table.Cell(0, 0)->ColorizeColor, mApp.Config().mLatestHighscoreColor)
         << "the newest entry stands out";
     EXPECT_EQ(table.Cell(1, 2)->ColorizeColor, Color(255, 255, 255, 255));
-    EXPECT_EQ(table.Cell(0, 0)->Justification, ButtonWidget::JUSTIFY_LEFT);
-    EXPECT_EQ(table.Cell(0, 1)->Justification, ButtonWidget::JUSTIFY_RIGHT);
+    EXPECT_EQ(table.Cell(0, 0)->Justification, Justify::Left);
+    EXPECT_EQ(table.Cell(0, 1)->Justification, Justify::Right);
     // Each column is as wide as its widest cell ("1,234,567" and "All done" beat their headers).
     EXPECT_EQ(table.ColumnWidth(1), 9 * WidgetTestApp::GLYPH_WIDTH + 10);
     EXPECT_EQ(table.ColumnWidth(2), 8 * WidgetTestApp::GLYPH_WIDTH + 10);

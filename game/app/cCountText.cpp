@@ -1,4 +1,4 @@
-#include "dialogs/cCountText.h"
+#include "app/cCountText.h"
 
 #include <string>
 
