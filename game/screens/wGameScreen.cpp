@@ -161,12 +161,17 @@ void wGameScreen::Start()
         xEvent->SetAttribute("Mode", mGame->mGameMode);
         xEvent->SetAttribute("Theme", Theme);
     }
-    if (saved == nullptr || !Restore(saved))
+    const bool restored = saved != nullptr && Restore(saved);
+    if (!restored)
         BuildFresh();
     else if (mGame->mNextLevelAfterRestore)
         mGame->NextLevel();
     mGame->mNextLevelAfterRestore = false;
     FinishShowing();
+    // The game reports its completion only when it changes: a continued
+    // level shows its beams at once.
+    if (restored)
+        SetLevelCompletion(mGame->mLevelCompletion);
 }
 
 void wGameScreen::FetchSunBeams()

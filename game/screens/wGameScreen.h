@@ -42,6 +42,7 @@ namespace Rada
 {
 
 class Image;
+class cArchive;
 class cFunction;
 class cResolver;
 class gGame;
@@ -233,7 +234,16 @@ private:
     bool Restore(vpwXMLEntity* theGameElement);
     void RestoreChildren(vpwXMLEntity* theChildren);
     void ResolvePendingReferences();
-    void SaveDisplayObjects(vpwXMLEntity* theScreen) const;
+    // The screen's saved fields beside its game's (the "Screen" element and
+    // the features shown) in either direction; reading then builds the
+    // display around what was read. Throws vpwError on what cannot be read.
+    void SerializeBesideGame(cArchive& theGame);
+    // The "Screen" element: one list of fields for both directions, the
+    // checks after reading under Reading().
+    void Serialize(cArchive& theArchive) override;
+    // Writes the display objects with their functions; reading takes back
+    // the functions and where the sun stood (true when it was saved).
+    bool SerializeDisplayObjects(cArchive& theScreen, int32_t& theSunX, int32_t& theSunY);
 
     gGame* mGame;
 

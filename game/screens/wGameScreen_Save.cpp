@@ -10,6 +10,7 @@
 
 #include "app/GameApp.h"
 #include "core/SignalIds.h"
+#include "core/cArchive.h"
 #include "core/cFunction.h"
 #include "core/cResolver.h"
 #include "objects/gGame.h"
@@ -79,28 +80,10 @@ void SaveIris(const SunIrisesInfo& theIris, vpwXMLEntity* theParent, const char*
     element->SetAttribute("mOffsetY", theIris.mOffsetY);
 }
 
-// A function saved under theName, or null when it is missing or of no use.
-cFunction* LoadFunction(GameApp* theApp, vpwXMLEntity* theScreen, const char* theName)
+// A restored function must have steps to run through and stand on one of them.
+bool Usable(const cFunction& theFunction)
 {
-    vpwXMLEntity* element = theScreen->FirstChild(theName);
-    if (element == nullptr)
-        return nullptr;
-    cFunction* function = cFunction::CreateFunction(theApp, element);
-    if (function != nullptr &&
-        (function->NSteps < 2 || function->Step < 0 || function->Step >= function->NSteps))
-    {
-        delete function;
-        return nullptr;
-    }
-    return function;
-}
-
-int32_t ReadInt(vpwXMLEntity* theElement, const char* theName, int32_t theDefault, int32_t theLow,
-                int32_t theHigh)
-{
-    int32_t value = theDefault;
-    theElement->GetAttribute(theName, value);
-    return std::clamp(value, theLow, theHigh);
+    return theFunction.NSteps >= 2 && theFunction.Step >= 0 && theFunction.Step < theFunction.NSteps;
 }
 } // namespace
 
@@ -135,9 +118,6 @@ void wGameScreen::SaveInto(vpwXMLEntity* thePlayer)
         return;
     }
     vpwXMLEntity* game = mGame->SaveState(thePlayer);
-    vpwXMLEntity* screen = game->AddChild("Screen");
-    vpwXMLEntity* children = screen->AddChild("Children");
-
     if (outer != nullptr)
     {
         if (const char* flag = BonusFlagOfMode(outer->mGameMode))
@@ -145,63 +125,156 @@ void wGameScreen::SaveInto(vpwXMLEntity* thePlayer)
     }
     else if (const char* flag = BonusFlagOfMode(mGame->mGameMode))
         thePlayer->SetAttribute(flag, false);
-
-    vpwXMLEntity* features = game->AddChild("Features");
-    for (cFeatureInfo* feature = App->mFeatures.First(); feature != nullptr;
-         feature = App->mFeatures.Next(feature))
-        features->AddChild(feature->mName.Text())->SetAttribute("Shown", feature->mShown);
-
-    screen->SetAttribute("Theme", Theme);
-    SaveDisplayObjects(screen);
-
-    screen->SetAttribute("MaximumRainbow", mMaximumRainbow);
-    screen->SetAttribute("DisplayingLevelEndDialog", false);
-    screen->SetAttribute("SunUnpausedY", mSunUnpausedY);
-    // Sparkles are not saved, so the count of living ones restarts at 0.
-    screen->SetAttribute("NumberOfGlitters", 0);
-    screen->SetAttribute("StuckViewDelay", mStuckViewDelay);
-    screen->SetAttribute("LevelCompletionStep", mLevelCompletionStep);
-    screen->SetAttribute("LockBarTargetPercentage", mLockBarTargetPercentage);
-    screen->SetAttribute("LockBarPercentage", mLockBarPercentage);
-    screen->SetAttribute("EscapeCount", mEscapeCount);
-    screen->SetAttribute("ExtraEscapeCount", mExtraEscapeCount);
-    screen->SetAttribute("GotAnExtraEscape", mGotAnExtraEscape);
-    screen->SetAttribute("StuckState", mStuckState);
-    screen->SetAttribute("BonusLevelNext", mBonusLevelNext);
-
-    for (const cAsset* child = Children.First(); child != nullptr; child = Children.Next(child))
-        if (IsSavedChildKind(child->AssetId))
-            child->SaveAs(children);
+    cArchive archive(game, cArchive::Direction::WRITE, App);
+    SerializeBesideGame(archive);
 }
 
-void wGameScreen::SaveDisplayObjects(vpwXMLEntity* theScreen) const
+void wGameScreen::SerializeBesideGame(cArchive& theGame)
 {
+    vpwXMLEntity* screen = theGame.Child("Screen");
+    // A game saved without its screen cannot be shown as it was.
+    if (screen == nullptr)
+        throw vpwError(__FILE__, __LINE__, ERR_XML_BAD_XML_VALUE_STRING, "Screen");
+    // Which features the player has been shown, as they stood in this game.
+    if (vpwXMLEntity* features = theGame.Child("Features"))
+    {
+        cArchive list = theGame.For(features);
+        for (cFeatureInfo* feature = App->mFeatures.First(); feature != nullptr;
+             feature = App->mFeatures.Next(feature))
+            if (vpwXMLEntity* element = list.Child(feature->mName.Text()))
+            {
+                cArchive item = theGame.For(element);
+                item.Value("Shown", feature->mShown);
+            }
+    }
+    cArchive own = theGame.For(screen);
+    Serialize(own);
+}
+
+// The screen's own asset attributes are not part of the saved form: the
+// screen is built afresh and takes back only the fields listed here.
+void wGameScreen::Serialize(cArchive& theArchive)
+{
+    const bool reading = theArchive.Reading();
+    vpwXMLEntity* children = theArchive.Child("Children");
+    // The application chose the screen's theme from this before the screen was made.
+    int32_t theme = Theme;
+    theArchive.Value("Theme", theme);
+    int32_t sunX = 0;
+    int32_t sunY = 0;
+    const bool sunSaved = SerializeDisplayObjects(theArchive, sunX, sunY);
+    theArchive.Value("MaximumRainbow", mMaximumRainbow);
+    // No dialog stands over a restored screen, and sparkles are not saved.
+    theArchive.Value("DisplayingLevelEndDialog", mDisplayingLevelEndDialog, false);
+    const bool sunUnpausedSaved = theArchive.Has("SunUnpausedY");
+    theArchive.Value("SunUnpausedY", mSunUnpausedY);
+    theArchive.Value("NumberOfGlitters", mNumberOfGlitters, 0);
+    theArchive.Value("StuckViewDelay", mStuckViewDelay);
+    // The step follows from the game's completion, which the beams are shown
+    // for once the screen is shown: it is written, not read back.
+    int32_t completionStep = 0;
+    theArchive.Value("LevelCompletionStep", completionStep, mLevelCompletionStep);
+    theArchive.Value("LockBarTargetPercentage", mLockBarTargetPercentage);
+    theArchive.Value("LockBarPercentage", mLockBarPercentage);
+    theArchive.Value("EscapeCount", mEscapeCount);
+    theArchive.Value("ExtraEscapeCount", mExtraEscapeCount);
+    theArchive.Value("GotAnExtraEscape", mGotAnExtraEscape);
+    theArchive.Value("StuckState", mStuckState);
+    theArchive.Value("BonusLevelNext", mBonusLevelNext);
+    if (!reading)
+    {
+        for (const cAsset* child = Children.First(); child != nullptr; child = Children.Next(child))
+            if (IsSavedChildKind(child->AssetId))
+                child->SaveAs(children);
+        return;
+    }
+
+    // What was read is held within what the screen can show, then the
+    // display is built around it.
+    mDisplayingLevelEndDialog = false;
+    mNumberOfGlitters = 0;
+    for (tPtr<cFunction>* function :
+         {&mRainbowFader, &mSunEyelidsTimer, &mLockBarMover, &mLockBarGlower, &mSunGlitterWiper})
+        if (*function && !Usable(**function))
+            *function = nullptr;
+    mEscapeCount = std::clamp(mEscapeCount, 0, MAX_ESCAPES);
+    mExtraEscapeCount = std::clamp(mExtraEscapeCount, 0, MAX_ESCAPES);
+    mStuckViewDelay = std::clamp(mStuckViewDelay, 0, STUCK_VIEW_DELAY);
+    mStuckState = std::clamp(mStuckState, STUCK_IDLE, STUCK_ESCAPE_CONFIRMED);
+    const double target = mLockBarTargetPercentage;
+    const double shown = mLockBarPercentage;
+    mLockBarTargetPercentage = std::isfinite(target) && target >= 0.0 ? std::min(target, 100.0) : -1.0;
+    mLockBarPercentage = std::isfinite(shown) ? std::clamp(shown, -1.0, 100.0) : -1.0;
+
+    FetchSunBeams();
+    CreateMissingDisplayObjects();
+    CreateFunctions();
+    // Where the sun stood (it is down while the game is paused).
+    if (sunSaved)
+        MoveSun(std::clamp(sunX, -mSun->Width, Width), std::clamp(sunY, -mSun->Height, Height));
+    BuildStacking();
+    mSunUnpausedY = sunUnpausedSaved ? std::clamp(mSunUnpausedY, -mSun->Height, Height) : mSun->Y;
+    if (mLockBarTargetPercentage != -1.0 && (mLockBarMover == nullptr || mLockBarGlower == nullptr))
+    {
+        // A bar without its functions is shown again from the start.
+        mLockBarTargetPercentage = -1.0;
+        mLockBarPercentage = -1.0;
+    }
+    if (mLockBarGlower != nullptr)
+        mLockBarGlower->StepSignalListener = this;
+    if (mLockBarMover == nullptr)
+        mLockBarGlower = nullptr;
+    ShowEscapeCount();
+
+    // The rainbow, the emitter and the clouds as the fade had left them.
+    if (!mMaximumRainbow)
+    {
+        for (cAsset* asset : std::initializer_list<cAsset*>{mEmitter, mCloudLeft, mCloudRight})
+            SetAlpha(asset, 255);
+        int32_t dim = App->Config().mRainbowDimAlpha;
+        SetAlpha(mRainbow, dim + static_cast<int32_t>(Round(mRainbowFader->Value() * (255 - dim))));
+    }
+    if (children != nullptr)
+        RestoreChildren(children);
+}
+
+bool wGameScreen::SerializeDisplayObjects(cArchive& theScreen, int32_t& theSunX, int32_t& theSunY)
+{
+    bool sunSaved = false;
     for (const char* name : SAVED_ORDER)
     {
-        if (const cAsset* asset = dynamic_cast<const cAsset*>(DisplayObject(name)))
-            asset->Save(theScreen, name);
+        // Reading builds the objects afresh in the screen's theme: only where the sun stood comes back.
+        const cAsset* asset =
+            theScreen.Writing() ? dynamic_cast<const cAsset*>(DisplayObject(name)) : nullptr;
+        vpwXMLEntity* saved = theScreen.Asset(name, asset);
+        if (saved != nullptr && std::strcmp(name, "Sun") == 0)
+        {
+            saved->GetAttribute("wX", theSunX);
+            saved->GetAttribute("wY", theSunY);
+            sunSaved = true;
+        }
         if (std::strcmp(name, "SunIrisRight") == 0)
         {
-            SaveIris(mIrisLeft, theScreen, "SunIrisesInfoLeft");
-            SaveIris(mIrisRight, theScreen, "SunIrisesInfoRight");
+            // The irises follow the pointer from wherever they are built.
+            if (theScreen.Writing())
+            {
+                SaveIris(mIrisLeft, theScreen.Element(), "SunIrisesInfoLeft");
+                SaveIris(mIrisRight, theScreen.Element(), "SunIrisesInfoRight");
+            }
         }
         else if (std::strcmp(name, "SunEyelids") == 0)
         {
-            if (mSunEyelidsTimer != nullptr)
-                mSunEyelidsTimer->Save(theScreen, "SunEyelidsTimer");
-            if (mRainbowFader != nullptr)
-                mRainbowFader->Save(theScreen, "RainbowFader");
+            theScreen.Function("SunEyelidsTimer", mSunEyelidsTimer);
+            theScreen.Function("RainbowFader", mRainbowFader);
         }
         else if (std::strcmp(name, "LockBarFore") == 0)
         {
-            if (mLockBarMover != nullptr)
-                mLockBarMover->Save(theScreen, "LockBarMover");
-            if (mLockBarGlower != nullptr)
-                mLockBarGlower->Save(theScreen, "LockBarGlower");
-            if (mSunGlitterWiper != nullptr)
-                mSunGlitterWiper->Save(theScreen, "SunGlitterWiper");
+            theScreen.Function("LockBarMover", mLockBarMover);
+            theScreen.Function("LockBarGlower", mLockBarGlower);
+            theScreen.Function("SunGlitterWiper", mSunGlitterWiper);
         }
     }
+    return sunSaved;
 }
 
 // [SECTION] Restoring
@@ -213,76 +286,11 @@ bool wGameScreen::Restore(vpwXMLEntity* theGameElement)
         return false;
     try
     {
-        if (vpwXMLEntity* features = theGameElement->FirstChild("Features"))
-            for (cFeatureInfo* feature = App->mFeatures.First(); feature != nullptr;
-                 feature = App->mFeatures.Next(feature))
-                if (vpwXMLEntity* element = features->FirstChild(feature->mName.Text()))
-                    element->GetAttribute("Shown", feature->mShown);
-
-        FetchSunBeams();
-        mMaximumRainbow = true;
-        screen->GetAttribute("MaximumRainbow", mMaximumRainbow);
-        mRainbowFader = LoadFunction(App, screen, "RainbowFader");
-        mSunEyelidsTimer = LoadFunction(App, screen, "SunEyelidsTimer");
-        mLockBarMover = LoadFunction(App, screen, "LockBarMover");
-        mLockBarGlower = LoadFunction(App, screen, "LockBarGlower");
-        mSunGlitterWiper = LoadFunction(App, screen, "SunGlitterWiper");
-        mEscapeCount = ReadInt(screen, "EscapeCount", 0, 0, MAX_ESCAPES);
-        CreateMissingDisplayObjects();
-        CreateFunctions();
-        // Where the sun stood (it is down while the game is paused).
-        if (vpwXMLEntity* sun = screen->FirstChild("Sun"))
-        {
-            int32_t x = mSun->X;
-            int32_t y = mSun->Y;
-            sun->GetAttribute("wX", x);
-            sun->GetAttribute("wY", y);
-            MoveSun(std::clamp(x, -mSun->Width, Width), std::clamp(y, -mSun->Height, Height));
-        }
-        BuildStacking();
-
-        mSunUnpausedY = ReadInt(screen, "SunUnpausedY", mSun->Y, -mSun->Height, Height);
-        mStuckViewDelay = ReadInt(screen, "StuckViewDelay", 0, 0, STUCK_VIEW_DELAY);
-        mExtraEscapeCount = ReadInt(screen, "ExtraEscapeCount", 0, 0, MAX_ESCAPES);
-        screen->GetAttribute("GotAnExtraEscape", mGotAnExtraEscape);
-        mStuckState = ReadInt(screen, "StuckState", STUCK_IDLE, STUCK_IDLE, STUCK_ESCAPE_CONFIRMED);
-        screen->GetAttribute("BonusLevelNext", mBonusLevelNext);
-        double target = -1.0;
-        double shown = -1.0;
-        screen->GetAttribute("LockBarTargetPercentage", target);
-        screen->GetAttribute("LockBarPercentage", shown);
-        mLockBarTargetPercentage = std::isfinite(target) && target >= 0.0 ? std::min(target, 100.0) : -1.0;
-        mLockBarPercentage = std::isfinite(shown) ? std::clamp(shown, -1.0, 100.0) : -1.0;
-        if (mLockBarTargetPercentage != -1.0 && (mLockBarMover == nullptr || mLockBarGlower == nullptr))
-        {
-            // A bar without its functions is shown again from the start.
-            mLockBarTargetPercentage = -1.0;
-            mLockBarPercentage = -1.0;
-        }
-        if (mLockBarGlower != nullptr)
-            mLockBarGlower->StepSignalListener = this;
-        if (mLockBarMover == nullptr)
-            mLockBarGlower = nullptr;
-        ShowEscapeCount();
-
-        // The rainbow, the emitter and the clouds as the fade had left them.
-        if (!mMaximumRainbow)
-        {
-            for (cAsset* asset : std::initializer_list<cAsset*>{mEmitter, mCloudLeft, mCloudRight})
-                SetAlpha(asset, 255);
-            int32_t dim = App->Config().mRainbowDimAlpha;
-            SetAlpha(mRainbow, dim + static_cast<int32_t>(Round(mRainbowFader->Value() * (255 - dim))));
-        }
-
-        if (vpwXMLEntity* children = screen->FirstChild("Children"))
-            RestoreChildren(children);
+        cArchive archive(theGameElement, cArchive::Direction::READ, App);
+        SerializeBesideGame(archive);
         mGame->LoadState(theGameElement);
         ResolvePendingReferences();
         mGame->FinishRestore();
-        mDisplayingLevelEndDialog = false;
-        mNumberOfGlitters = 0;
-        // The beams are shown again when the game reports its completion.
-        mLevelCompletionStep = 0;
         if (mGame->mPaused)
         {
             SetPauseTint(0.0);
@@ -301,14 +309,20 @@ bool wGameScreen::Restore(vpwXMLEntity* theGameElement)
         mGame->ClearBoard();
         mGame->Reset();
         DiscardEverything();
+        // Whatever was read before the fault goes too: the screen starts as a fresh one.
         mMaximumRainbow = true;
-        mEscapeCount = 0;
-        mExtraEscapeCount = 0;
+        mDisplayingLevelEndDialog = false;
+        mSunUnpausedY = 0;
+        mNumberOfGlitters = 0;
         mStuckViewDelay = 0;
-        mStuckState = STUCK_IDLE;
-        mBonusLevelNext = false;
+        mLevelCompletionStep = 0;
         mLockBarTargetPercentage = -1.0;
         mLockBarPercentage = -1.0;
+        mEscapeCount = 0;
+        mExtraEscapeCount = 0;
+        mGotAnExtraEscape = false;
+        mStuckState = STUCK_IDLE;
+        mBonusLevelNext = false;
         return false;
     }
 }

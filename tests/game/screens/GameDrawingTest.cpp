@@ -7,7 +7,7 @@
 #include "app/ProgramFolders.h"
 #include "graphics/Graphics.h"
 #include "screens/cAutoPlayer.h"
-#include "support/TempFolder.h"
+#include "support/OwnUserFolders.h"
 #include "widgets/WidgetManager.h"
 
 #include <gtest/gtest.h>
@@ -24,36 +24,6 @@ namespace
 
 using namespace Rada;
 
-// The player and settings files of this test go to folders of its own, and
-// the program folder is put back, so that the tests after it in the same
-// process still see a first start.
-class OwnFolders
-{
-public:
-    OwnFolders() : mProgramFolder(ProgramFolder), mPropertiesFolder(PropertiesFolder)
-    {
-        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-        {
-            const char* value = std::getenv(name);
-            mSaved.emplace_back(name, value != nullptr ? value : "");
-            setenv(name, mFolder.File(name).c_str(), 1);
-        }
-    }
-    ~OwnFolders()
-    {
-        for (const auto& [name, value] : mSaved)
-            setenv(name.c_str(), value.c_str(), 1);
-        ProgramFolder = mProgramFolder;
-        PropertiesFolder = mPropertiesFolder;
-    }
-
-private:
-    TempFolder mFolder;
-    std::string mProgramFolder;
-    std::string mPropertiesFolder;
-    std::vector<std::pair<std::string, std::string>> mSaved;
-};
-
 // Where the first pixel of theA and theB differ, or "".
 std::string FirstDifference(const MemoryImage& theA, const MemoryImage& theB)
 {
@@ -69,7 +39,7 @@ TEST(GameDrawing, FramesDrawnInTurnLookLikeTheWholeScreenDrawnAfresh)
     const std::filesystem::path properties = TOMOMA_BUILD_PROPERTIES_DIR;
     if (!std::filesystem::exists(properties / "images"))
         GTEST_SKIP() << "needs the generated art in " << properties;
-    OwnFolders folders;
+    GameTest::OwnUserFolders folders;
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     SetProgramFolder(properties.parent_path().string() + "/", "");
