@@ -94,7 +94,9 @@ void cMover::Serialize(cArchive& theArchive)
 cAsset* cMover::LoadChild(vpwXMLEntity* theElement)
 {
     std::unique_ptr<cAsset> child(CreateAsset(App, Game, theElement));
-    VPW_ASSERT(dynamic_cast<Widget*>(child.get()));
+    // A saved form is outside input: a child the mover cannot draw refuses it.
+    if (dynamic_cast<Widget*>(child.get()) == nullptr)
+        throw vpwError(__FILE__, __LINE__, ERR_XML_BAD_XML_VALUE_STRING, "Children");
     return child.release();
 }
 

@@ -1,6 +1,8 @@
 // A small object graph of containers, sprites, text boxes and movers, saved
 // to XML and loaded into fresh objects, keeps its attributes, its tree and
 // the references between its objects.
+#include "core/cAssetFactory.h"
+#include "core/cContainer.h"
 #include "core/cResolver.h"
 #include "fuzz/XmlRoundTrip.h"
 #include "objects/cMover.h"
@@ -105,5 +107,30 @@ TEST(AssetGraph, MoverWithAChildOfUnknownTypeFailsCleanly)
     }
     for (Widget* widget : std::vector<Widget*>(app.mWidgetManager->Widgets()))
         app.mWidgetManager->Remove(widget);
+}
+
+// A kind that is saveable but no widget: a mover could not draw it. No such
+// kind ships, so the test registers one of its own.
+constexpr int32_t PLAIN_KIND = 90;
+
+TEST(AssetGraph, MoverWithAChildItCannotDrawRefusesTheSave)
+{
+    GameTest::GameTestApp app;
+    cAssetFactory::Register(
+        PLAIN_KIND, [](GameApp* theApp, gGame*) -> cAsset* { return new cContainer(theApp); }, nullptr);
+    vpwXMLDocument document;
+    document.Parse("<?xml?><r><Mover AssetId=\"13\"><Children><Sprite AssetId=\"7\"/>"
+                   "<Asset AssetId=\"90\"/></Children></Mover></r>");
+    try
+    {
+        delete cAsset::CreateAsset(&app, nullptr, document.Root()->FirstChild("Mover"));
+        FAIL() << "a child that is no widget was accepted";
+    }
+    catch (const vpwError& error)
+    {
+        EXPECT_EQ(error.Code, ERR_XML_BAD_XML_VALUE_STRING) << "a load error, not a failed assertion";
+        EXPECT_STREQ(error.Message.Text(), "Children");
+    }
+    EXPECT_TRUE(app.mWidgetManager->Widgets().empty()) << "nothing of the refused mover is left on screen";
 }
 } // namespace
