@@ -96,12 +96,7 @@ TEST_F(FirstStart, AsksTheQuestionsWritesThePlayerAtOnceAndAsksBeforeClosing)
 
 TEST_F(FirstStart, LaterStartsContinueOnAClickAndTheQuitFlowerAsksFirst)
 {
-    fs::create_directories(DataFolder());
-    WriteFile(DataFolder() / "players.xml",
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-              "<PlayerData FileVersion=\"13\" CurrentPlayer=\"p1\" CurrentGameMode=\"1\">\n"
-              "  <Players><Player Id=\"p1\" Theme=\"1\"><Name>Ann</Name></Player></Players>\n"
-              "</PlayerData>\n");
+    WritePlayers(1);
 
     // Clicks while loading runs and before "continue" shows do nothing.
     WriteDemo("early.dmo", "at 5 click 400 300\nat 15 click 400 300\nat 300 quit\n");

@@ -29,24 +29,12 @@ struct GamePlay : Program
         fs::create_directories(DataFolder());
     }
 
-    // A player "Ann" in theTheme (0 summer, 1 winter).
-    void WritePlayers(int theTheme)
-    {
-        WriteFile(DataFolder() / "players.xml",
-                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                  "<PlayerData FileVersion=\"13\" CurrentPlayer=\"p1\" CurrentGameMode=\"1\">\n"
-                  "  <Players><Player Id=\"p1\" Theme=\"" +
-                      std::to_string(theTheme) +
-                      "\"><Name>Ann</Name></Player></Players>\n"
-                      "</PlayerData>\n");
-    }
-
     // Plays theMode for theTicks updates as fast as possible with the demo
     // lines theLines after a fixed seed; returns the exit status.
     int Autoplay(const char* theMode, int theTicks, const std::string& theLines = "")
     {
         // The loading's end at a fixed update too: every run takes the same updates.
-        WriteFile(mFolder / "run.dmo", "tomoma-demo 1\nseed 42\nloaded 20\n" + theLines);
+        WriteDemo("run.dmo", theLines, 42);
         return Run(std::string("-autoplay=") + theMode + " -fast -ticks=" + std::to_string(theTicks) +
                        " -play -demofile=run.dmo",
                    mExecutable.string());

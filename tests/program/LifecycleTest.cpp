@@ -15,10 +15,8 @@
 namespace
 {
 
-const char* PLAYERS = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<PlayerData FileVersion=\"13\" CurrentPlayer=\"p1\" CurrentGameMode=\"2\">\n"
-                      "  <Players><Player Id=\"p1\" Theme=\"1\"><Name>Ann</Name></Player></Players>\n"
-                      "</PlayerData>\n";
+// Ann in winter, last playing the action mode.
+const std::string PLAYERS = GameTest::OnePlayerFile(1, "", 2);
 
 // A program folder of the test's own, whose data files are copies to be broken.
 struct Startup : Program
@@ -36,7 +34,7 @@ struct Startup : Program
         // loaded machine (or the sanitizers) still gets there first.
         WriteFile(mFolder / "quit.dmo", "tomoma-demo 1\nseed 3\nat 6000 quit\n");
         // Clicks "continue" on the title screen once loading has finished.
-        WriteFile(mFolder / "continue.dmo", "tomoma-demo 1\nseed 3\nloaded 20\nat 60 click 400 300\n");
+        WriteDemo("continue.dmo", GameTest::DemoLine(60, "click 400 300"));
     }
     fs::path Executable() const { return mFolder / "game" / "tomoma"; }
     // Starts the game with -verbose (playing the demo that clicks "continue"), waits (up to a minute on a

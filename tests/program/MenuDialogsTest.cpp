@@ -41,17 +41,12 @@ struct MenuDialogs : Program
         Program::SetUp();
         if (!HasGeneratedResources())
             GTEST_SKIP() << "no generated resources in this build";
-        fs::create_directories(DataFolder());
-        WriteFile(DataFolder() / "players.xml",
-                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                  "<PlayerData FileVersion=\"13\" CurrentPlayer=\"p1\" CurrentGameMode=\"1\">\n"
-                  "  <Players><Player Id=\"p1\" Theme=\"0\"><Name>Ann</Name></Player></Players>\n"
-                  "</PlayerData>\n");
+        WritePlayers(0);
     }
     // At update theUpdate, theWhat (one demo event).
     static std::string At(int theUpdate, const std::string& theWhat)
     {
-        return "at " + std::to_string(theUpdate) + " " + theWhat + "\n";
+        return GameTest::DemoLine(theUpdate, theWhat);
     }
     // Plays theLines from the menu on (continue is clicked first) and ends with a quit at theEnd.
     void Play(const std::string& theLines, int theEnd)

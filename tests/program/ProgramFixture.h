@@ -4,6 +4,7 @@
 // standard error.
 #pragma once
 
+#include "support/PlayerFiles.h"
 #include "vpwXMLDocument.h"
 #include "vpwXMLEntity.h"
 
@@ -69,11 +70,19 @@ struct Program : ::testing::Test
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string Errors() { return ReadFile(mFolder / "stderr.txt"); }
-    // A demo file in this test's folder: the header, a fixed seed, loading
+    // A demo file in this test's folder: the header, theSeed, loading
     // handled after update 20, then theLines.
-    void WriteDemo(const std::string& theName, const std::string& theLines)
+    void WriteDemo(const std::string& theName, const std::string& theLines, int theSeed = 3)
     {
-        WriteFile(mFolder / theName, "tomoma-demo 1\nseed 3\nloaded 20\n" + theLines);
+        WriteFile(mFolder / theName, GameTest::DemoFile(theSeed, theLines));
+    }
+    // A fresh data folder whose players.xml holds the one player "Ann" in
+    // theTheme (0 summer, 1 winter).
+    void WritePlayers(int theTheme)
+    {
+        fs::remove_all(DataFolder());
+        fs::create_directories(DataFolder());
+        WriteFile(DataFolder() / "players.xml", GameTest::OnePlayerFile(theTheme));
     }
     // The session log's events in order, as "Name" or "Name Id" for those with an id.
     std::vector<std::string> SessionEvents()
@@ -112,8 +121,8 @@ struct Program : ::testing::Test
     {
         fs::create_directories(TOMOMA_SCREENSHOT_DIR);
         fs::remove(fs::path(TOMOMA_SCREENSHOT_DIR) / theName);
-        return "at " + std::to_string(theUpdate) + " screenshot " +
-               (fs::path(TOMOMA_SCREENSHOT_DIR) / theName).string() + "\n";
+        return GameTest::DemoLine(theUpdate,
+                                  "screenshot " + (fs::path(TOMOMA_SCREENSHOT_DIR) / theName).string());
     }
     static void ExpectShots(std::initializer_list<const char*> theNames)
     {

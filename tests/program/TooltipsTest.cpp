@@ -14,6 +14,8 @@
 namespace
 {
 
+using GameTest::DemoLine;
+
 struct Tooltips : Program
 {
     void SetUp() override
@@ -21,23 +23,6 @@ struct Tooltips : Program
         Program::SetUp();
         if (!HasGeneratedResources())
             GTEST_SKIP() << "no generated resources in this build";
-    }
-    // A fresh data folder with the one player "Ann" in theTheme (0 summer, 1 winter).
-    void WritePlayers(int theTheme)
-    {
-        fs::remove_all(DataFolder());
-        fs::create_directories(DataFolder());
-        WriteFile(DataFolder() / "players.xml",
-                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                  "<PlayerData FileVersion=\"13\" CurrentPlayer=\"p1\" CurrentGameMode=\"1\">\n"
-                  "  <Players><Player Id=\"p1\" Theme=\"" +
-                      std::to_string(theTheme) +
-                      "\"><Name>Ann</Name></Player></Players>\n"
-                      "</PlayerData>\n");
-    }
-    static std::string At(int theUpdate, const std::string& theWhat)
-    {
-        return "at " + std::to_string(theUpdate) + " " + theWhat + "\n";
     }
     // Pixels of the area theLeft, theTop, theWidth x theHeight that differ between two screenshots.
     static int Changed(const char* theBefore, const char* theAfter, int theLeft, int theTop, int theWidth,
@@ -70,10 +55,10 @@ TEST_F(Tooltips, AMenuFlowerExplainsItselfUntilItsClickOpensADialog)
         WritePlayers(theme);
         // The pointer comes to rest on the settings flower at 300; the wait is 100 updates.
         WriteDemo("menu.dmo",
-                  At(60, "click 400 300") + At(300, "move 554 454") +
+                  DemoLine(60, "click 400 300") + DemoLine(300, "move 554 454") +
                       Shot(390, ("tooltip-menu-" + name + "-waiting.png").c_str()) +
-                      Shot(420, ("tooltip-menu-" + name + ".png").c_str()) + At(440, "click 554 454") +
-                      Shot(480, ("tooltip-menu-" + name + "-dialog.png").c_str()) + At(500, "quit"));
+                      Shot(420, ("tooltip-menu-" + name + ".png").c_str()) + DemoLine(440, "click 554 454") +
+                      Shot(480, ("tooltip-menu-" + name + "-dialog.png").c_str()) + DemoLine(500, "quit"));
         ASSERT_EQ(Run("-play -fast -demofile=menu.dmo -verbose"), 0) << Errors();
         const size_t shown = Said("tomoma: tooltip \"Sound, music and screen\"");
         ASSERT_NE(shown, std::string::npos) << name << "\n" << Errors();
@@ -98,9 +83,11 @@ TEST_F(Tooltips, AButtonOfTheGameScreenExplainsItself)
         const std::string name = THEMES[theme];
         WritePlayers(theme);
         // The classic flower starts a game; the pointer then rests on the game's menu button.
-        WriteDemo("game.dmo", At(60, "click 400 300") + At(320, "click 246 146") + At(700, "move 60 515") +
+        WriteDemo("game.dmo", DemoLine(60, "click 400 300") + DemoLine(320, "click 246 146") +
+                                  DemoLine(700, "move 60 515") +
                                   Shot(790, ("tooltip-game-" + name + "-waiting.png").c_str()) +
-                                  Shot(820, ("tooltip-game-" + name + ".png").c_str()) + At(840, "quit"));
+                                  Shot(820, ("tooltip-game-" + name + ".png").c_str()) +
+                                  DemoLine(840, "quit"));
         ASSERT_EQ(Run("-play -fast -demofile=game.dmo -verbose"), 0) << Errors();
         EXPECT_NE(Said("tomoma: tooltip \"Back to the menu\""), std::string::npos) << name << "\n"
                                                                                    << Errors();

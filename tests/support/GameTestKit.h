@@ -6,6 +6,7 @@
 #pragma once
 
 #include "GameRegistration.h"
+#include "fuzz/XmlRoundTrip.h"
 #include "objects/gBonusGame.h"
 #include "objects/gCreditsGame.h"
 #include "objects/gGame.h"
@@ -17,8 +18,11 @@
 #include "vpwXMLDocument.h"
 #include "widgets/WidgetManager.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 namespace GameTest
 {
@@ -115,6 +119,20 @@ public:
         return ball;
     }
     std::string Describe() const { return BoardTest::Describe(*mGame); }
+    // The game as the screen saves it (its element with the screen's flyers),
+    // written as the player file is.
+    std::string SavedText()
+    {
+        vpwXMLDocument document;
+        document.Root()->Name = "SavedGames";
+        mScreen->SaveGame(document.Root());
+        const std::string scratch = (std::filesystem::temp_directory_path() /
+                                     ("tomoma-rig-save-" + std::to_string(getpid()) + ".xml"))
+                                        .string();
+        std::string text = XmlRoundTrip::WriteToText(document, scratch);
+        std::filesystem::remove(scratch);
+        return text;
+    }
     int32_t Count(const std::string& theSound) const
     {
         int32_t count = 0;

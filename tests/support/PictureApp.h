@@ -17,7 +17,7 @@
 #include "graphics/MemoryImage.h"
 #include "image/PngWriter.h"
 #include "resources/ResourceManager.h"
-#include "resources/SoundLoader.h"
+#include "support/SilentSounds.h"
 #include "widgets/Dialog.h"
 #include "widgets/WidgetManager.h"
 
@@ -94,14 +94,6 @@ public:
     }
 
 private:
-    class SilentSounds : public Rada::SoundLoader
-    {
-    public:
-        bool LoadSound(int32_t, const std::string&) override { return true; }
-        void SetBaseVolume(int32_t, double) override {}
-        void SetBasePan(int32_t, int32_t) override {}
-        void ReleaseSound(int32_t) override {}
-    };
     SilentSounds mSounds;
 };
 

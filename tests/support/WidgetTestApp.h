@@ -10,8 +10,8 @@
 #include "app/GameApp.h"
 #include "app/Res.h"
 #include "resources/ResourceManager.h"
-#include "resources/SoundLoader.h"
 #include "support/GameTestApp.h"
+#include "support/SilentSounds.h"
 #include "widgets/WidgetManager.h"
 
 #include <gtest/gtest.h>
@@ -121,15 +121,6 @@ public:
     bool mBusy = false;
 
 private:
-    class SilentSounds : public Rada::SoundLoader
-    {
-    public:
-        bool LoadSound(int32_t, const std::string&) override { return true; }
-        void SetBaseVolume(int32_t, double) override {}
-        void SetBasePan(int32_t, int32_t) override {}
-        void ReleaseSound(int32_t) override {}
-    };
-
     void MakeProgramResources(const char* theGroup)
     {
         auto image = [this](const char* theId, int32_t theWidth, int32_t theHeight, int32_t theRows,

@@ -5,6 +5,7 @@
 #include "dialogs/wDialog.h"
 #include "dialogs/wMessageBox.h"
 #include "objects/wTextBox.h"
+#include "support/DialogTestKit.h"
 #include "support/WidgetTestApp.h"
 #include "widgets/wDialogButton.h"
 
@@ -42,18 +43,7 @@ private:
     int32_t mContentHeight;
 };
 
-struct Listener : cSignalListener
-{
-    int32_t OnSignal(int32_t theSignal, intptr_t theData) override
-    {
-        mSignals.push_back(theSignal);
-        mData = theData;
-        return mAnswer;
-    }
-    std::vector<int32_t> mSignals;
-    intptr_t mData = 0;
-    int32_t mAnswer = 0;
-};
+using Listener = GameTest::RecordingListener;
 
 class Dialogs : public ::testing::Test
 {

@@ -7,7 +7,6 @@
 // Setting TOMOMA_RENEW_SAVED_FORMS=1 writes the references afresh (only when
 // the saved form is meant to change: old files must still load).
 #include "core/cAsset.h"
-#include "fuzz/XmlRoundTrip.h"
 #include "objects/gBall.h"
 #include "objects/gTrain.h"
 #include "support/GameTestKit.h"
@@ -19,29 +18,12 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <unistd.h>
 
 using namespace GameTest;
 
 namespace
 {
 const std::filesystem::path GOLDEN_DIR = std::filesystem::path(TOMOMA_TEST_DATA_DIR) / "golden";
-
-std::string Scratch()
-{
-    return (std::filesystem::temp_directory_path() /
-            ("tomoma-golden-save-" + std::to_string(getpid()) + ".xml"))
-        .string();
-}
-
-// The game as the screen saves it, written as the player file is.
-std::string Saved(Rig& theRig)
-{
-    vpwXMLDocument document;
-    document.Root()->Name = "SavedGames";
-    theRig.mScreen->SaveGame(document.Root());
-    return XmlRoundTrip::WriteToText(document, Scratch());
-}
 
 std::string ReadFile(const std::filesystem::path& thePath)
 {
@@ -114,7 +96,7 @@ TEST(SavedForm, GamesInPlaySaveAsTheReferenceFilesAndReloadUnchanged)
             Rig rig(scene.mode, scene.levels);
             rig.Tick();
             scene.play(rig);
-            saved = Saved(rig);
+            saved = rig.SavedText();
         }
         for (const char* part : scene.holds)
             EXPECT_NE(saved.find(part), std::string::npos) << "the saved moment holds " << part;
@@ -136,7 +118,6 @@ TEST(SavedForm, GamesInPlaySaveAsTheReferenceFilesAndReloadUnchanged)
         fresh.mApp.ProcessDeferredDeletions();
         ASSERT_TRUE(fresh.mScreen->RestoreGame(fresh.mGame->FindSavedState(document.Root())));
         EXPECT_EQ(fresh.mScreen->mUnresolvedReferences, 0);
-        EXPECT_EQ(Saved(fresh), reference) << "the reference does not load and save unchanged";
+        EXPECT_EQ(fresh.SavedText(), reference) << "the reference does not load and save unchanged";
     }
-    std::filesystem::remove(Scratch());
 }

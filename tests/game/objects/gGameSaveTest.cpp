@@ -3,7 +3,6 @@
 // interrupted; and a damaged save loads into a game that can still be played.
 #include "core/cAsset.h"
 #include "fuzz/SavedGameCheck.h"
-#include "fuzz/XmlRoundTrip.h"
 #include "objects/gBall.h"
 #include "objects/gBee.h"
 #include "objects/gLaserBolt.h"
@@ -20,7 +19,6 @@
 #include <fstream>
 #include <functional>
 #include <random>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -28,22 +26,6 @@ using namespace GameTest;
 
 namespace
 {
-std::string Scratch()
-{
-    return (std::filesystem::temp_directory_path() /
-            ("tomoma-game-save-" + std::to_string(getpid()) + ".xml"))
-        .string();
-}
-
-// The game as the screen saves it: its element with the screen's flyers.
-std::string Saved(Rig& theRig)
-{
-    vpwXMLDocument document;
-    document.Root()->Name = "SavedGames";
-    theRig.mScreen->SaveGame(document.Root());
-    return XmlRoundTrip::WriteToText(document, Scratch());
-}
-
 // Two saved forms are the same when every element and attribute matches;
 // reals only to 1e-6, because a saved real keeps five digits, so a train saved
 // mid-drift restarts a hair off and its (tiny) speed differs in the last digit.
@@ -208,23 +190,22 @@ TEST(SaveGame, SavedInTheMiddleOfEachActivityItPlaysOnIdentically)
             original.Tick();
             activity.start(original);
             ASSERT_TRUE(activity.underWay(original)) << "the activity runs when the game is saved";
-            snapshot = Saved(original);
+            snapshot = original.SavedText();
             generator = original.mGenerator.State();
             cAsset::SetUniqueIdSeed(kIdSeed);
             original.Ticks(400);
-            expected = Saved(original);
+            expected = original.SavedText();
         }
         Rig restored(gBoard::GAME_CLASSIC, LEVEL);
         restored.Tick();
         Restore(restored, snapshot);
         EXPECT_EQ(restored.mScreen->mUnresolvedReferences, 0);
-        EXPECT_EQ(Saved(restored), snapshot) << "the restored game saves as it was saved";
+        EXPECT_EQ(restored.SavedText(), snapshot) << "the restored game saves as it was saved";
         restored.mGenerator.Seed(generator);
         cAsset::SetUniqueIdSeed(kIdSeed);
         restored.Ticks(400);
-        ExpectSameSave(Saved(restored), expected);
+        ExpectSameSave(restored.SavedText(), expected);
     }
-    std::filesystem::remove(Scratch());
 }
 
 TEST(SaveGame, DamagedSavesLoadIntoAPlayableGame)
@@ -271,7 +252,7 @@ TEST(SaveGame, MutatedSavesNeverCrash)
     rig.mGame->FireLaserBolt(rig.Ball(0, 5)->PosX, 0.0, gBall::DIRECTION_FORWARD);
     rig.Ball(0, 12)->CheckNext = true;
     rig.Ticks(3);
-    const std::string original = Saved(rig);
+    const std::string original = rig.SavedText();
     ASSERT_NE(original.find("<Bee"), std::string::npos);
     ASSERT_NE(original.find("<LaserBolt"), std::string::npos);
 
@@ -318,7 +299,6 @@ TEST(SaveGame, MutatedSavesNeverCrash)
     // The mutations reach both ways out: repaired saves and refused ones.
     EXPECT_GT(refused, 0);
     EXPECT_LT(refused, 100);
-    std::filesystem::remove(Scratch());
 }
 
 // Every kept input of the saved-game fuzz target (saves from play and the
