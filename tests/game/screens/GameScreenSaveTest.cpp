@@ -55,13 +55,34 @@ std::string Replaced(std::string theText, const std::string& theFrom, const std:
 // that everything the restore takes back is compared to the byte.
 std::string WithoutRebuiltObjects(const std::string& theText)
 {
-    static const std::set<std::string> rebuilt = {
-        "Air",          "Rainbow",           "Emitter",           "ScoreText",       "CloudLeft",
-        "LevelText",    "CloudRight",        "TimeText",          "SunBeams",        "Sun",
-        "SunZZZ",       "KeyRing",           "Carrot",            "Lantern",         "SunIrisLeft",
-        "SunIrisRight", "SunIrisesInfoLeft", "SunIrisesInfoRight", "SunEyelids",     "ForegroundRight",
-        "ForegroundBottom", "LockBarBack",   "LockBarGlow",       "LockBarFore",     "MenuButton",
-        "HelpButton",   "SettingsButton",    "PauseButton"};
+    static const std::set<std::string> rebuilt = {"Air",
+                                                  "Rainbow",
+                                                  "Emitter",
+                                                  "ScoreText",
+                                                  "CloudLeft",
+                                                  "LevelText",
+                                                  "CloudRight",
+                                                  "TimeText",
+                                                  "SunBeams",
+                                                  "Sun",
+                                                  "SunZZZ",
+                                                  "KeyRing",
+                                                  "Carrot",
+                                                  "Lantern",
+                                                  "SunIrisLeft",
+                                                  "SunIrisRight",
+                                                  "SunIrisesInfoLeft",
+                                                  "SunIrisesInfoRight",
+                                                  "SunEyelids",
+                                                  "ForegroundRight",
+                                                  "ForegroundBottom",
+                                                  "LockBarBack",
+                                                  "LockBarGlow",
+                                                  "LockBarFore",
+                                                  "MenuButton",
+                                                  "HelpButton",
+                                                  "SettingsButton",
+                                                  "PauseButton"};
     // The screen's children stand at this depth of the player file.
     const std::string indent(10, ' ');
     std::istringstream in(theText);
@@ -76,7 +97,8 @@ std::string WithoutRebuiltObjects(const std::string& theText)
                 closing.clear();
             continue;
         }
-        if (line.rfind(indent + "<", 0) == 0 && line.size() > indent.size() + 1 && line[indent.size() + 1] != '/')
+        if (line.rfind(indent + "<", 0) == 0 && line.size() > indent.size() + 1 &&
+            line[indent.size() + 1] != '/')
         {
             const size_t begin = indent.size() + 1;
             const std::string name = line.substr(begin, line.find_first_of(" />", begin) - begin);
@@ -182,14 +204,14 @@ TEST_F(ScreenRestore, TheReferenceRestoresAndSavesAgainAsItWas)
 // the wrong member) saves its default (or the other's value) instead.
 TEST_F(ScreenRestore, EachFieldOfTheScreenComesBack)
 {
-    std::string varied =
-        Replaced(mReference,
-                 "SunUnpausedY=\"0\" NumberOfGlitters=\"0\" StuckViewDelay=\"0\" LevelCompletionStep=\"6\" "
-                 "LockBarTargetPercentage=\"-1\" LockBarPercentage=\"-1\" EscapeCount=\"0\" "
-                 "ExtraEscapeCount=\"0\" GotAnExtraEscape=\"0\" StuckState=\"0\" BonusLevelNext=\"0\"",
-                 "SunUnpausedY=\"40\" NumberOfGlitters=\"0\" StuckViewDelay=\"120\" LevelCompletionStep=\"6\" "
-                 "LockBarTargetPercentage=\"55\" LockBarPercentage=\"30\" EscapeCount=\"3\" "
-                 "ExtraEscapeCount=\"2\" GotAnExtraEscape=\"1\" StuckState=\"1\" BonusLevelNext=\"1\"");
+    std::string varied = Replaced(
+        mReference,
+        "SunUnpausedY=\"0\" NumberOfGlitters=\"0\" StuckViewDelay=\"0\" LevelCompletionStep=\"6\" "
+        "LockBarTargetPercentage=\"-1\" LockBarPercentage=\"-1\" EscapeCount=\"0\" "
+        "ExtraEscapeCount=\"0\" GotAnExtraEscape=\"0\" StuckState=\"0\" BonusLevelNext=\"0\"",
+        "SunUnpausedY=\"40\" NumberOfGlitters=\"0\" StuckViewDelay=\"120\" LevelCompletionStep=\"6\" "
+        "LockBarTargetPercentage=\"55\" LockBarPercentage=\"30\" EscapeCount=\"3\" "
+        "ExtraEscapeCount=\"2\" GotAnExtraEscape=\"1\" StuckState=\"1\" BonusLevelNext=\"1\"");
     varied = Replaced(varied, "NSteps=\"200\" Step=\"199\" FunctionType=\"Ramp\"",
                       "NSteps=\"200\" Step=\"120\" FunctionType=\"Ramp\"");
     varied = Replaced(varied, "          </LockBarFore>\n",
@@ -212,7 +234,8 @@ TEST_F(ScreenRestore, EachFieldOfTheScreenComesBack)
     EXPECT_EQ(screen->SunUnpausedY(), 40);
     EXPECT_TRUE(screen->IsBonusLevelNext());
     bool bombsShown = false;
-    for (cFeatureInfo* feature = mApp->mFeatures.First(); feature != nullptr; feature = mApp->mFeatures.Next(feature))
+    for (cFeatureInfo* feature = mApp->mFeatures.First(); feature != nullptr;
+         feature = mApp->mFeatures.Next(feature))
         if (feature->mName.SameAs("bombs"))
             bombsShown = feature->mShown;
     EXPECT_TRUE(bombsShown) << "the features shown come back with the game";
