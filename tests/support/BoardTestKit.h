@@ -23,6 +23,7 @@
 #include "resources/ResourceManager.h"
 #include "rules/gColorMask.h"
 #include "rules/gTrack.h"
+#include "support/SymbolSheet.h"
 #include "vpwError.h"
 #include "widgets/Widget.h"
 #include "widgets/WidgetManager.h"
@@ -78,20 +79,15 @@ public:
         mResourceManager->ParseResourcesText(manifest.c_str(), "board.xml");
         for (const Entry& entry : entries)
         {
-            auto image = std::make_unique<DDImage>(MemoryImage(entry.Width, entry.Height));
+            // Each colour's mark is a square of its own opaque SymbolPixel.
+            auto image = std::string(entry.Id) == "IMAGE_GAME_FLOWER_SYMBOLS"
+                             ? GameTest::SymbolSheet(SYMBOL_SIZE, SymbolPixel)
+                             : std::make_unique<DDImage>(MemoryImage(entry.Width, entry.Height));
             if (std::string(entry.Id) == "IMAGE_SUMMER_GAME_FLOWER")
             {
                 // An opaque white body: drawn, it shows its tint unchanged.
                 for (int32_t i = 0; i < entry.Width * entry.Height; ++i)
                     image->GetBits()[i] = 0xFFFFFFFFu;
-                image->BitsChanged();
-            }
-            if (std::string(entry.Id) == "IMAGE_GAME_FLOWER_SYMBOLS")
-            {
-                // Each colour's mark is a square of its own opaque SymbolPixel.
-                for (int32_t y = 0; y < entry.Height; ++y)
-                    for (int32_t x = 0; x < entry.Width; ++x)
-                        image->GetBits()[y * entry.Width + x] = SymbolPixel(x / SYMBOL_SIZE);
                 image->BitsChanged();
             }
             image->SetCelGrid(1, entry.Cels);

@@ -19,6 +19,7 @@
 #include "resources/ResourceManager.h"
 #include "rules/gColorMask.h"
 #include "support/DialogTestKit.h"
+#include "support/SymbolSheet.h"
 #include "support/TempFolder.h"
 #include "vpwXMLDocument.h"
 #include "vpwXMLEntity.h"
@@ -154,13 +155,8 @@ TEST_F(HelpDemo, TheBoardsShowTheColoursSymbolsJustWhenThePlayerWantsThem)
     // Each colour's mark is a square of a colour that nothing else on the page has.
     auto markPixel = [](int32_t theIndex)
     { return 0xFF030201u + 0x00001000u * static_cast<uint32_t>(theIndex); };
-    auto symbols = std::make_unique<DDImage>(MemoryImage(SIZE * 6, SIZE));
-    for (int32_t y = 0; y < SIZE; ++y)
-        for (int32_t x = 0; x < SIZE * 6; ++x)
-            symbols->GetBits()[y * SIZE * 6 + x] = markPixel(x / SIZE);
-    symbols->BitsChanged();
-    symbols->SetCelGrid(1, 6);
-    ASSERT_TRUE(mApp.mResourceManager->SetProgramImage("IMAGE_GAME_FLOWER_SYMBOLS", std::move(symbols)));
+    ASSERT_TRUE(mApp.mResourceManager->SetProgramImage("IMAGE_GAME_FLOWER_SYMBOLS",
+                                                       GameTest::SymbolSheet(SIZE, markPixel)));
 
     wHelpDialog* dialog = Show(new wHelpDialog(&mApp, "general", 1, 0, nullptr));
     std::vector<hGameScreen*> boards;

@@ -19,6 +19,7 @@
 #include "resources/ResourceManager.h"
 #include "screens/wMenuScreen.h"
 #include "screens/wTitleScreen.h"
+#include "support/SymbolSheet.h"
 #include "support/WidgetTestApp.h"
 #include "widgets/wDialogButton.h"
 #include "widgets/wMenuButton.h"
@@ -397,13 +398,8 @@ TEST_F(Screens, FlowerButtonsShowTheirSymbolJustWhileThePlayerWantsSymbols)
     // Each colour's symbol is a square of a colour of its own that nothing else on the menu has.
     auto symbolPixel = [](int32_t theIndex)
     { return 0xFF010203u + 0x00100000u * static_cast<uint32_t>(theIndex); };
-    auto symbols = std::make_unique<DDImage>(MemoryImage(SIZE * 6, SIZE));
-    for (int32_t y = 0; y < SIZE; ++y)
-        for (int32_t x = 0; x < SIZE * 6; ++x)
-            symbols->GetBits()[y * SIZE * 6 + x] = symbolPixel(x / SIZE);
-    symbols->BitsChanged();
-    symbols->SetCelGrid(1, 6);
-    ASSERT_TRUE(mApp.mResourceManager->SetProgramImage("IMAGE_GAME_FLOWER_SYMBOLS", std::move(symbols)));
+    ASSERT_TRUE(mApp.mResourceManager->SetProgramImage("IMAGE_GAME_FLOWER_SYMBOLS",
+                                                       GameTest::SymbolSheet(SIZE, symbolPixel)));
 
     struct Answer : cSettingsAnswer
     {
