@@ -35,4 +35,14 @@ vpwString cTextFormat::FormatTime(int32_t theSeconds)
     return text;
 }
 
+vpwString cTextFormat::FillLabel(const vpwString& theLabel, const vpwString& theNumber)
+{
+    std::string text = theLabel.Text();
+    const size_t at = text.find("%s");
+    if (at == std::string::npos)
+        return vpwString((text + theNumber.Text()).c_str());
+    text.replace(at, 2, theNumber.Text());
+    return vpwString(text.c_str());
+}
+
 } // namespace Rada

@@ -1,6 +1,7 @@
 // gBoard's rule book of play: swaps, runs, chains and combos, scores and the
 // lock timer's credits.
 #include "app/GameApp.h"
+#include "app/cTextFormat.h"
 #include "objects/gBall.h"
 #include "objects/gBoard.h"
 #include "objects/gSwap.h"
@@ -12,20 +13,6 @@
 
 namespace Rada
 {
-
-namespace
-{
-// The format with its "%s" replaced by theNumber.
-vpwString ApplyLabel(const vpwString& theFormat, const vpwString& theNumber)
-{
-    std::string text = theFormat.Text();
-    const size_t at = text.find("%s");
-    if (at == std::string::npos)
-        return vpwString((text + theNumber.Text()).c_str());
-    text.replace(at, 2, theNumber.Text());
-    return vpwString(text.c_str());
-}
-} // namespace
 
 // [SECTION] Swaps
 
@@ -203,12 +190,12 @@ void gBoard::ScorePoof(int32_t thePoofCount, int32_t theChain, int32_t theCombo,
     const gWaveScore score = AddScore(thePoofCount, theChain, theCombo);
     std::vector<gScoreLineText> lines;
     const vpwString base = FormatNumber(score.Base);
-    lines.push_back({theCracked ? ApplyLabel(mLook.ColorCrackerLabel, base) : base, mLook.ScoreColor,
-                     "FONT_DEFAULT9", "FONT_DEFAULT9_SHADOW"});
+    lines.push_back({theCracked ? cTextFormat::FillLabel(mLook.ColorCrackerLabel, base) : base,
+                     mLook.ScoreColor, "FONT_DEFAULT9", "FONT_DEFAULT9_SHADOW"});
     if (score.ChainBonus > 0)
     {
-        lines.push_back({ApplyLabel(mLook.BonusLabel, FormatNumber(score.ChainBonus)), mLook.BonusScoreColor,
-                         "FONT_DEFAULT9", "FONT_DEFAULT9_SHADOW"});
+        lines.push_back({cTextFormat::FillLabel(mLook.BonusLabel, FormatNumber(score.ChainBonus)),
+                         mLook.BonusScoreColor, "FONT_DEFAULT9", "FONT_DEFAULT9_SHADOW"});
         // A chain is counted once, when it reaches 2; the longest follows it on.
         if (theChain == 2)
             ++mStatsChainCount;
@@ -216,8 +203,8 @@ void gBoard::ScorePoof(int32_t thePoofCount, int32_t theChain, int32_t theCombo,
     }
     if (score.ComboBonus > 0)
     {
-        lines.push_back({ApplyLabel(mLook.ComboLabel, FormatNumber(score.ComboBonus)), mLook.ComboScoreColor,
-                         "FONT_DEFAULT9", "FONT_DEFAULT9_SHADOW"});
+        lines.push_back({cTextFormat::FillLabel(mLook.ComboLabel, FormatNumber(score.ComboBonus)),
+                         mLook.ComboScoreColor, "FONT_DEFAULT9", "FONT_DEFAULT9_SHADOW"});
         ++mStatsComboCount;
     }
     StartScoreFlyer(lines, theCentre);
@@ -272,11 +259,11 @@ void gBoard::ClearSpecials()
     const int32_t jokerScore = factor * jokers * 2000;
     std::vector<gScoreLineText> lines;
     if (bombs > 0)
-        lines.push_back({ApplyLabel(mLook.BombBonusLabel, FormatNumber(bombScore)), mLook.BombScoreColor,
-                         "FONT_DEFAULT12", "FONT_DEFAULT12_SHADOW"});
+        lines.push_back({cTextFormat::FillLabel(mLook.BombBonusLabel, FormatNumber(bombScore)),
+                         mLook.BombScoreColor, "FONT_DEFAULT12", "FONT_DEFAULT12_SHADOW"});
     if (jokers > 0)
-        lines.push_back({ApplyLabel(mLook.JokerBonusLabel, FormatNumber(jokerScore)), mLook.JokerScoreColor,
-                         "FONT_DEFAULT12", "FONT_DEFAULT12_SHADOW"});
+        lines.push_back({cTextFormat::FillLabel(mLook.JokerBonusLabel, FormatNumber(jokerScore)),
+                         mLook.JokerScoreColor, "FONT_DEFAULT12", "FONT_DEFAULT12_SHADOW"});
     StartScoreFlyer(lines, (mMinPoofDistance + mMaxPoofDistance) * 0.5);
     mGameScore += bombScore + jokerScore;
     mLevelScore += bombScore + jokerScore;

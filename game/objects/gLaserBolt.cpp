@@ -1,6 +1,7 @@
 #include "objects/gLaserBolt.h"
 
 #include "app/GameApp.h"
+#include "app/cTextFormat.h"
 #include "core/SignalIds.h"
 #include "core/cArchive.h"
 #include "core/cRampFunction.h"
@@ -25,16 +26,6 @@ namespace
 double Finite(double theValue)
 {
     return std::isfinite(theValue) ? theValue : 0.0;
-}
-
-vpwString Label(const vpwString& theFormat, const vpwString& theNumber)
-{
-    std::string text = theFormat.Text();
-    const size_t at = text.find("%s");
-    if (at == std::string::npos)
-        return vpwString((text + theNumber.Text()).c_str());
-    text.replace(at, 2, theNumber.Text());
-    return vpwString(text.c_str());
 }
 } // namespace
 
@@ -84,8 +75,8 @@ void gLaserBolt::StartScoreFlyer()
     if (mGame == nullptr || mGame->mScreen == nullptr)
         return;
     const gBoardLook& look = mGame->mLook;
-    std::vector<gScoreLineText> line = {{Label(mGame->mLaserBoltLabel, vpwString()), look.ScoreColor,
-                                         "FONT_DEFAULT12", "FONT_DEFAULT12_SHADOW"}};
+    std::vector<gScoreLineText> line = {{cTextFormat::FillLabel(mGame->mLaserBoltLabel, vpwString()),
+                                         look.ScoreColor, "FONT_DEFAULT12", "FONT_DEFAULT12_SHADOW"}};
     gScoreFlyer* flyer = new gScoreFlyer(mGame, line, WorldX, 0.0, WorldX, 0.0, this);
     mGame->mScreen->AddOverlayObject(flyer);
 }
@@ -136,7 +127,8 @@ void gLaserBolt::Update()
         {
             Score += points;
             if (ScoreFlyer != nullptr)
-                ScoreFlyer->SetLineText(0, Label(mGame->mLaserBoltLabel, mGame->FormatNumber(Score)));
+                ScoreFlyer->SetLineText(
+                    0, cTextFormat::FillLabel(mGame->mLaserBoltLabel, mGame->FormatNumber(Score)));
         }
     }
 }

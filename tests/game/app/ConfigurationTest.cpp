@@ -72,6 +72,20 @@ TEST(TextFormat, NumbersAndTimes)
     };
     for (const TimeCase& c : times)
         EXPECT_STREQ(cTextFormat::FormatTime(c.mSeconds).Text(), c.mExpected) << c.mSeconds;
+
+    struct LabelCase
+    {
+        const char* mLabel;
+        const char* mExpected; // with the number "1,500"
+    } labels[] = {
+        {"Combo +%s", "Combo +1,500"},
+        {"%s!", "1,500!"},
+        {"Bombs ", "Bombs 1,500"},     // no place: the number goes after
+        {"%s and %s", "1,500 and %s"}, // only the first place is filled
+        {"", "1,500"},
+    };
+    for (const LabelCase& c : labels)
+        EXPECT_STREQ(cTextFormat::FillLabel(c.mLabel, "1,500").Text(), c.mExpected) << c.mLabel;
 }
 
 // A document holding every key of every section, each integer key the
