@@ -2,24 +2,17 @@
 // help board (a script's "lock"), as the lock timer does in play; done at once.
 #pragma once
 
-#include "core/cAction.h"
+#include "help/cCursorAction.h"
 
 namespace Rada
 {
 
-class hCursor;
-
-class cCursorLockAction : public cAction
+class cCursorLockAction : public cCursorAction
 {
 public:
-    cCursorLockAction(GameApp* theApp, hCursor* theCursor) : cAction(theApp), mCursor(theCursor) {}
+    cCursorLockAction(GameApp* theApp, hCursor* theCursor) : cCursorAction(theApp, theCursor) {}
 
-    bool IsDone() override { return mDone; }
     void Update(tList<cAction>* theQueue) override;
-
-private:
-    hCursor* mCursor;
-    bool mDone = false;
 };
 
 } // namespace Rada

@@ -12,7 +12,7 @@ namespace Rada
 {
 
 cCursorMoveAction::cCursorMoveAction(GameApp* theApp, hCursor* theCursor, int32_t theFlower, double theDistY)
-    : cAction(theApp), mCursor(theCursor), mFlower(theFlower), mDistY(theDistY)
+    : cCursorAction(theApp, theCursor), mFlower(theFlower), mDistY(theDistY)
 {
 }
 

@@ -4,8 +4,8 @@
 // replaced by a point just inside the bottom of the track.
 #pragma once
 
-#include "core/cAction.h"
 #include "core/cFunction.h"
+#include "help/cCursorAction.h"
 #include "tPtr.h"
 
 #include <cstdint>
@@ -13,9 +13,7 @@
 namespace Rada
 {
 
-class hCursor;
-
-class cCursorMoveAction : public cAction
+class cCursorMoveAction : public cCursorAction
 {
 public:
     // Where the cursor goes when its flower has vanished.
@@ -24,15 +22,12 @@ public:
 
     cCursorMoveAction(GameApp* theApp, hCursor* theCursor, int32_t theFlower, double theDistY);
 
-    bool IsDone() override { return mDone; }
     void Update(tList<cAction>* theQueue) override;
 
 private:
-    hCursor* mCursor;
     int32_t mFlower;
     double mDistY;
     bool mStarted = false;
-    bool mDone = false;
     double mStartD = 0.0, mStartL = 0.0, mTargetD = 0.0, mTargetL = 0.0;
     tPtr<cFunction> mRamp;
 };

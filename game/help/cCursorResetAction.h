@@ -3,24 +3,17 @@
 // waits until the track is empty, and lays the demonstration's row out anew.
 #pragma once
 
-#include "core/cAction.h"
+#include "help/cCursorAction.h"
 
 namespace Rada
 {
 
-class hCursor;
-
-class cCursorResetAction : public cAction
+class cCursorResetAction : public cCursorAction
 {
 public:
-    cCursorResetAction(GameApp* theApp, hCursor* theCursor) : cAction(theApp), mCursor(theCursor) {}
+    cCursorResetAction(GameApp* theApp, hCursor* theCursor) : cCursorAction(theApp, theCursor) {}
 
-    bool IsDone() override { return mDone; }
     void Update(tList<cAction>* theQueue) override;
-
-private:
-    hCursor* mCursor;
-    bool mDone = false;
 };
 
 } // namespace Rada
