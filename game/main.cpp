@@ -46,6 +46,7 @@ int main(int argc, char** argv)
             app.SavePlayers();
         }
         player = std::make_unique<Rada::cAutoPlayer>(&app, mode);
+        player->SetLevelsPerGame(app.mAutoplayLevels);
         app.SetUpdateHook([&player] { player->Update(); });
     }
     app.Run();

@@ -41,7 +41,7 @@ desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || fail "appstreamcli refused the metainfo"
 
 "$prefix/bin/tomoma" --help > "$work/help.txt" || fail "tomoma --help exited with $?"
-for switch in -autoplay= -ticks= -fast -verbose -record -recnum= -play -playnum= -demofile= -screensaver; do
+for switch in -autoplay= -autoplay-levels= -ticks= -fast -verbose -record -recnum= -play -playnum= -demofile= -screensaver; do
   grep -q -- "^  $switch" "$work/help.txt" || fail "tomoma --help does not list $switch"
 done
 

@@ -11,6 +11,9 @@
 # The sanitizer build does not generate the art; it is copied from BUILD_DIR.
 # Reports per mode: updates run, levels played and completed, games finished
 # (from the session log data.xml), and the start and end peak memory.
+# The computer player never loses classic or action on its own; it lets each
+# game of those modes go after SOAK_LEVELS_PER_GAME levels (default 4), so
+# that game overs, highscores and new games are soaked too.
 set -euo pipefail
 
 minutes=${SOAK_MINUTES:-60}
@@ -19,6 +22,7 @@ build_dir=${BUILD_DIR:-build}
 # Allowed growth from the start peak to the end peak: this many MB plus this percentage.
 growth_mb=${SOAK_GROWTH_MB:-48}
 growth_percent=${SOAK_GROWTH_PERCENT:-20}
+levels_per_game=${SOAK_LEVELS_PER_GAME:-4}
 
 fail() {
   echo "soak: $*" >&2
@@ -65,7 +69,7 @@ for mode in classic action puzzle; do
   rm -f "$data/data.xml"
   (cd "$work/run" && exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HOME="$work" \
      XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" \
-     "$program" -autoplay="$mode" -fast > "$log" 2>&1) &
+     "$program" -autoplay="$mode" -autoplay-levels="$levels_per_game" -fast > "$log" 2>&1) &
   pid=$!
   # Samples of the resident size, one a second, with the second they were taken.
   samples=()

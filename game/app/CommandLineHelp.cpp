@@ -12,6 +12,8 @@ const char* CommandLineHelp()
            "\n"
            "Tomoma deluxe, a casual puzzle game. Options (a value follows \"=\"):\n"
            "  -autoplay=MODE   the computer player plays MODE: classic, action or puzzle\n"
+           "  -autoplay-levels=N  the computer player lets each classic or action game be lost\n"
+           "                   after N levels, to play game overs too\n"
            "  -ticks=N         end the run after N updates (100 a second), saving as a quit does\n"
            "  -fast            update as fast as the computer can instead of 100 times a second\n"
            "  -verbose         print the start-up steps and tooltips, with times, on standard error\n"

@@ -282,6 +282,8 @@ public:
     bool mVerbose = false;
     // -autoplay=MODE: the mode the computer player plays ("classic", "action", "puzzle").
     vpwString mAutoplayMode;
+    // -autoplay-levels=N: the computer player lets each game be lost after N levels (0: never).
+    int32_t mAutoplayLevels = 0;
     // -ticks=N: the run ends as a normal quit after N updates (0: no limit).
     int32_t mTickLimit = 0;
     // Full path of players.xml; empty until the player folder is known.

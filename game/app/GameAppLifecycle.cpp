@@ -1,7 +1,7 @@
 // GameApp, life cycle: start-up, the loading thread and its end, the
 // per-update work, close requests (the window's close box, SIGTERM, SIGINT),
 // focus and screen-mode changes, the -verbose milestones, and the run
-// switches -autoplay, -ticks and -fast.
+// switches -autoplay, -autoplay-levels, -ticks and -fast.
 #include "app/GameApp.h"
 
 #include "app/ProgramFolders.h"
@@ -293,6 +293,11 @@ bool GameApp::HandleSwitch(const CommandLine::Switch& theSwitch)
     if (theSwitch.Name.SameAs("-autoplay") && theSwitch.HasValue)
     {
         mAutoplayMode = theSwitch.Value;
+        return true;
+    }
+    if (theSwitch.Name.SameAs("-autoplay-levels") && theSwitch.HasValue)
+    {
+        mAutoplayLevels = std::max(0, std::atoi(theSwitch.Value.Text()));
         return true;
     }
     if (theSwitch.Name.SameAs("-ticks") && theSwitch.HasValue)

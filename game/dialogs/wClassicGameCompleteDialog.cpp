@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "app/ProgramFolders.h"
 #include "app/Res.h"
+#include "core/ButtonIds.h"
 #include "core/DialogIds.h"
 #include "core/SignalIds.h"
 #include "graphics/Graphics.h"
@@ -11,6 +12,7 @@
 #include "objects/wTextBox.h"
 #include "vpwError.h"
 #include "vpwXMLEntity.h"
+#include "widgets/MenuFlower.h"
 #include "widgets/ThemedResources.h"
 #include "widgets/wDialogButton.h"
 
@@ -49,14 +51,18 @@ hObject* wClassicGameCompleteDialog::CreateSpecial(vpwXMLEntity* theElement)
 {
     vpwString id;
     theElement->GetAttribute("id", id);
-    const cConfiguration& config = App->Config();
     Image* flower = ThemedImage(App, IMAGE_SUMMER_MENU_FLOWER_ID);
+    // The other modes' flowers, as the menu shows them.
+    auto menuFlower = [&](int32_t theButtonId, int32_t theSignal)
+    {
+        const MenuFlower& info = MenuFlower::Of(theButtonId);
+        return new hMenuButton(App, flower, App->GetText("MenuScreen", "button", info.mKey),
+                               App->Config().*info.mTint, info.mFlowerColor, theSignal);
+    };
     if (id.Equals("ACTION_BUTTON"))
-        return new hMenuButton(App, flower, App->GetText("MenuScreen", "button", "actiongame"),
-                               config.mActionGameButtonColor, SIGNAL_CHOOSE_ACTION);
+        return menuFlower(BUTTON_ACTION_GAME, SIGNAL_CHOOSE_ACTION);
     if (id.Equals("PUZZLE_BUTTON"))
-        return new hMenuButton(App, flower, App->GetText("MenuScreen", "button", "puzzlegame"),
-                               config.mPuzzleGameButtonColor, SIGNAL_CHOOSE_PUZZLE);
+        return menuFlower(BUTTON_PUZZLE_GAME, SIGNAL_CHOOSE_PUZZLE);
     return nullptr;
 }
 

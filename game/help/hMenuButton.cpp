@@ -8,6 +8,7 @@
 #include "objects/wSprite.h"
 #include "objects/wTextBox.h"
 #include "vpwError.h"
+#include "widgets/wMenuButton.h"
 
 #include <algorithm>
 
@@ -15,10 +16,10 @@ namespace Rada
 {
 
 hMenuButton::hMenuButton(GameApp* theApp, Image* theImage, const vpwString& theCaption, const Color& theColor,
-                         int32_t theSignalValue)
+                         int32_t theSymbolColor, int32_t theSignalValue)
     : hObject(theApp), Sprite(std::make_unique<wSprite>(theApp, theImage)),
       Caption(std::make_unique<wTextBox>(theApp, FONT_DEFAULT18, FONT_DEFAULT18_SHADOW)),
-      SignalValue(theSignalValue)
+      SymbolColor(theSymbolColor), SignalValue(theSignalValue)
 {
     Sprite->AnimType = 2;
     Sprite->ColorizeColor = theColor;
@@ -46,6 +47,8 @@ void hMenuButton::LayoutAt(int32_t theX, int32_t theY, int32_t theWidth)
 void hMenuButton::Draw(Graphics* theGraphics)
 {
     Sprite->DrawAsWidget(theGraphics);
+    wMenuButton::DrawSymbol(App, theGraphics, SymbolColor, Sprite->X + Sprite->Width / 2,
+                            Caption->Y + Caption->Height - 2, 255);
     Caption->DrawAsWidget(theGraphics);
 }
 

@@ -2,7 +2,8 @@
 // game-complete dialog offers the other game modes with them). Made by the
 // page's host, never from a file element of its own; hovering shows the
 // hand and sets the flower dancing, and a click sends SignalValue to the
-// page's host.
+// page's host. Like the menu's flowers it shows its flower colour's symbol
+// under the caption while the player has symbols on flowers.
 #pragma once
 
 #include "graphics/Color.h"
@@ -20,8 +21,9 @@ class wTextBox;
 class hMenuButton : public hObject
 {
 public:
+    // theSymbolColor: the flower colour whose symbol it shows, -1 for none.
     hMenuButton(GameApp* theApp, Image* theImage, const vpwString& theCaption, const Color& theColor,
-                int32_t theSignalValue);
+                int32_t theSymbolColor, int32_t theSignalValue);
     ~hMenuButton() override;
 
     void LayoutAt(int32_t theX, int32_t theY, int32_t theWidth) override;
@@ -34,6 +36,7 @@ public:
 
     std::unique_ptr<wSprite> Sprite;
     std::unique_ptr<wTextBox> Caption;
+    int32_t SymbolColor;
     int32_t SignalValue;
 };
 

@@ -139,12 +139,16 @@ void cAutoPlayer::AnswerDialog(wDialog* theDialog)
         return;
 
     Widget* choice = nullptr;
+    int32_t choiceSignal = 0;
     if (wMessageBox* box = dynamic_cast<wMessageBox*>(theDialog))
     {
         for (int32_t signal : PREFERRED_SIGNALS)
             for (int32_t i = 0; i < wMessageBox::MAX_BUTTONS && choice == nullptr; ++i)
                 if (box->Button(i) != nullptr && box->ButtonSignal(i) == signal)
+                {
                     choice = box->Button(i);
+                    choiceSignal = signal;
+                }
         for (int32_t i = 0; i < wMessageBox::MAX_BUTTONS && choice == nullptr; ++i)
             choice = box->Button(i);
     }
@@ -158,7 +162,23 @@ void cAutoPlayer::AnswerDialog(wDialog* theDialog)
     {
         ClickWidget(choice);
         mDialogUpdates = 0;
+        CountLevels(choiceSignal);
     }
+}
+
+void cAutoPlayer::CountLevels(int32_t theSignal)
+{
+    if (theSignal == SIGNAL_LEVEL_CONTINUE)
+        ++mLevelsFinished;
+    // A new game (after a game over, or from the menu) starts the count again.
+    for (int32_t newGame : {SIGNAL_TRY_AGAIN, SIGNAL_NEW_CLASSIC, SIGNAL_NEW_ACTION, SIGNAL_NEW_PUZZLE})
+        if (theSignal == newGame)
+            mLevelsFinished = 0;
+}
+
+bool cAutoPlayer::LettingGo() const
+{
+    return mLevelsPerGame > 0 && mLevelsFinished >= mLevelsPerGame && mMode != gGame::GAME_PUZZLE;
 }
 
 // [SECTION] Playing
@@ -199,7 +219,7 @@ void cAutoPlayer::PlayOnGameScreen(wGameScreen* theScreen)
 {
     gGame* game = theScreen->GetGame();
     bool playable = game != nullptr && game->mPlaying && !game->mPaused && !mApp->IsBusy(nullptr) &&
-                    !theScreen->IsBlocked();
+                    !theScreen->IsBlocked() && !LettingGo();
     if (!playable)
     {
         AbandonMove();

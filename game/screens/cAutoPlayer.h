@@ -8,7 +8,11 @@
 // the flower of the move finder's best swap onto its neighbour, rests a
 // little, and looks again; it answers the boxes that stop play (escape
 // offer, level end, game over, pause) with the button that keeps the game
-// going, so a game over starts a new game.
+// going, so a game over starts a new game. Given a number of levels per game
+// (-autoplay-levels=N), it lets go of the mouse once it has finished that
+// many levels of a game, so that the game is lost (classic and action, whose
+// flowers reach the end of the track, or whose time runs out) and the game
+// over, the highscore and the next game get played as well.
 //
 //     cAutoPlayer player(&app, 1);
 //     app.SetUpdateHook([&] { player.Update(); });
@@ -52,7 +56,12 @@ public:
 
     void Update();
 
+    // Levels to finish in each game before letting it be lost; 0: play on.
+    void SetLevelsPerGame(int32_t theLevels) { mLevelsPerGame = theLevels; }
+
     int32_t MovesMade() const { return mMovesMade; }
+    // Levels finished in the game being played (counted at its level-end box).
+    int32_t LevelsFinished() const { return mLevelsFinished; }
     // The mode's number from its name ("classic", "action", "puzzle"); 0 for none.
     static int32_t ModeOf(const char* theName);
 
@@ -72,6 +81,10 @@ private:
     ButtonWidget* FindButton(int32_t theId) const;
 
     void AnswerDialog(wDialog* theDialog);
+    // Follows the games and levels through the signal of the button it clicked.
+    void CountLevels(int32_t theSignal);
+    // Whether it has finished its levels of this game and lets it be lost.
+    bool LettingGo() const;
     void ClickWidget(Widget* theWidget);
     void PlayOnGameScreen(wGameScreen* theScreen);
     void AbandonMove();
@@ -93,6 +106,8 @@ private:
     int32_t mDialogUpdates = 0;
     int32_t mIdleUpdates = 0;
     int32_t mSearchWait = 0;
+    int32_t mLevelsPerGame = 0;
+    int32_t mLevelsFinished = 0;
 };
 
 } // namespace Rada

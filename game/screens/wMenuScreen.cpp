@@ -23,33 +23,7 @@ namespace
 {
 // The fade-in of the first visit: a linear ramp.
 constexpr int32_t RAMP_KIND = cRampFunction::RAMP_UP;
-// The flower colours in the order of the configuration's flowerColor1 to 6.
-enum FlowerColor : int32_t
-{
-    FLOWER_RED,
-    FLOWER_YELLOW,
-    FLOWER_GREEN,
-    FLOWER_BLUE,
-    FLOWER_PURPLE,
-    FLOWER_ORANGE
-};
 } // namespace
-
-const std::array<wMenuScreen::ButtonInfo, wMenuScreen::BUTTON_COUNT>& wMenuScreen::Buttons()
-{
-    static const std::array<ButtonInfo, BUTTON_COUNT> buttons = {{
-        // Grey and pink are no flower colours.
-        {BUTTON_QUIT, "quit", -1, -1},
-        {BUTTON_SETTINGS, "settings", 0, FLOWER_BLUE},
-        {BUTTON_HELP, "help", 1, FLOWER_PURPLE},
-        {BUTTON_HIGHSCORES, "highscores", 2, -1},
-        {BUTTON_CHANGE_PLAYER, "changeplayer", 3, FLOWER_GREEN},
-        {BUTTON_CLASSIC_GAME, "classicgame", 4, FLOWER_RED},
-        {BUTTON_ACTION_GAME, "actiongame", 5, FLOWER_ORANGE},
-        {BUTTON_PUZZLE_GAME, "puzzlegame", 6, FLOWER_YELLOW},
-    }};
-    return buttons;
-}
 
 void wMenuScreen::ButtonCentre(int32_t theIndex, int32_t theCentreX, int32_t theCentreY, int32_t& theX,
                                int32_t& theY)
@@ -91,32 +65,6 @@ wMenuScreen::wMenuScreen(GameApp* theApp)
 wMenuScreen::~wMenuScreen()
 {
     App->StopMusic(SOUND_MENU_MUSIC);
-}
-
-Color wMenuScreen::ButtonColor(int32_t theId) const
-{
-    const cConfiguration& config = App->Config();
-    switch (theId)
-    {
-    case BUTTON_QUIT:
-        return config.mQuitButtonColor;
-    case BUTTON_SETTINGS:
-        return config.mSettingsButtonColor;
-    case BUTTON_HELP:
-        return config.mHelpButtonColor;
-    case BUTTON_HIGHSCORES:
-        return config.mHighscoresButtonColor;
-    case BUTTON_CHANGE_PLAYER:
-        return config.mChangePlayerButtonColor;
-    case BUTTON_CLASSIC_GAME:
-        return config.mClassicGameButtonColor;
-    case BUTTON_ACTION_GAME:
-        return config.mActionGameButtonColor;
-    case BUTTON_PUZZLE_GAME:
-        return config.mPuzzleGameButtonColor;
-    default:
-        return Color(255, 255, 255, 255);
-    }
 }
 
 void wMenuScreen::RainbowCentre(int32_t& theX, int32_t& theY) const
@@ -170,11 +118,11 @@ void wMenuScreen::Build(WidgetManager* theManager)
     if (App->mFirstMenuVisit)
         RainbowFader = new cRampFunction(App, false, config.mMenuRainbowFadeTime, RAMP_KIND);
 
-    for (const ButtonInfo& info : Buttons())
+    for (const MenuFlower& info : MenuFlower::All())
     {
         wMenuButton* button = new wMenuButton(App, info.mId, App, ThemedImage(IMAGE_SUMMER_MENU_FLOWER_ID));
         button->SetLabel(App->GetText("MenuScreen", "button", info.mKey));
-        button->ColorizeColor = ButtonColor(info.mId);
+        button->ColorizeColor = config.*info.mTint;
         button->SymbolColor = info.mFlowerColor;
         int32_t x = 0, y = 0;
         ButtonCentre(info.mIndex, centreX, centreY, x, y);
@@ -182,7 +130,7 @@ void wMenuScreen::Build(WidgetManager* theManager)
         AddChildAsset(button);
         theManager->Add(button);
         button->SetTooltip(info.mKey);
-        MenuButtons[static_cast<size_t>(&info - Buttons().data())] = button;
+        MenuButtons[static_cast<size_t>(&info - MenuFlower::All().data())] = button;
     }
 
     Welcome = new wTextBox(App, FONT_DEFAULT18, FONT_DEFAULT18_SHADOW);

@@ -13,6 +13,7 @@
 #include "core/cTimerFunction.h"
 #include "screens/wScreen.h"
 #include "tPtr.h"
+#include "widgets/MenuFlower.h"
 
 #include <array>
 
@@ -26,7 +27,7 @@ class wTextBox;
 class wMenuScreen : public wScreen
 {
 public:
-    static constexpr int32_t BUTTON_COUNT = 8;
+    static constexpr int32_t BUTTON_COUNT = MenuFlower::COUNT;
     // Distance of the flower buttons from the rainbow's centre.
     static constexpr int32_t BUTTON_RADIUS = 218;
     // Sparkles of the first visit appear this far from the rainbow's centre.
@@ -35,18 +36,6 @@ public:
     static constexpr int32_t BLINK_MIN_WAIT = 500;
     static constexpr int32_t BLINK_MAX_WAIT = 1000;
 
-    // One flower button: its id, the key of its caption, tooltip and colour,
-    // its place on the circle (-1 is the bottom, then anticlockwise), and the
-    // flower colour its tint is a light shade of, whose symbol it shows (-1:
-    // its tint is no flower colour).
-    struct ButtonInfo
-    {
-        int32_t mId;
-        const char* mKey;
-        int32_t mIndex;
-        int32_t mFlowerColor;
-    };
-    static const std::array<ButtonInfo, BUTTON_COUNT>& Buttons();
     // The centre of the button with that place on the circle round theCentre.
     static void ButtonCentre(int32_t theIndex, int32_t theCentreX, int32_t theCentreY, int32_t& theX,
                              int32_t& theY);
@@ -83,7 +72,6 @@ private:
     void Build(WidgetManager* theManager);
     void Sparkle();
     void SetFadeAlpha(int32_t theAlpha);
-    Color ButtonColor(int32_t theId) const;
     void RainbowCentre(int32_t& theX, int32_t& theY) const;
 };
 

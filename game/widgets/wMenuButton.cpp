@@ -63,28 +63,28 @@ void wMenuButton::Draw(Graphics* theGraphics)
         tint = ChildDrawing::Multiply(App->Config().mDisabledButtonColor,
                                       Color(255, 255, 255, ColorizeColor.mAlpha));
     ChildDrawing::DrawTinted(theGraphics, Sprite, tint);
-    DrawSymbol(theGraphics, tint.mAlpha);
+    // Right under the caption, inside the flower's lower petal.
+    DrawSymbol(App, theGraphics, SymbolColor, Width / 2, Label->Y + Label->Height - 2, tint.mAlpha);
     // The caption stays white over its shadow, so it reads on every flower;
     // it fades with the button.
     ChildDrawing::DrawTinted(theGraphics, Label, Color(255, 255, 255, tint.mAlpha));
 }
 
-void wMenuButton::DrawSymbol(Graphics* theGraphics, int32_t theAlpha)
+void wMenuButton::DrawSymbol(GameApp* theApp, Graphics* theGraphics, int32_t theColor, int32_t theCentreX,
+                             int32_t theTop, int32_t theAlpha)
 {
-    if (SymbolColor < 0 || !App->mFlowerSymbols)
+    if (theColor < 0 || !theApp->mFlowerSymbols)
         return;
-    Image* symbols = App->GetImageResource("IMAGE_GAME_FLOWER_SYMBOLS");
-    if (symbols == nullptr || SymbolColor >= symbols->GetCelCount())
+    Image* symbols = theApp->GetImageResource("IMAGE_GAME_FLOWER_SYMBOLS");
+    if (symbols == nullptr || theColor >= symbols->GetCelCount())
         return;
     const int32_t size = MENU_SYMBOL_SIZE;
-    // Right under the caption, inside the flower's lower petal.
-    const int32_t top = Label->Y + Label->Height - 2;
     Graphics graphics(*theGraphics);
     graphics.SetColor(Color(255, 255, 255, theAlpha));
     graphics.SetColorizeImages(theAlpha != 255);
     graphics.SetLinearBlend(true);
     graphics.SetFastStretch(false);
-    graphics.DrawImageCel(symbols, Rect((Width - size) / 2, top, size, size), SymbolColor);
+    graphics.DrawImageCel(symbols, Rect(theCentreX - size / 2, theTop, size, size), theColor);
 }
 
 void wMenuButton::HandleMouseEnter()

@@ -12,6 +12,8 @@
 namespace Rada
 {
 
+class GameApp;
+class Graphics;
 class Image;
 class wSprite;
 class wTextBox;
@@ -38,8 +40,11 @@ public:
     // The flower colour (0 to 5) whose symbol the button shows; -1 for none.
     int32_t SymbolColor = -1;
 
-private:
-    void DrawSymbol(Graphics* theGraphics, int32_t theAlpha);
+    // Draws the symbol of flower colour theColor (none for -1, or while the
+    // player has symbols off) centred on theCentreX with its top at theTop, in
+    // the size made for the menu's large flowers, faded by theAlpha.
+    static void DrawSymbol(GameApp* theApp, Graphics* theGraphics, int32_t theColor, int32_t theCentreX,
+                           int32_t theTop, int32_t theAlpha);
 };
 
 } // namespace Rada

@@ -5,23 +5,29 @@
 // and both without a readable features.xml.
 #include "app/ProgramFolders.h"
 #include "app/cFeatureInfo.h"
+#include "core/ButtonIds.h"
 #include "core/DialogIds.h"
 #include "core/SignalIds.h"
 #include "dialogs/wClassicGameCompleteDialog.h"
 #include "dialogs/wFeatureDialog.h"
 #include "dialogs/wHelpDialog.h"
+#include "graphics/Graphics.h"
 #include "help/hMenuButton.h"
 #include "help/hPage.h"
 #include "objects/wTextBox.h"
 #include "support/DialogTestKit.h"
+#include "support/SymbolMarks.h"
 #include "support/TempFolder.h"
+#include "widgets/MenuFlower.h"
 #include "widgets/wCheckbox.h"
 #include "widgets/wDialogButton.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Rada;
@@ -141,6 +147,35 @@ TEST_F(FeatureDialogs, ClassicGameCompleteOffersTheOtherGamesOnItsPage)
     ClickOn(dialog->Button(2));
     EXPECT_EQ(screen.mSignals, std::vector<int32_t>{SIGNAL_TRY_AGAIN});
     mApp.mSpy = nullptr;
+}
+
+// The other modes' flowers look as on the menu: with the player's symbols on
+// flowers each carries its colour's symbol, and none without.
+TEST_F(FeatureDialogs, ClassicGameCompleteFlowersShowTheirSymbolJustWhenThePlayerWantsSymbols)
+{
+    ASSERT_TRUE(GameTest::SymbolMarks::Install(*mApp.mResourceManager));
+    RecordingListener screen;
+    auto* dialog = Show(new wClassicGameCompleteDialog(&mApp, 0, &screen));
+    for (bool on : {true, false})
+    {
+        mApp.mFlowerSymbols = on;
+        MemoryImage picture(800, 600);
+        Graphics graphics(&picture);
+        mApp.Manager().MarkAllDirty();
+        mApp.Manager().Draw(&graphics);
+        for (auto [signal, buttonId] : {std::pair{SIGNAL_CHOOSE_ACTION, BUTTON_ACTION_GAME},
+                                        std::pair{SIGNAL_CHOOSE_PUZZLE, BUTTON_PUZZLE_GAME}})
+        {
+            hMenuButton* button = FlowerButton(dialog, signal);
+            ASSERT_NE(button, nullptr) << signal;
+            const Rect area(dialog->X + dialog->CurrentPage->X + button->X,
+                            dialog->Y + dialog->CurrentPage->Y + button->Y, button->Width, button->Height);
+            const std::set<int32_t> expected =
+                on ? std::set<int32_t>{MenuFlower::Of(buttonId).mFlowerColor} : std::set<int32_t>{};
+            EXPECT_EQ(GameTest::SymbolMarks::In(picture, area), expected)
+                << signal << (on ? " with symbols" : " without symbols");
+        }
+    }
 }
 
 TEST_F(FeatureDialogs, WithoutAReadableFeaturesFileBothOpenWithoutTheirPage)

@@ -19,7 +19,7 @@
 #include "resources/ResourceManager.h"
 #include "rules/gColorMask.h"
 #include "support/DialogTestKit.h"
-#include "support/SymbolSheet.h"
+#include "support/SymbolMarks.h"
 #include "support/TempFolder.h"
 #include "vpwXMLDocument.h"
 #include "vpwXMLEntity.h"
@@ -151,12 +151,7 @@ TEST_F(HelpDemo, EveryShippedDemonstrationPlaysAFullLoopAndEndsWhereItStarted)
 // on flowers, each colour on the board shows its own mark; without, none.
 TEST_F(HelpDemo, TheBoardsShowTheColoursSymbolsJustWhenThePlayerWantsThem)
 {
-    constexpr int32_t SIZE = 14;
-    // Each colour's mark is a square of a colour that nothing else on the page has.
-    auto markPixel = [](int32_t theIndex)
-    { return 0xFF030201u + 0x00001000u * static_cast<uint32_t>(theIndex); };
-    ASSERT_TRUE(mApp.mResourceManager->SetProgramImage("IMAGE_GAME_FLOWER_SYMBOLS",
-                                                       GameTest::SymbolSheet(SIZE, markPixel)));
+    ASSERT_TRUE(GameTest::SymbolMarks::Install(*mApp.mResourceManager));
 
     wHelpDialog* dialog = Show(new wHelpDialog(&mApp, "general", 1, 0, nullptr));
     std::vector<hGameScreen*> boards;
@@ -177,11 +172,7 @@ TEST_F(HelpDemo, TheBoardsShowTheColoursSymbolsJustWhenThePlayerWantsThem)
         Graphics graphics(&picture);
         mApp.Manager().MarkAllDirty();
         mApp.Manager().Draw(&graphics);
-        std::set<int32_t> shown;
-        for (int32_t i = 0; i < 800 * 600; ++i)
-            for (int32_t index = 0; index < 6; ++index)
-                if (picture.GetBits()[i] == markPixel(index))
-                    shown.insert(index);
+        const std::set<int32_t> shown = GameTest::SymbolMarks::In(picture, Rect(0, 0, 800, 600));
         EXPECT_EQ(shown, on ? colours : std::set<int32_t>()) << (on ? "with symbols" : "without symbols");
     }
 }

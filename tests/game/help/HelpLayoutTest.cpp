@@ -233,7 +233,7 @@ TEST_F(HelpLayout, MenuButtonSendsItsValueOncePerRelease)
         hObject* CreateSpecial(vpwXMLEntity*) override
         {
             return new hMenuButton(mApp, mApp->GetImageResource("IMAGE_HELP_KEY"), "Go",
-                                   Color(255, 0, 0, 255), 59);
+                                   Color(255, 0, 0, 255), -1, 59);
         }
         GameApp* mApp = nullptr;
     } host;

@@ -19,7 +19,7 @@
 #include "resources/ResourceManager.h"
 #include "screens/wMenuScreen.h"
 #include "screens/wTitleScreen.h"
-#include "support/SymbolSheet.h"
+#include "support/SymbolMarks.h"
 #include "support/WidgetTestApp.h"
 #include "widgets/wDialogButton.h"
 #include "widgets/wMenuButton.h"
@@ -293,7 +293,7 @@ TEST_F(Screens, FlowerButtonsSitOnTheCircleByTheirPlace)
         EXPECT_EQ(button->X + button->Width / 2, c.mX) << c.mCaption;
         EXPECT_EQ(button->Y + button->Height / 2, c.mY) << c.mCaption;
         EXPECT_STREQ(button->Label->Text.Text(), c.mCaption);
-        EXPECT_STREQ(button->TooltipId.Text(), menu->Buttons()[&c - cases].mKey);
+        EXPECT_STREQ(button->TooltipId.Text(), MenuFlower::All()[&c - cases].mKey);
         vpwString tip;
         button->GetTooltipText(tip);
         EXPECT_FALSE(tip.IsEmpty()) << c.mCaption << ": strings.xml has no tooltip "
@@ -369,7 +369,7 @@ TEST_F(Screens, EachFlowerButtonsSymbolIsTheFlowerColourNearestItsTint)
         wMenuScreen menu(&mApp);
         mApp.Manager().Add(&menu);
         std::set<int32_t> shown;
-        for (const wMenuScreen::ButtonInfo& info : wMenuScreen::Buttons())
+        for (const MenuFlower& info : MenuFlower::All())
         {
             const wMenuButton* button = menu.Button(info.mId);
             ASSERT_NE(button, nullptr);
@@ -394,12 +394,7 @@ TEST_F(Screens, EachFlowerButtonsSymbolIsTheFlowerColourNearestItsTint)
 // turned off; a flower whose tint is no flower colour never shows one.
 TEST_F(Screens, FlowerButtonsShowTheirSymbolJustWhileThePlayerWantsSymbols)
 {
-    constexpr int32_t SIZE = 14;
-    // Each colour's symbol is a square of a colour of its own that nothing else on the menu has.
-    auto symbolPixel = [](int32_t theIndex)
-    { return 0xFF010203u + 0x00100000u * static_cast<uint32_t>(theIndex); };
-    ASSERT_TRUE(mApp.mResourceManager->SetProgramImage("IMAGE_GAME_FLOWER_SYMBOLS",
-                                                       GameTest::SymbolSheet(SIZE, symbolPixel)));
+    ASSERT_TRUE(GameTest::SymbolMarks::Install(*mApp.mResourceManager));
 
     struct Answer : cSettingsAnswer
     {
@@ -426,16 +421,9 @@ TEST_F(Screens, FlowerButtonsShowTheirSymbolJustWhileThePlayerWantsSymbols)
         mApp.Tick();
         mApp.Manager().Draw(&graphics);
         std::vector<std::set<int32_t>> found;
-        for (const wMenuScreen::ButtonInfo& info : wMenuScreen::Buttons())
+        for (const MenuFlower& info : MenuFlower::All())
         {
-            const wMenuButton* button = menu->Button(info.mId);
-            std::set<int32_t> marks;
-            for (int32_t y = button->Y; y < button->Y + button->Height; ++y)
-                for (int32_t x = button->X; x < button->X + button->Width; ++x)
-                    for (int32_t i = 0; i < 6; ++i)
-                        if (picture.GetBits()[y * 800 + x] == symbolPixel(i))
-                            marks.insert(i);
-            found.push_back(marks);
+            found.push_back(GameTest::SymbolMarks::In(picture, menu->Button(info.mId)->GetRect()));
         }
         return found;
     };
@@ -446,7 +434,7 @@ TEST_F(Screens, FlowerButtonsShowTheirSymbolJustWhileThePlayerWantsSymbols)
         EXPECT_EQ(mApp.mFlowerSymbols, on);
         for (size_t b = 0; b < found.size(); ++b)
         {
-            const wMenuScreen::ButtonInfo& info = wMenuScreen::Buttons()[b];
+            const MenuFlower& info = MenuFlower::All()[b];
             std::set<int32_t> expected;
             if (on && info.mFlowerColor >= 0)
                 expected.insert(info.mFlowerColor);
