@@ -173,12 +173,26 @@ void cAutoPlayer::CountLevels(int32_t theSignal)
     // A new game (after a game over, or from the menu) starts the count again.
     for (int32_t newGame : {SIGNAL_TRY_AGAIN, SIGNAL_NEW_CLASSIC, SIGNAL_NEW_ACTION, SIGNAL_NEW_PUZZLE})
         if (theSignal == newGame)
+        {
             mLevelsFinished = 0;
+            mGaveUp = false;
+        }
 }
 
 bool cAutoPlayer::LettingGo() const
 {
     return mLevelsPerGame > 0 && mLevelsFinished >= mLevelsPerGame && mMode != gGame::GAME_PUZZLE;
+}
+
+void cAutoPlayer::GiveUp()
+{
+    // A board only ends stuck with no escape key left, which a good player
+    // hardly ever meets; the give-up cheat word takes the keys and ends it.
+    const vpwString& word = mApp->mCheatWords[GIVE_UP_CHEAT - 1];
+    for (int32_t i = 0; i < word.Length(); ++i)
+        mHand.Type(word.Text()[i]);
+    mHand.Type('\r');
+    mGaveUp = true;
 }
 
 // [SECTION] Playing
@@ -219,7 +233,14 @@ void cAutoPlayer::PlayOnGameScreen(wGameScreen* theScreen)
 {
     gGame* game = theScreen->GetGame();
     bool playable = game != nullptr && game->mPlaying && !game->mPaused && !mApp->IsBusy(nullptr) &&
-                    !theScreen->IsBlocked() && !LettingGo();
+                    !theScreen->IsBlocked();
+    if (playable && LettingGo())
+    {
+        AbandonMove();
+        if (!mGaveUp)
+            GiveUp();
+        return;
+    }
     if (!playable)
     {
         AbandonMove();

@@ -10,9 +10,9 @@
 // offer, level end, game over, pause) with the button that keeps the game
 // going, so a game over starts a new game. Given a number of levels per game
 // (-autoplay-levels=N), it lets go of the mouse once it has finished that
-// many levels of a game, so that the game is lost (classic and action, whose
-// flowers reach the end of the track, or whose time runs out) and the game
-// over, the highscore and the next game get played as well.
+// many levels of a game and gives the game up with the cheat word a player
+// could type (classic and action; a puzzle is left to be solved), so that the
+// game over, the highscore and the next game get played as well.
 //
 //     cAutoPlayer player(&app, 1);
 //     app.SetUpdateHook([&] { player.Update(); });
@@ -50,6 +50,8 @@ public:
     // After a search that found no move the player looks again this much later
     // (a puzzle's search is costly; the board changes only slowly meanwhile).
     static constexpr int32_t SEARCH_AGAIN_UPDATES = 50;
+    // The cheat (numbered from 1, as the game screen runs them) that gives a game up.
+    static constexpr int32_t GIVE_UP_CHEAT = 5;
 
     // theMode: 1 classic, 2 action, 3 puzzle.
     cAutoPlayer(GameApp* theApp, int32_t theMode);
@@ -85,6 +87,8 @@ private:
     void CountLevels(int32_t theSignal);
     // Whether it has finished its levels of this game and lets it be lost.
     bool LettingGo() const;
+    // Types the give-up cheat word on the game screen.
+    void GiveUp();
     void ClickWidget(Widget* theWidget);
     void PlayOnGameScreen(wGameScreen* theScreen);
     void AbandonMove();
@@ -108,6 +112,7 @@ private:
     int32_t mSearchWait = 0;
     int32_t mLevelsPerGame = 0;
     int32_t mLevelsFinished = 0;
+    bool mGaveUp = false;
 };
 
 } // namespace Rada

@@ -4,7 +4,8 @@
 // from the menu; every mode plays level after level; a game that gets stuck
 // without keys ends, enters its highscore and starts again; short levels of
 // the test's own lead to the next level, the game's end or a bonus level; a
-// key gets a stuck game going again; a pause stops the game's time. Some
+// key gets a stuck game going again; a pause stops the game's time; the
+// computer player gives games up after a number of levels. Some
 // leave screenshots in the build's screenshots folder to look at. The saved
 // game keeps its form byte for byte.
 #include "program/ProgramFixture.h"
@@ -31,12 +32,13 @@ struct GamePlay : Program
 
     // Plays theMode for theTicks updates as fast as possible with the demo
     // lines theLines after a fixed seed; returns the exit status.
-    int Autoplay(const char* theMode, int theTicks, const std::string& theLines = "")
+    int Autoplay(const char* theMode, int theTicks, const std::string& theLines = "",
+                 const std::string& theSwitches = "")
     {
         // The loading's end at a fixed update too: every run takes the same updates.
         WriteDemo("run.dmo", theLines, 42);
         return Run(std::string("-autoplay=") + theMode + " -fast -ticks=" + std::to_string(theTicks) +
-                       " -play -demofile=run.dmo",
+                       " -play -demofile=run.dmo" + theSwitches,
                    mExecutable.string());
     }
 
@@ -200,6 +202,36 @@ TEST_F(GamePlay, AStuckGameWithoutKeysEndsWithAHighscoreAndStartsAgain)
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(Attribute(game, "GameOver"), 0);
     EXPECT_LT(Attribute(game, "GameTime"), 1000);
+}
+
+// With a number of levels per game the computer player finishes that many
+// levels, then gives the game up, so that game overs and new games get played
+// (the soak relies on it): in classic and action every game over comes right
+// after one finished level, and the next game goes on.
+TEST_F(GamePlay, TheComputerPlayerGivesEachGameUpAfterItsLevels)
+{
+    for (const char* mode : {"classic", "action"})
+    {
+        WritePlayers(0);
+        ASSERT_EQ(Autoplay(mode, 20000, "", " -autoplay-levels=1"), 0) << mode << Errors();
+        const std::vector<std::string> events = EventsAmong({"LevelComplete", "GameOver", "Level"});
+        int gameOvers = 0;
+        int finished = 0;
+        for (size_t i = 0; i < events.size(); ++i)
+        {
+            if (events[i] == "LevelComplete")
+                ++finished;
+            if (events[i] != "GameOver")
+                continue;
+            ++gameOvers;
+            EXPECT_EQ(finished, 1) << mode << ": levels finished before game over " << gameOvers;
+            finished = 0;
+            EXPECT_LT(i + 1, events.size()) << mode << ": the next game starts";
+        }
+        EXPECT_GE(gameOvers, 1) << mode;
+        fs::remove_all(DataFolder());
+        fs::create_directories(DataFolder());
+    }
 }
 
 // Short levels from level files of the test's own, played to where each
