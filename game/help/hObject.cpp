@@ -70,6 +70,8 @@ void hObject::LoadContent(vpwXMLEntity* theElement)
     PadR = ReadBounded(theElement, "pad-r", PadR, -PAD_LIMIT, PAD_LIMIT);
     PadT = ReadBounded(theElement, "pad-t", PadT, -PAD_LIMIT, PAD_LIMIT);
     PadB = ReadBounded(theElement, "pad-b", PadB, -PAD_LIMIT, PAD_LIMIT);
+    RequestedX = X;
+    RequestedY = Y;
     RequestedWidth = Width;
     RequestedHeight = Height;
     if (Depth() >= MAX_DEPTH)
@@ -199,6 +201,8 @@ void hObject::Update()
 
 void hObject::ResetSize()
 {
+    X = RequestedX;
+    Y = RequestedY;
     Width = RequestedWidth;
     Height = RequestedHeight;
     for (cAsset* a = Children.First(); a != nullptr; a = Children.Next(a))

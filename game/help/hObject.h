@@ -70,8 +70,9 @@ public:
     virtual void MouseUp();
     virtual void OnClick() {}
     virtual bool Contains(int32_t theX, int32_t theY);
-    // Back to the size the page asked for (the file's, or a picture's own),
-    // here and below, so that laying a page out again gives the same result.
+    // Back to the place and size the page asked for (the file's, or a
+    // picture's own), here and below, so that laying a page out again gives
+    // the same result.
     virtual void ResetSize();
 
     // Horizontal padding on both sides.
@@ -91,7 +92,11 @@ public:
     bool Hovered = false;
     bool Clickable = false;
     hObject* HoverChild = nullptr;
-    // The size asked for before any layout ("width", "height"; a picture's own size).
+    // The place and size asked for before any layout ("x", "y", "width",
+    // "height"; a picture's own size): a layout overwrites X, Y, Width and
+    // Height, and the next one starts again from these.
+    int32_t RequestedX = -1;
+    int32_t RequestedY = -1;
     int32_t RequestedWidth = -1;
     int32_t RequestedHeight = -1;
 

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,47 @@ TEST_F(HelpLayout, PlacementByXAndYAndHeights)
     // A row is as tall as a child plus that child's left and right pads.
     EXPECT_EQ(Child(page, 4)->ActualHeight(), 12 + 3 + 4);
     EXPECT_EQ(page->Height, 227 + 19);
+}
+
+// A dialog lays its page out more than once while it finds its size; every
+// layout starts from what the page asked for, so a centred or right-aligned
+// child, and one placed by x and y, land where the first layout put them
+// (a centred row used to move right by its own offset at each layout).
+TEST_F(HelpLayout, LayingOutAgainPlacesEverythingAsTheFirstTime)
+{
+    hPage* page =
+        Page("<page>"
+             "<column width=\"100\" align-h=\"center\"/>"
+             "<column width=\"60\" align-h=\"right\" pad-b=\"4\"/>"
+             "<column x=\"40\" y=\"90\" height=\"10\"/>"
+             "<row align-h=\"center\"><column width=\"50\" pad-r=\"30\"/><column width=\"50\"/></row>"
+             "<text align-h=\"center\">Hi</text>"
+             "</page>",
+             400);
+    auto places = [&]
+    {
+        std::vector<std::array<int32_t, 4>> found;
+        for (cAsset* a = page->Children.First(); a != nullptr; a = page->Children.Next(a))
+        {
+            auto* child = dynamic_cast<hObject*>(a);
+            found.push_back({child->X, child->Y, child->ActualWidth(), child->ActualHeight()});
+            for (cAsset* b = child->Children.First(); b != nullptr; b = child->Children.Next(b))
+            {
+                auto* inner = dynamic_cast<hObject*>(b);
+                found.push_back({inner->X, inner->Y, inner->ActualWidth(), inner->ActualHeight()});
+            }
+        }
+        return found;
+    };
+    const auto first = places();
+    EXPECT_EQ(Child(page, 0)->X, 150);
+    EXPECT_EQ(Child(page, 3)->X, (400 - Child(page, 3)->ActualWidth()) / 2);
+    for (int32_t width : {400, 300, 400})
+    {
+        page->Width = width;
+        page->PageLayout();
+    }
+    EXPECT_EQ(places(), first);
 }
 
 TEST_F(HelpLayout, UnknownElementsAreSkippedAndUnknownPicturesShowTheFlower)
