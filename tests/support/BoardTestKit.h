@@ -332,6 +332,26 @@ inline std::string Describe(const gBoard& theBoard)
     return text;
 }
 
+// One tick as in the game: the widget manager updates everything, then the
+// application deletes what was removed.
+inline void TickApp(GameApp& theApp)
+{
+    theApp.mWidgetManager->Update();
+    theApp.ProcessDeferredDeletions();
+}
+
+// Ticks until no flower of theBoard is busy, at most one train is left and no
+// action is queued (at most theLimit ticks).
+inline void SettleBoard(GameApp& theApp, const gBoard& theBoard, int32_t theLimit)
+{
+    for (int32_t i = 0; i < theLimit; ++i)
+    {
+        TickApp(theApp);
+        if (!theBoard.AnyBusy() && theBoard.mTrains.Count() <= 1 && theBoard.mGameActions.IsEmpty())
+            return;
+    }
+}
+
 // A headless game: application, board and screen, with trains built from
 // the notation at the given rear distances.
 class Game
@@ -368,26 +388,13 @@ public:
         return AddTrain(theFlowers, -static_cast<double>(Tokens(theFlowers).size()) * 0.5);
     }
 
-    void Tick()
-    {
-        mApp.mWidgetManager->Update();
-        mApp.ProcessDeferredDeletions();
-    }
+    void Tick() { TickApp(mApp); }
     void Ticks(int32_t theCount)
     {
         for (int32_t i = 0; i < theCount; ++i)
             Tick();
     }
-    // Ticks until no flower is busy and one train is left (at most theLimit).
-    void Settle(int32_t theLimit = 2000)
-    {
-        for (int32_t i = 0; i < theLimit; ++i)
-        {
-            Tick();
-            if (!mBoard.AnyBusy() && mBoard.mTrains.Count() <= 1 && mBoard.mGameActions.IsEmpty())
-                return;
-        }
-    }
+    void Settle(int32_t theLimit = 2000) { SettleBoard(mApp, mBoard, theLimit); }
     gBall* Ball(int32_t theTrain, int32_t thePlace)
     {
         gTrain* train = mBoard.mTrains.First();

@@ -73,26 +73,13 @@ public:
         mApp.ProcessDeferredDeletions();
     }
 
-    void Tick()
-    {
-        mApp.mWidgetManager->Update();
-        mApp.ProcessDeferredDeletions();
-    }
+    void Tick() { BoardTest::TickApp(mApp); }
     void Ticks(int32_t theCount)
     {
         for (int32_t i = 0; i < theCount; ++i)
             Tick();
     }
-    // Ticks until nothing is busy, at most one train is left and no action is queued.
-    void Settle(int32_t theLimit = 3000)
-    {
-        for (int32_t i = 0; i < theLimit; ++i)
-        {
-            Tick();
-            if (!mGame->AnyBusy() && mGame->mTrains.Count() <= 1 && mGame->mGameActions.IsEmpty())
-                return;
-        }
-    }
+    void Settle(int32_t theLimit = 3000) { BoardTest::SettleBoard(mApp, *mGame, theLimit); }
     // Replaces the board by one train of theFlowers centred on distance 0.
     gTrain* Board(const std::string& theFlowers)
     {
