@@ -209,9 +209,12 @@ private:
     void GameOver();
     void LevelEnd();
     void RecordHighestLevel(bool theNextLevel);
+    // A message box with theSection's header, its label theBody (and
+    // theSecondLine below it, when given) and up to three buttons.
     void OpenBox(int32_t theDialogId, const char* theSection, const char* theBody,
                  std::initializer_list<const char*> theButtonKeys, std::initializer_list<int32_t> theSignals,
-                 std::initializer_list<const char*> theTooltips, int32_t theSound);
+                 std::initializer_list<const char*> theTooltips, int32_t theSound,
+                 const vpwString& theSecondLine = vpwString());
     void OpenGameOverBox();
     // What the statistics dialogs show, with the bonus going to this game.
     cLevelStats LevelStats() const;

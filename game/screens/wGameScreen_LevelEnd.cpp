@@ -6,6 +6,7 @@
 
 #include "app/GameApp.h"
 #include "app/Res.h"
+#include "app/cCountText.h"
 #include "core/DialogIds.h"
 #include "core/SignalIds.h"
 #include "core/cFunction.h"
@@ -18,6 +19,8 @@
 #include "rules/gLevelData.h"
 #include "vpwError.h"
 #include "vpwXMLEntity.h"
+
+#include <string>
 
 namespace Rada
 {
@@ -38,12 +41,16 @@ void LogNumbers(GameApp* theApp, const char* theEvent,
 void wGameScreen::OpenBox(int32_t theDialogId, const char* theSection, const char* theBody,
                           std::initializer_list<const char*> theButtonKeys,
                           std::initializer_list<int32_t> theSignals,
-                          std::initializer_list<const char*> theTooltips, int32_t theSound)
+                          std::initializer_list<const char*> theTooltips, int32_t theSound,
+                          const vpwString& theSecondLine)
 {
     cDialogRequest request;
     request.mDialogId = theDialogId;
     request.mHeader = App->GetText(theSection, "label", "header");
     request.mMessage = App->GetText(theSection, "label", theBody);
+    if (!theSecondLine.IsEmpty())
+        request.mMessage =
+            vpwString((std::string(request.mMessage.Text()) + "\n" + theSecondLine.Text()).c_str());
     request.mListener = this;
     int32_t index = 0;
     for (const char* key : theButtonKeys)
@@ -202,9 +209,14 @@ void wGameScreen::OpenGameOverBox()
     // A saved game is outside input: an unknown highscore type shows the plain text.
     int32_t type = mGame->mHighscoreType;
     const char* body = type >= 0 && type <= 2 ? BODIES[type] : BODIES[0];
+    // The score the game ended with, as the highscores list will show it.
+    const int32_t score = mGame->TotalScore();
+    const vpwString scoreLine =
+        cCountText::Fill(App->GetText("GameOverScreen", "label", "finalscore"),
+                         vpwString(std::to_string(score).c_str()), App->FormatNumber(score));
     OpenBox(DIALOG_ID_GAME_OVER, "GameOverScreen", body, {"menu", "highscores", "tryagain"},
             {SIGNAL_TO_MENU, SIGNAL_SHOW_HIGHSCORES, SIGNAL_TRY_AGAIN}, {"menu", "highscores", "tryagain"},
-            SOUND_GAME_STUCK_ID);
+            SOUND_GAME_STUCK_ID, scoreLine);
 }
 
 // [SECTION] Level end

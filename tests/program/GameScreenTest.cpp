@@ -197,6 +197,17 @@ TEST_F(GamePlay, AStuckGameWithoutKeysEndsWithAHighscoreAndStartsAgain)
     EXPECT_GT(Attribute(entry, "Score"), 0);
     std::string log = ReadFile(DataFolder() / "data.xml");
     EXPECT_NE(log.find("<GameOver "), std::string::npos);
+    // The game-over box tells the score the game ended with, as the highscores list has it.
+    std::string score = std::to_string(Attribute(entry, "Score"));
+    for (int i = static_cast<int>(score.size()) - 3; i > 0; i -= 3)
+        score.insert(static_cast<size_t>(i), ",");
+    vpwXMLDocument events;
+    std::string shown;
+    for (const vpwXMLEntity* event : Events(events))
+        if (const vpwXMLAttribute* header = event->Attributes.Find("Header");
+            header != nullptr && std::string(header->Value.Text()) == "Game over")
+            shown = event->Attributes.Find("Message")->Value.Text();
+    EXPECT_NE(shown.find("\nYour final score: " + score), std::string::npos) << shown;
     // "Try again" started a new game, which the quit saved.
     vpwXMLEntity* game = player->FirstChild("ClassicGame");
     ASSERT_NE(game, nullptr);
