@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 command -v clang-format > /dev/null || { echo "check-format: clang-format is not installed" >&2; exit 1; }
 
 if git rev-parse --is-inside-work-tree > /dev/null 2>&1; then
-  mapfile -t files < <(git ls-files '*.cpp' '*.h')
+  # Tracked files and new ones not yet added (but not what .gitignore leaves out).
+  mapfile -t files < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 else
   mapfile -t files < <(find vpwlibrary framework game tests tools bench -name '*.cpp' -o -name '*.h' | sort)
 fi
