@@ -171,7 +171,7 @@ void wGameScreen::Start()
     // The game reports its completion only when it changes: a continued
     // level shows its beams at once.
     if (restored)
-        SetLevelCompletion(mGame->mLevelCompletion);
+        ShowLevelCompletion(mGame->mLevelCompletion, false);
 }
 
 void wGameScreen::FetchSunBeams()

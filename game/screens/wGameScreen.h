@@ -147,6 +147,8 @@ public:
     wSprite* KeyRing() const { return mKeyRing; }
     int32_t EscapeCount() const { return mEscapeCount; }
     int32_t LevelCompletionStep() const { return mLevelCompletionStep; }
+    // Whether the glitter that greets a sun shining in full is running.
+    bool SunGlitterPlaying() const;
     double LockBarPercentage() const { return mLockBarPercentage; }
     bool IsDisplayingLevelEndDialog() const { return mDisplayingLevelEndDialog; }
     bool IsBonusLevelNext() const { return mBonusLevelNext; }
@@ -201,6 +203,11 @@ private:
     void UseEscape();
     void ShowEscapeCount();
     void SetAlpha(cAsset* theAsset, int32_t theAlpha);
+
+    // The beams for thePercent of the level; with theAnnounce, a sun that
+    // has just come to shine in full is greeted with its sound and glitter
+    // (not when a continued game shows where it stood).
+    void ShowLevelCompletion(double thePercent, bool theAnnounce);
 
     // [SECTION] Level end, stuck and game over (wGameScreen_LevelEnd.cpp)
     void UpdateSecondHalf();

@@ -223,7 +223,17 @@ void wGameScreen::SetLockBarPercentage(double thePercentage)
 
 // [SECTION] Sun beams
 
+bool wGameScreen::SunGlitterPlaying() const
+{
+    return mSunGlitterWiper != nullptr && mSunGlitterWiper->IsPlaying();
+}
+
 void wGameScreen::SetLevelCompletion(double thePercent)
+{
+    ShowLevelCompletion(thePercent, true);
+}
+
+void wGameScreen::ShowLevelCompletion(double thePercent, bool theAnnounce)
 {
     int32_t step = std::clamp(static_cast<int32_t>(std::floor(thePercent * (SUN_BEAM_STEPS - 1) * 0.01)), 0,
                               SUN_BEAM_STEPS - 1);
@@ -234,19 +244,12 @@ void wGameScreen::SetLevelCompletion(double thePercent)
         mSunBeams->SourceImage = mSunBeamImages[step];
         mSunBeams->MarkDirty();
     }
-    if (step > 0)
+    if (theAnnounce && step > mLevelCompletionStep && step == SUN_BEAM_STEPS - 1 &&
+        mGame->mGameMode != gGame::GAME_BONUS)
     {
-        if (mLevelCompletionStep >= step)
-        {
-            mLevelCompletionStep = step;
-            return;
-        }
-        if (mGame->mGameMode != gGame::GAME_BONUS && step == SUN_BEAM_STEPS - 1)
-        {
-            PlayResourceSound(SOUND_GAME_SUN_COMPLETE_ID);
-            mSunGlitterWiper->Reset();
-            mSunGlitterWiper->Play();
-        }
+        PlayResourceSound(SOUND_GAME_SUN_COMPLETE_ID);
+        mSunGlitterWiper->Reset();
+        mSunGlitterWiper->Play();
     }
     mSunBeams->SetVisible(step > 0);
     mLevelCompletionStep = step;

@@ -199,6 +199,22 @@ TEST_F(ScreenRestore, TheReferenceRestoresAndSavesAgainAsItWas)
     EXPECT_EQ(WithoutRebuiltObjects(SavedGame()), WithoutRebuiltObjects(mReference));
 }
 
+// A game saved while its sun shone in full continues with the full beams,
+// but without greeting the sun again: its sound and glitter belong to the
+// moment the last step of the sun was reached.
+TEST_F(ScreenRestore, AFullSunIsShownAgainWithoutItsGreeting)
+{
+    std::string full = mReference;
+    const std::string saved = "LevelCompletion=\"27.5\"";
+    ASSERT_NE(full.find(saved), std::string::npos);
+    full.replace(full.find(saved), saved.size(), "LevelCompletion=\"100\"");
+    wGameScreen* screen = Continue(full);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->LevelCompletionStep(), wGameScreen::SUN_BEAM_STEPS - 1);
+    EXPECT_TRUE(screen->DisplayObject("SunBeams")->Visible);
+    EXPECT_FALSE(screen->SunGlitterPlaying());
+}
+
 // Every field of the screen's own, each away from its default, comes back and
 // is saved again as it was read: a field dropped from reading (or read into
 // the wrong member) saves its default (or the other's value) instead.
