@@ -124,6 +124,27 @@ BENCHMARK(BM_Blit)
     ->ArgNames({"mode", "side"})
     ->ArgsProduct({{OPAQUE, ALPHA, COLORIZED, ADDITIVE}, {48, 800}});
 
+// A screen fade: the frozen picture of the whole screen, opaque, drawn darkened
+// by an opaque grey every frame of the fade.
+static void BM_FadePicture(benchmark::State& theState)
+{
+    MemoryImage aScreen = Background(800, 600, true);
+    MemoryImage aPicture = Background(800, 600, true);
+    Graphics g(&aScreen);
+    g.SetColorizeImages(true);
+    int32_t aLevel = 0;
+    for (auto _ : theState)
+    {
+        aLevel = (aLevel + 7) % 256;
+        g.SetColor(Color(aLevel, aLevel, aLevel, 255));
+        g.DrawImage(&aPicture, 0, 0);
+        benchmark::ClobberMemory();
+    }
+    theState.SetBytesProcessed(int64_t(theState.iterations()) * aPicture.GetWidth() * aPicture.GetHeight() *
+                               4);
+}
+BENCHMARK(BM_FadePicture);
+
 // range(0): 0 nearest, 1 bilinear.
 static void BM_Stretch48To96(benchmark::State& theState)
 {

@@ -89,6 +89,8 @@ void BlendRowSse2(uint32_t* theDest, const uint32_t* theSource, int32_t theCount
     const __m128i aZero = _mm_setzero_si128();
     const __m128i anAlphaBits = _mm_set1_epi32(static_cast<int32_t>(0xFF000000));
     const __m128i aColor16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int32_t>(theColor)), aZero);
+    // Opaque pixels tinted by an opaque colour stay opaque and replace the destination (a fade's picture).
+    const bool aReplacingTint = theColorize && !theAdditive && (theColor >> 24) == 0xFF;
     int32_t i = 0;
     for (; i + 4 <= theCount; i += 4)
     {
@@ -96,10 +98,14 @@ void BlendRowSse2(uint32_t* theDest, const uint32_t* theSource, int32_t theCount
         const __m128i anAlphas = _mm_and_si128(s, anAlphaBits);
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(anAlphas, aZero)) == 0xFFFF)
             continue;
-        if (!theColorize && !theAdditive &&
+        if ((!theColorize || aReplacingTint) && !theAdditive &&
             _mm_movemask_epi8(_mm_cmpeq_epi32(anAlphas, anAlphaBits)) == 0xFFFF)
         {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(theDest + i), s);
+            __m128i aResult = s;
+            if (theColorize)
+                aResult = _mm_packus_epi16(Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(s, aZero), aColor16)),
+                                           Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(s, aZero), aColor16)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(theDest + i), aResult);
             continue;
         }
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(theDest + i));
@@ -198,6 +204,12 @@ int HexDigit(char c)
 Graphics::Graphics(MemoryImage* theDestination) : mDestination(theDestination)
 {
     mClipRect = Rect(0, 0, theDestination->GetWidth(), theDestination->GetHeight());
+}
+
+Graphics::Graphics(const Graphics& theState, MemoryImage* theDestination) : Graphics(theState)
+{
+    mDestination = theDestination;
+    SetClipRect(mClipRect);
 }
 
 void Graphics::Translate(double theX, double theY)

@@ -42,6 +42,8 @@ public:
 
     explicit Graphics(MemoryImage* theDestination);
     Graphics(const Graphics& theOther) = default;
+    // theState's state, drawing into theDestination instead (clipped to it).
+    Graphics(const Graphics& theState, MemoryImage* theDestination);
     Graphics& operator=(const Graphics& theOther) = default;
 
     MemoryImage* GetDestination() const { return mDestination; }

@@ -1,6 +1,7 @@
 #include "graphics/MemoryImage.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Rada
 {
@@ -32,6 +33,18 @@ void MemoryImage::Fill(uint32_t thePixel)
 {
     std::fill(mBits.begin(), mBits.end(), thePixel);
     mOpacity = OPACITY_UNKNOWN;
+}
+
+void MemoryImage::CopyRect(const MemoryImage& theSource, const Rect& theArea)
+{
+    const Rect anArea = theArea.Intersection(Rect(0, 0, mWidth, mHeight))
+                            .Intersection(Rect(0, 0, theSource.mWidth, theSource.mHeight));
+    for (int32_t y = anArea.mY; y < anArea.mY + anArea.mHeight; y++)
+        std::memcpy(mBits.data() + size_t(y) * mWidth + anArea.mX,
+                    theSource.mBits.data() + size_t(y) * theSource.mWidth + anArea.mX,
+                    size_t(anArea.mWidth) * 4);
+    if (!anArea.IsEmpty())
+        BitsChanged();
 }
 
 namespace

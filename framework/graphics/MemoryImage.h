@@ -44,6 +44,9 @@ public:
     uint32_t GetPixel(int32_t theX, int32_t theY) const { return mBits[size_t(theY) * mWidth + theX]; }
     void SetPixel(int32_t theX, int32_t theY, uint32_t thePixel);
     void Fill(uint32_t thePixel);
+    // Copies theArea's pixels of theSource to the same place here, unblended
+    // (the part of theArea inside both images).
+    void CopyRect(const MemoryImage& theSource, const Rect& theArea);
 
     virtual void BitsChanged() { mOpacity = OPACITY_UNKNOWN; }
     Opacity GetOpacity() const;

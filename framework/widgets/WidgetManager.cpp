@@ -47,6 +47,11 @@ void WidgetManager::Unlink(Widget* theWidget)
     int32_t index = IndexOf(theWidget);
     if (index < 0)
         return;
+    // A widget that leaves the backdrop no longer shows in its picture.
+    if (theWidget == mBackdropTop)
+        mBackdropAllStale = true;
+    else if (static_cast<size_t>(index) < BackdropEnd())
+        MarkBackdropStale(theWidget->ShownRect);
     mWidgets.erase(mWidgets.begin() + index);
     mFrontDialogKnown = false;
     if (mWalking && index <= mWalkIndex)
@@ -81,8 +86,10 @@ void WidgetManager::Remove(Widget* theWidget)
     if (!theWidget->Clip && !theWidget->ShownRect.IsEmpty())
         MarkAllDirty();
     MarkDirtyArea(theWidget->ShownRect);
-    theWidget->ShownRect = Rect();
     Unlink(theWidget);
+    theWidget->ShownRect = Rect();
+    if (theWidget == mBackdropTop)
+        SetBackdrop(nullptr);
     if (mOver == theWidget)
         mOver = nullptr;
     if (mCapture == theWidget)
@@ -524,18 +531,29 @@ void WidgetManager::MarkDirtyArea(const Rect& theArea)
 
 void WidgetManager::CollectChangedWidgets()
 {
-    for (Widget* widget : mWidgets)
+    const size_t backdropEnd = BackdropEnd();
+    for (size_t i = 0; i < mWidgets.size(); ++i)
     {
+        Widget* widget = mWidgets[i];
         const Rect rect = widget->Visible ? widget->GetRect() : Rect();
         const Rect shown = widget->ShownRect;
         const bool moved = !(rect == shown) && !(rect.IsEmpty() && shown.IsEmpty());
         if (!moved && !(widget->Dirty && widget->Visible))
             continue;
         if (!widget->Clip)
+        {
             mAllDirty = true;
+            mBackdropAllStale = mBackdropAllStale || i < backdropEnd;
+        }
         if (moved)
             MarkDirtyArea(shown);
         MarkDirtyArea(rect);
+        if (i < backdropEnd)
+        {
+            if (moved)
+                MarkBackdropStale(shown);
+            MarkBackdropStale(rect);
+        }
     }
 }
 
@@ -570,20 +588,22 @@ void WidgetManager::MergeAreas(std::vector<Rect>& theAreas)
     }
 }
 
-void WidgetManager::DrawArea(Graphics* theGraphics, const Rect& theArea, bool& theDrew)
+size_t WidgetManager::OpaqueCover(const Rect& theArea, size_t theEnd) const
 {
     // Nothing behind the frontmost opaque widget that covers the area shows.
-    size_t first = 0;
-    for (size_t i = mDrawList.size(); i-- > 0;)
+    for (size_t i = theEnd; i-- > 0;)
     {
         Widget* widget = mDrawList[i];
         if (widget->Visible && IsOpaque(widget) && widget->GetRect().Contains(theArea))
-        {
-            first = i;
-            break;
-        }
+            return i;
     }
-    for (size_t i = first; i < mDrawList.size(); ++i)
+    return theEnd;
+}
+
+void WidgetManager::DrawWidgets(Graphics* theGraphics, const Rect& theArea, size_t theFirst, size_t theEnd,
+                                bool& theDrew)
+{
+    for (size_t i = theFirst; i < theEnd; ++i)
     {
         Widget* widget = mDrawList[i];
         if (!widget->Visible || (widget->Clip && !widget->GetRect().Intersects(theArea)))
@@ -601,6 +621,23 @@ void WidgetManager::DrawArea(Graphics* theGraphics, const Rect& theArea, bool& t
         }
         theDrew = true;
     }
+}
+
+void WidgetManager::DrawArea(Graphics* theGraphics, const Rect& theArea, bool& theDrew)
+{
+    const size_t end = mDrawList.size();
+    const size_t cover = OpaqueCover(theArea, end);
+    size_t first = cover == end ? 0 : cover;
+    // Drawing from an opaque cover, the backdrop's pixels are the same whichever
+    // way they come: from the picture when the cover is one of its widgets.
+    if (cover < mBackdropDrawEnd)
+    {
+        RefreshBackdrop(*theGraphics, theArea);
+        theGraphics->GetDestination()->CopyRect(mBackdrop, theArea.Intersection(theGraphics->GetClipRect()));
+        first = mBackdropDrawEnd;
+        theDrew = true;
+    }
+    DrawWidgets(theGraphics, theArea, first, end, theDrew);
 }
 
 bool WidgetManager::Draw(Graphics* theGraphics)
@@ -630,10 +667,83 @@ bool WidgetManager::Draw(Graphics* theGraphics)
         widget->Dirty = false;
         widget->ShownRect = widget->Visible ? widget->GetRect() : Rect();
     }
+    // The picture holds screen pixels: it serves a drawing into a picture of its size without translation.
+    mBackdropDrawEnd = 0;
+    if (theGraphics != nullptr && theGraphics->GetTranslateX() == 0.0 && theGraphics->GetTranslateY() == 0.0)
+    {
+        const MemoryImage* destination = theGraphics->GetDestination();
+        mBackdropDrawEnd = BackdropEnd();
+        if (mBackdropDrawEnd > 0 && (mBackdrop.GetWidth() != destination->GetWidth() ||
+                                     mBackdrop.GetHeight() != destination->GetHeight()))
+        {
+            mBackdrop.Create(destination->GetWidth(), destination->GetHeight());
+            mBackdropAllStale = true;
+        }
+        if (mBackdropDrawEnd > 0 && mBackdropAllStale)
+        {
+            mBackdropStale.assign(1, Rect(0, 0, mBackdrop.GetWidth(), mBackdrop.GetHeight()));
+            mBackdropAllStale = false;
+        }
+        MergeAreas(mBackdropStale);
+    }
     bool drew = false;
     for (const Rect& area : mDrawnAreas)
         DrawArea(theGraphics, area, drew);
+    mBackdropDrawEnd = 0;
     return drew;
+}
+
+// [SECTION] Backdrop
+
+void WidgetManager::SetBackdrop(Widget* theTop)
+{
+    if (theTop == mBackdropTop)
+        return;
+    mBackdropTop = theTop;
+    mBackdropStale.clear();
+    mBackdropAllStale = true;
+    if (theTop == nullptr)
+        mBackdrop = MemoryImage();
+}
+
+size_t WidgetManager::BackdropEnd() const
+{
+    if (mBackdropTop == nullptr)
+        return 0;
+    const int32_t index = IndexOf(mBackdropTop);
+    return index < 0 ? 0 : static_cast<size_t>(index) + 1;
+}
+
+void WidgetManager::MarkBackdropStale(const Rect& theArea)
+{
+    if (theArea.IsEmpty() || mBackdropTop == nullptr || mBackdropAllStale)
+        return;
+    mBackdropStale.push_back(theArea);
+    // Changes pile up while nothing draws into a picture of the screen's size.
+    if (mBackdropStale.size() > 2 * MAX_AREAS)
+        MergeAreas(mBackdropStale);
+}
+
+void WidgetManager::RefreshBackdrop(const Graphics& theGraphics, const Rect& theArea)
+{
+    Graphics graphics(theGraphics, &mBackdrop);
+    const Rect picture(0, 0, mBackdrop.GetWidth(), mBackdrop.GetHeight());
+    for (size_t i = 0; i < mBackdropStale.size();)
+    {
+        const Rect stale = mBackdropStale[i].Intersection(picture);
+        if (!stale.IsEmpty() && !stale.Intersects(theArea))
+        {
+            ++i;
+            continue;
+        }
+        mBackdropStale[i] = mBackdropStale.back();
+        mBackdropStale.pop_back();
+        if (stale.IsEmpty())
+            continue;
+        const size_t cover = OpaqueCover(stale, mBackdropDrawEnd);
+        bool drew = false;
+        DrawWidgets(&graphics, stale, cover == mBackdropDrawEnd ? 0 : cover, mBackdropDrawEnd, drew);
+    }
 }
 
 void WidgetManager::MarkAllDirty()

@@ -12,6 +12,12 @@
 // that is not clipped (Clip false) may draw anywhere, so marking it dirty
 // redraws the whole screen, as MarkAllDirty does.
 //
+// A screen may name a backdrop (SetBackdrop): the widgets from the back up to
+// one widget, which mostly stand still. They are drawn into a picture of
+// their own, and an area whose opaque cover lies among them copies their
+// pixels from it instead of drawing them again; where one of them changed,
+// the picture is drawn again before an area copies from there.
+//
 //     WidgetManager manager(host); manager.Add(&screen);
 //     manager.MouseMove(x, y); manager.Update(); manager.Draw(graphics);
 //
@@ -19,6 +25,7 @@
 // itself or others during its Update; positions are screen pixels.
 #pragma once
 
+#include "graphics/MemoryImage.h"
 #include "widgets/Widget.h"
 #include "widgets/WidgetHost.h"
 
@@ -89,6 +96,10 @@ public:
     bool Draw(Graphics* theGraphics);
     // The areas the last Draw redrew, disjoint, in destination pixels.
     const std::vector<Rect>& DrawnAreas() const { return mDrawnAreas; }
+    // The widgets from the back up to theTop (inclusive) form the backdrop (see
+    // above); null, or theTop leaving the manager, turns it off.
+    void SetBackdrop(Widget* theTop);
+    Widget* BackdropTop() const { return mBackdropTop; }
     // The whole screen is redrawn at the next Draw.
     void MarkAllDirty();
     // theArea (screen pixels) is redrawn at the next Draw.
@@ -123,6 +134,17 @@ private:
     // Merges overlapping areas (and near ones when little is wasted) until all are disjoint.
     static void MergeAreas(std::vector<Rect>& theAreas);
     void DrawArea(Graphics* theGraphics, const Rect& theArea, bool& theDrew);
+    // Draws the visible widgets of mDrawList from theFirst on that touch theArea.
+    void DrawWidgets(Graphics* theGraphics, const Rect& theArea, size_t theFirst, size_t theEnd,
+                     bool& theDrew);
+    // The frontmost visible opaque widget of mDrawList before theEnd that covers
+    // theArea; theEnd when there is none.
+    size_t OpaqueCover(const Rect& theArea, size_t theEnd) const;
+    // One past the backdrop's top in mWidgets; 0 without a backdrop.
+    size_t BackdropEnd() const;
+    void MarkBackdropStale(const Rect& theArea);
+    // Draws the stale parts of the backdrop picture that touch theArea again.
+    void RefreshBackdrop(const Graphics& theGraphics, const Rect& theArea);
 
     WidgetHost* mHost;
     std::vector<Widget*> mWidgets;
@@ -148,6 +170,14 @@ private:
     std::vector<Rect> mDrawnAreas;
     // The widget list as Draw walks it (kept to spare an allocation per frame).
     std::vector<Widget*> mDrawList;
+    Widget* mBackdropTop = nullptr;
+    // The backdrop widgets as drawn (screen pixels), and its parts that no
+    // longer show them as they are.
+    MemoryImage mBackdrop;
+    std::vector<Rect> mBackdropStale;
+    bool mBackdropAllStale = true;
+    // One past the backdrop's top in mDrawList during a Draw that may use the picture; 0 otherwise.
+    size_t mBackdropDrawEnd = 0;
     // Position of the update walk; Remove and Insert adjust it so that the
     // walk survives changes to the list made by the widgets it updates.
     int64_t mWalkIndex = -1;

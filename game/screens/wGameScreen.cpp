@@ -462,6 +462,9 @@ void wGameScreen::BuildStacking()
     inFront(mSettingsButton, mForegroundBottom);
     inFront(mPauseButton, mForegroundBottom);
     behind(mPlayfieldLayer, mEmitter);
+    // What lies behind the flowers changes seldom and in small places: drawn
+    // once, it spares redrawing the sky and the rainbow under every moving flower.
+    manager->SetBackdrop(mPlayfieldLayer);
 }
 
 void wGameScreen::CreateWordLetters()

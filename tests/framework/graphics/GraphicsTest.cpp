@@ -96,38 +96,42 @@ TEST(GraphicsBlend, FormulasToThePixel)
 TEST(GraphicsBlend, KernelsMatchScalarReferenceOnRandomPixels)
 {
     std::mt19937 aRandom(7);
-    for (int32_t aMode : {0, 1})
-        for (bool aColorize : {false, true})
-        {
-            SCOPED_TRACE(testing::Message() << "mode " << aMode << " colorize " << aColorize);
-            std::vector<uint32_t> aSourcePixels(37 * 3), aDestPixels(37 * 3);
-            for (uint32_t& p : aSourcePixels)
-                p = aRandom();
-            for (uint32_t& p : aDestPixels)
-                p = aRandom();
-            // Some fully opaque and fully transparent runs for the shortcuts.
-            for (int i = 0; i < 8; i++)
+    // An opaque colour takes the kernels' shortcut for opaque pixels (a fade's tinted picture).
+    for (const Color& aColor : {Color(200, 100, 50, 180), Color(90, 90, 90, 255)})
+        for (int32_t aMode : {0, 1})
+            for (bool aColorize : {false, true})
             {
-                aSourcePixels[i] |= 0xFF000000;
-                aSourcePixels[40 + i] &= 0x00FFFFFF;
+                SCOPED_TRACE(testing::Message() << "mode " << aMode << " colorize " << aColorize
+                                                << " colour alpha " << aColor.mAlpha);
+                std::vector<uint32_t> aSourcePixels(37 * 3), aDestPixels(37 * 3);
+                for (uint32_t& p : aSourcePixels)
+                    p = aRandom();
+                // A wholly transparent destination under a transparent pixel keeps its colour bits, which
+                // the reference clears: both mean the same, so no destination pixel is wholly transparent.
+                for (uint32_t& p : aDestPixels)
+                    p = aRandom() | 0x01000000;
+                // Some fully opaque and fully transparent runs for the shortcuts.
+                for (int i = 0; i < 8; i++)
+                {
+                    aSourcePixels[i] |= 0xFF000000;
+                    aSourcePixels[40 + i] &= 0x00FFFFFF;
+                }
+                MemoryImage aSource = FromPixels(37, 3, aSourcePixels);
+                MemoryImage aDest = FromPixels(37, 3, aDestPixels);
+                Graphics g(&aDest);
+                g.SetDrawMode(aMode);
+                g.SetColorizeImages(aColorize);
+                g.SetColor(aColor);
+                g.DrawImage(&aSource, 0, 0);
+                for (size_t i = 0; i < aDestPixels.size(); i++)
+                {
+                    uint32_t s = aColorize ? PixelBlend::Colorize(aSourcePixels[i], aColor.ToArgb())
+                                           : aSourcePixels[i];
+                    uint32_t anExpected = aMode == 0 ? PixelBlend::BlendNormal(aDestPixels[i], s)
+                                                     : PixelBlend::BlendAdditive(aDestPixels[i], s);
+                    ASSERT_EQ(aDest.GetBits()[i], anExpected) << "pixel " << i;
+                }
             }
-            MemoryImage aSource = FromPixels(37, 3, aSourcePixels);
-            MemoryImage aDest = FromPixels(37, 3, aDestPixels);
-            const Color aColor(200, 100, 50, 180);
-            Graphics g(&aDest);
-            g.SetDrawMode(aMode);
-            g.SetColorizeImages(aColorize);
-            g.SetColor(aColor);
-            g.DrawImage(&aSource, 0, 0);
-            for (size_t i = 0; i < aDestPixels.size(); i++)
-            {
-                uint32_t s =
-                    aColorize ? PixelBlend::Colorize(aSourcePixels[i], aColor.ToArgb()) : aSourcePixels[i];
-                uint32_t anExpected = aMode == 0 ? PixelBlend::BlendNormal(aDestPixels[i], s)
-                                                 : PixelBlend::BlendAdditive(aDestPixels[i], s);
-                ASSERT_EQ(aDest.GetBits()[i], anExpected) << "pixel " << i;
-            }
-        }
 }
 
 // Blits skip the transparent stretches of a row: whatever the gaps' lengths

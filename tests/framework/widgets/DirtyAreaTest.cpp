@@ -2,7 +2,9 @@
 // one after another onto the same back buffer must equal a full redraw (no
 // stale pixels where a widget was, under a see-through widget that changed,
 // or where the areas reported to the window missed a change), and a small
-// change must redraw a small area.
+// change must redraw a small area. Each test runs as well with the widgets
+// up to the unclipped one as the backdrop, whose picture must follow every
+// change of a widget in it (moved, changed, hidden, joining or leaving it).
 #include "graphics/Graphics.h"
 #include "graphics/MemoryImage.h"
 #include "widgets/WidgetManager.h"
@@ -73,7 +75,7 @@ std::string Describe(const std::vector<Rect>& theAreas)
     return text;
 }
 
-class DirtyAreas : public ::testing::Test
+class DirtyAreas : public ::testing::TestWithParam<bool>
 {
 protected:
     DirtyAreas()
@@ -93,6 +95,8 @@ protected:
         mC.MoveTo(70, 50);
         for (Widget* widget : std::initializer_list<Widget*>{&mBackground, &mPanel, &mSpill, &mA, &mB, &mC})
             mManager.Add(widget);
+        if (GetParam())
+            mManager.SetBackdrop(&mSpill);
         Frame();
     }
 
@@ -110,14 +114,23 @@ protected:
     }
 
     // The first pixel where theImage differs from the whole screen drawn afresh, or "".
+    // Every visible widget is painted back to front by hand: the manager's
+    // own drawing, and its backdrop picture, play no part.
     std::string DifferenceFromFullRedraw(const MemoryImage& theImage)
     {
         MemoryImage fresh(SCREEN_W, SCREEN_H);
         fresh.Fill(0xFF000000u);
         std::vector<Rect> areas = mManager.DrawnAreas();
-        mManager.MarkAllDirty();
-        Graphics graphics(&fresh);
-        mManager.Draw(&graphics);
+        for (Widget* widget : mManager.Widgets())
+        {
+            if (!widget->Visible)
+                continue;
+            Graphics graphics(&fresh);
+            if (widget->Clip)
+                graphics.ClipRect(widget->GetRect());
+            graphics.Translate(widget->X, widget->Y);
+            widget->Draw(&graphics);
+        }
         for (int32_t y = 0; y < SCREEN_H; ++y)
             for (int32_t x = 0; x < SCREEN_W; ++x)
                 if (theImage.GetPixel(x, y) != fresh.GetPixel(x, y))
@@ -137,7 +150,7 @@ protected:
     Picture mC{16, 16, 5, 90};
 };
 
-TEST_F(DirtyAreas, FramesDrawnInTurnEqualAFullRedraw)
+TEST_P(DirtyAreas, FramesDrawnInTurnEqualAFullRedraw)
 {
     struct Step
     {
@@ -192,6 +205,30 @@ TEST_F(DirtyAreas, FramesDrawnInTurnEqualAFullRedraw)
         {"the unclipped widget moves", [&] { mSpill.MoveTo(20, 20); }},
         {"the unclipped widget changes", [&] { mSpill.MarkDirty(); }},
         {"a resized", [&] { mA.SetBounds(50, 50, 10, 30); }},
+        {"b behind the panel", [&] { mManager.MoveBehind(&mB, &mPanel); }},
+        {"b changes its look behind others",
+         [&]
+         {
+             mB.SetLook(11, 120);
+             mB.MarkDirty();
+         }},
+        {"b moves behind others", [&] { mB.MoveTo(65, 35); }},
+        {"the opaque panel changes its look",
+         [&]
+         {
+             mPanel.SetLook(12, 255);
+             mPanel.MarkDirty();
+         }},
+        {"b hidden behind others", [&] { mB.SetVisible(false); }},
+        {"b shown and brought to the front",
+         [&]
+         {
+             mB.SetVisible(true);
+             mManager.MoveToFront(&mB);
+         }},
+        {"b moves in front", [&] { mB.MoveTo(75, 45); }},
+        {"the panel removed", [&] { mManager.Remove(&mPanel); }},
+        {"the panel added again in front", [&] { mManager.Add(&mPanel); }},
         {"nothing", [] {}},
     };
     for (const Step& step : steps)
@@ -207,7 +244,7 @@ TEST_F(DirtyAreas, FramesDrawnInTurnEqualAFullRedraw)
     }
 }
 
-TEST_F(DirtyAreas, ASmallChangeRedrawsASmallArea)
+TEST_P(DirtyAreas, ASmallChangeRedrawsASmallArea)
 {
     struct Case
     {
@@ -238,5 +275,9 @@ TEST_F(DirtyAreas, ASmallChangeRedrawsASmallArea)
         EXPECT_EQ(Describe(mManager.DrawnAreas()), Describe(c.Areas)) << c.What;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Backdrop, DirtyAreas, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& theInfo)
+                         { return theInfo.param ? "WithBackdrop" : "WithoutBackdrop"; });
 
 } // namespace
