@@ -3,6 +3,7 @@
 #include "input/KeyCode.h"
 #include "input/MouseButton.h"
 #include "platform/TextEncoding.h"
+#include "platform/WindowPicture.h"
 
 #include <SDL.h>
 
@@ -17,20 +18,8 @@ struct SdlPlatform::State
 {
     bool Initialised = false;
     SDL_Window* Window = nullptr;
-    SDL_Renderer* Renderer = nullptr;
-    SDL_Texture* Texture = nullptr;
-    int32_t Width = 0;
-    int32_t Height = 0;
+    WindowPicture Picture;
     bool FullScreen = false;
-    bool TexturesLost = false;
-    // A texture just made holds nothing yet: the next picture goes up whole.
-    bool TextureEmpty = true;
-    // The software renderer draws into the window's own pixels, which keep the
-    // last picture, so only the changed parts need copying there; other
-    // renderers, a scaled picture or a window that was resized or uncovered
-    // get the whole picture.
-    bool SoftwareRenderer = false;
-    bool WindowStale = true;
     SDL_Cursor* Cursors[4] = {};
     CursorKind Cursor = CURSOR_POINTER;
 };
@@ -53,9 +42,9 @@ bool SdlPlatform::Init(vpwString& theError)
         return true;
     // SIGINT and SIGTERM are the program's own (TerminationSignals), not a quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // The software renderer (acceleration off) draws into the window's own
-    // pixels; left to itself, SDL would put those pixels on an OpenGL texture
-    // and load a GL driver (often itself a software rasteriser) to show them.
+    // Without acceleration the picture goes into the window's own pixels;
+    // left to itself, SDL would put those pixels on an OpenGL texture and
+    // load a GL driver (often itself a software rasteriser) to show them.
     // The accelerated renderer does not use the window's pixels and keeps GL.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -110,37 +99,12 @@ bool SdlPlatform::CreateMainWindow(const WindowSpec& theSpec, vpwString& theErro
         theError = SDL_GetError();
         return false;
     }
-    Uint32 rendererFlags = theSpec.WaitForVSync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    if (theSpec.Accelerated)
-        mState->Renderer = SDL_CreateRenderer(mState->Window, -1, rendererFlags | SDL_RENDERER_ACCELERATED);
-    if (mState->Renderer == nullptr)
-        mState->Renderer = SDL_CreateRenderer(mState->Window, -1, rendererFlags | SDL_RENDERER_SOFTWARE);
-    if (mState->Renderer == nullptr)
+    if (!mState->Picture.Create(mState->Window, theSpec.Width, theSpec.Height, theSpec.Accelerated,
+                                theSpec.WaitForVSync, theError))
     {
-        theError = SDL_GetError();
         DestroyMainWindow();
         return false;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    // The logical size gives the letterboxing and maps mouse positions back to picture pixels.
-    SDL_RenderSetLogicalSize(mState->Renderer, theSpec.Width, theSpec.Height);
-    // The picture is opaque: a texture without alpha is copied to the window
-    // rather than blended, and has the window's own pixel format.
-    mState->Texture = SDL_CreateTexture(mState->Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                        theSpec.Width, theSpec.Height);
-    mState->TextureEmpty = true;
-    mState->WindowStale = true;
-    SDL_RendererInfo info{};
-    mState->SoftwareRenderer =
-        SDL_GetRendererInfo(mState->Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    if (mState->Texture == nullptr)
-    {
-        theError = SDL_GetError();
-        DestroyMainWindow();
-        return false;
-    }
-    mState->Width = theSpec.Width;
-    mState->Height = theSpec.Height;
     mState->FullScreen = !theSpec.Windowed;
     SDL_StartTextInput();
     return true;
@@ -148,14 +112,9 @@ bool SdlPlatform::CreateMainWindow(const WindowSpec& theSpec, vpwString& theErro
 
 void SdlPlatform::DestroyMainWindow()
 {
-    if (mState->Texture != nullptr)
-        SDL_DestroyTexture(mState->Texture);
-    if (mState->Renderer != nullptr)
-        SDL_DestroyRenderer(mState->Renderer);
+    mState->Picture.Destroy();
     if (mState->Window != nullptr)
         SDL_DestroyWindow(mState->Window);
-    mState->Texture = nullptr;
-    mState->Renderer = nullptr;
     mState->Window = nullptr;
 }
 
@@ -170,7 +129,7 @@ void SdlPlatform::ShowMainWindow()
         return;
     SDL_ShowWindow(mState->Window);
     SDL_RaiseWindow(mState->Window);
-    mState->WindowStale = true;
+    mState->Picture.MarkStale();
 }
 
 void SdlPlatform::HideMainWindow()
@@ -192,7 +151,7 @@ bool SdlPlatform::SetFullScreen(bool theFullScreen)
     if (SDL_SetWindowFullscreen(mState->Window, theFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         return false;
     mState->FullScreen = theFullScreen;
-    mState->WindowStale = true;
+    mState->Picture.MarkStale();
     return true;
 }
 
@@ -222,71 +181,12 @@ int32_t SdlPlatform::RefreshRate()
 bool SdlPlatform::Present(const uint32_t* thePixels, int32_t theWidth, int32_t theHeight,
                           const std::vector<Rect>& theAreas)
 {
-    if (mState->Renderer == nullptr || mState->Texture == nullptr)
-        return false;
-    if (mState->TexturesLost)
-    {
-        // The renderer dropped its textures (device reset): make the picture's texture again.
-        SDL_DestroyTexture(mState->Texture);
-        mState->Texture = SDL_CreateTexture(mState->Renderer, SDL_PIXELFORMAT_RGB888,
-                                            SDL_TEXTUREACCESS_STREAMING, mState->Width, mState->Height);
-        mState->TextureEmpty = true;
-        if (mState->Texture == nullptr)
-            return false;
-        mState->TexturesLost = false;
-    }
-    if (theWidth != mState->Width || theHeight != mState->Height)
-        return false;
-    const SDL_Rect picture{0, 0, theWidth, theHeight};
-    if (theAreas.empty() || mState->TextureEmpty)
-    {
-        if (SDL_UpdateTexture(mState->Texture, nullptr, thePixels, theWidth * 4) != 0)
-            return false;
-        mState->TextureEmpty = false;
-    }
-    else
-        for (const Rect& area : theAreas)
-        {
-            // Only the changed parts go to the texture; the copy to the window stays whole.
-            const SDL_Rect wanted{area.mX, area.mY, area.mWidth, area.mHeight};
-            SDL_Rect part;
-            if (!SDL_IntersectRect(&wanted, &picture, &part))
-                continue;
-            const uint32_t* first = thePixels + size_t(part.y) * size_t(theWidth) + size_t(part.x);
-            if (SDL_UpdateTexture(mState->Texture, &part, first, theWidth * 4) != 0)
-                return false;
-        }
-    int32_t outputWidth = 0, outputHeight = 0;
-    SDL_GetRendererOutputSize(mState->Renderer, &outputWidth, &outputHeight);
-    const bool partsOnly = !theAreas.empty() && mState->SoftwareRenderer && !mState->WindowStale &&
-                           outputWidth == theWidth && outputHeight == theHeight;
-    if (partsOnly)
-        for (const Rect& area : theAreas)
-        {
-            const SDL_Rect wanted{area.mX, area.mY, area.mWidth, area.mHeight};
-            SDL_Rect part;
-            if (SDL_IntersectRect(&wanted, &picture, &part))
-                SDL_RenderCopy(mState->Renderer, mState->Texture, &part, &part);
-        }
-    else
-    {
-        SDL_SetRenderDrawColor(mState->Renderer, 0, 0, 0, 255);
-        SDL_RenderClear(mState->Renderer);
-        SDL_RenderCopy(mState->Renderer, mState->Texture, nullptr, nullptr);
-        mState->WindowStale = false;
-    }
-    SDL_RenderPresent(mState->Renderer);
-    return true;
+    return mState->Picture.Present(thePixels, theWidth, theHeight, theAreas);
 }
 
 bool SdlPlatform::ReadShownPicture(std::vector<uint32_t>& thePixels)
 {
-    if (mState->Renderer == nullptr)
-        return false;
-    thePixels.assign(size_t(mState->Width) * size_t(mState->Height), 0);
-    const SDL_Rect picture{0, 0, mState->Width, mState->Height};
-    return SDL_RenderReadPixels(mState->Renderer, &picture, SDL_PIXELFORMAT_ARGB8888, thePixels.data(),
-                                mState->Width * 4) == 0;
+    return mState->Picture.Read(thePixels);
 }
 
 // [SECTION] Events
@@ -411,7 +311,7 @@ bool SdlPlatform::PollEvent(InputEvent& theEvent)
                 mPending.push_back({InputKind::Minimised, 0, 0, 1});
                 break;
             case SDL_WINDOWEVENT_RESTORED:
-                mState->WindowStale = true;
+                mState->Picture.MarkStale();
                 mPending.push_back({InputKind::Minimised, 0, 0, 0});
                 break;
             case SDL_WINDOWEVENT_LEAVE:
@@ -423,12 +323,12 @@ bool SdlPlatform::PollEvent(InputEvent& theEvent)
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
-                mState->WindowStale = true;
+                mState->Picture.MarkStale();
                 mPending.push_back({InputKind::Exposed});
                 break;
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_MAXIMIZED:
-                mState->WindowStale = true;
+                mState->Picture.MarkStale();
                 break;
             default:
                 break;
@@ -436,18 +336,24 @@ bool SdlPlatform::PollEvent(InputEvent& theEvent)
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
-            mState->TexturesLost = true;
+            mState->Picture.TexturesLost();
             mPending.push_back({InputKind::Exposed});
             break;
         case SDL_MOUSEMOTION:
-            mPending.push_back({InputKind::MouseMove, event.motion.x, event.motion.y});
+        {
+            const Point at = mState->Picture.Placement().ToPicture(event.motion.x, event.motion.y);
+            mPending.push_back({InputKind::MouseMove, at.mX, at.mY});
             break;
+        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (int32_t code = ClickCode(event.button); code != 0)
+            {
+                const Point at = mState->Picture.Placement().ToPicture(event.button.x, event.button.y);
                 mPending.push_back(
-                    {event.type == SDL_MOUSEBUTTONDOWN ? InputKind::MouseDown : InputKind::MouseUp,
-                     event.button.x, event.button.y, code});
+                    {event.type == SDL_MOUSEBUTTONDOWN ? InputKind::MouseDown : InputKind::MouseUp, at.mX,
+                     at.mY, code});
+            }
             break;
         case SDL_MOUSEWHEEL:
             mPending.push_back({InputKind::MouseWheel, 0, 0, event.wheel.y * 120});

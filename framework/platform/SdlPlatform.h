@@ -43,7 +43,8 @@ public:
     void SetClipboardText(const vpwString& theText) override;
 
     // What the window shows now, in the picture's size (for tests: the
-    // software renderer keeps it between pictures); false when it cannot be read.
+    // window keeps it between pictures); false when it cannot be read or the
+    // window is not at the picture's size.
     bool ReadShownPicture(std::vector<uint32_t>& thePixels);
 
     // The virtual-key code of an SDL key code (0 for keys the program ignores).
