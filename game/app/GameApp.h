@@ -90,6 +90,9 @@ public:
     vpwString TranslateText(const char* theText) override;
     // Digits grouped by the thousands separator of strings.xml ("1,234,567").
     vpwString FormatNumber(int32_t theValue) const;
+    // theFormat of strings.xml ("%d coins", "Your final score: %s") with
+    // theCount put in: plain digits for %d, FormatNumber's text for %s.
+    vpwString CountText(const vpwString& theFormat, int32_t theCount) const;
     // "mm:ss", or "h:mm:ss" from one hour on.
     vpwString FormatTime(int32_t theSeconds) const;
     // Reads PropertiesFolder + "strings.xml" and the captions of "General";

@@ -5,6 +5,7 @@
 #include "app/ProgramFolders.h"
 #include "app/Res.h"
 #include "app/SunIrisesInfo.h"
+#include "app/cCountText.h"
 #include "app/cTextFormat.h"
 #include "graphics/DDImage.h"
 #include "vpwBuffer.h"
@@ -97,6 +98,11 @@ vpwString GameApp::TranslateText(const char* theText)
 vpwString GameApp::FormatNumber(int32_t theValue) const
 {
     return cTextFormat::FormatNumber(theValue, mThousandsChar);
+}
+
+vpwString GameApp::CountText(const vpwString& theFormat, int32_t theCount) const
+{
+    return cCountText::Fill(theFormat, vpwString(std::to_string(theCount).c_str()), FormatNumber(theCount));
 }
 
 vpwString GameApp::FormatTime(int32_t theSeconds) const

@@ -2,7 +2,6 @@
 
 #include "app/GameApp.h"
 #include "app/Res.h"
-#include "app/cCountText.h"
 #include "core/DialogIds.h"
 #include "core/SignalIds.h"
 #include "core/cSineFunction.h"
@@ -34,9 +33,7 @@ vpwString Message(GameApp* theApp, int32_t theHighscoreType, bool thePuzzle, int
     vpwString message = theApp->GetText(SECTION, "label", keys[theHighscoreType]);
     if (theScore < 0)
         return message;
-    const vpwString score =
-        cCountText::Fill(theApp->GetText(SECTION, "label", "finalscore"),
-                         vpwString(std::to_string(theScore).c_str()), theApp->FormatNumber(theScore));
+    const vpwString score = theApp->CountText(theApp->GetText(SECTION, "label", "finalscore"), theScore);
     return vpwString((std::string(message.Text()) + "\n" + score.Text()).c_str());
 }
 

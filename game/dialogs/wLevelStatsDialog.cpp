@@ -2,7 +2,6 @@
 
 #include "app/GameApp.h"
 #include "app/Res.h"
-#include "app/cCountText.h"
 #include "core/DialogIds.h"
 #include "core/SignalIds.h"
 #include "core/cTimerFunction.h"
@@ -101,11 +100,6 @@ void wLevelStatsDialog::SetValue(int32_t theRow, const vpwString& theText)
     box->MoveTo(right - box->Width, box->Y);
 }
 
-vpwString wLevelStatsDialog::CountLabel(const vpwString& theFormat, int32_t theCount) const
-{
-    return cCountText::Fill(theFormat, Digits(theCount), App->FormatNumber(theCount));
-}
-
 int32_t wLevelStatsDialog::SampleCount(int32_t theCount) const
 {
     if (!mBonusLevel)
@@ -140,9 +134,9 @@ void wLevelStatsDialog::Build(const char* theSection, const char* theEvent)
             continue;
         vpwString label;
         if (row == ROW_COINS)
-            label = CountLabel(mCoinFormat, SampleCount(mStats.CoinCount));
+            label = App->CountText(mCoinFormat, SampleCount(mStats.CoinCount));
         else if (row == ROW_JEWELS)
-            label = CountLabel(mJewelFormat, SampleCount(mStats.JewelCount));
+            label = App->CountText(mJewelFormat, SampleCount(mStats.JewelCount));
         else
             label = App->GetText(theSection, "label", keys[row]);
         mLabels[row] = MakeText(label, left);
@@ -263,13 +257,13 @@ void wLevelStatsDialog::StartCounting()
     if (mStats.CoinRow)
     {
         SetValue(ROW_COINS, zero);
-        mLabels[ROW_COINS]->SetText(CountLabel(mCoinFormat, 0));
+        mLabels[ROW_COINS]->SetText(App->CountText(mCoinFormat, 0));
         mLabels[ROW_COINS]->BuildCache();
     }
     if (mStats.JewelRow)
     {
         SetValue(ROW_JEWELS, zero);
-        mLabels[ROW_JEWELS]->SetText(CountLabel(mJewelFormat, 0));
+        mLabels[ROW_JEWELS]->SetText(App->CountText(mJewelFormat, 0));
         mLabels[ROW_JEWELS]->BuildCache();
     }
     SetValue(ROW_TOTAL, App->FormatNumber(mRunningTotal));
@@ -284,7 +278,7 @@ void wLevelStatsDialog::CountStep()
     if (mStats.CoinRow && mCoinsCounted < mStats.CoinCount)
     {
         ++mCoinsCounted;
-        mLabels[ROW_COINS]->SetText(CountLabel(mCoinFormat, mCoinsCounted));
+        mLabels[ROW_COINS]->SetText(App->CountText(mCoinFormat, mCoinsCounted));
         mLabels[ROW_COINS]->BuildCache();
         mCoinBonusShown += coinStep;
         mRunningTotal += coinStep;
@@ -293,7 +287,7 @@ void wLevelStatsDialog::CountStep()
     else if (mStats.JewelRow && mJewelsCounted < mStats.JewelCount)
     {
         ++mJewelsCounted;
-        mLabels[ROW_JEWELS]->SetText(CountLabel(mJewelFormat, mJewelsCounted));
+        mLabels[ROW_JEWELS]->SetText(App->CountText(mJewelFormat, mJewelsCounted));
         mLabels[ROW_JEWELS]->BuildCache();
         mJewelBonusShown += jewelStep;
         mRunningTotal += jewelStep;

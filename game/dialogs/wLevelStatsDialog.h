@@ -71,9 +71,6 @@ protected:
     void LayoutChildren() override;
 
 private:
-    // A coin or jewel label: the text of strings.xml decides whether it shows
-    // the count as digits (%d) or as the player reads numbers (%s).
-    vpwString CountLabel(const vpwString& theFormat, int32_t theCount) const;
     // The count a coin or jewel label is measured with before counting starts.
     int32_t SampleCount(int32_t theCount) const;
     void Build(const char* theSection, const char* theEvent);

@@ -6,7 +6,6 @@
 
 #include "app/GameApp.h"
 #include "app/Res.h"
-#include "app/cCountText.h"
 #include "core/DialogIds.h"
 #include "core/SignalIds.h"
 #include "core/cFunction.h"
@@ -210,10 +209,8 @@ void wGameScreen::OpenGameOverBox()
     int32_t type = mGame->mHighscoreType;
     const char* body = type >= 0 && type <= 2 ? BODIES[type] : BODIES[0];
     // The score the game ended with, as the highscores list will show it.
-    const int32_t score = mGame->TotalScore();
     const vpwString scoreLine =
-        cCountText::Fill(App->GetText("GameOverScreen", "label", "finalscore"),
-                         vpwString(std::to_string(score).c_str()), App->FormatNumber(score));
+        App->CountText(App->GetText("GameOverScreen", "label", "finalscore"), mGame->TotalScore());
     OpenBox(DIALOG_ID_GAME_OVER, "GameOverScreen", body, {"menu", "highscores", "tryagain"},
             {SIGNAL_TO_MENU, SIGNAL_SHOW_HIGHSCORES, SIGNAL_TRY_AGAIN}, {"menu", "highscores", "tryagain"},
             SOUND_GAME_STUCK_ID, scoreLine);
