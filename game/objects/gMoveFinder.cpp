@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <queue>
-#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -71,6 +70,85 @@ int32_t Distance(const gRowModel& theRow)
     return distance;
 }
 
+// The positions of the puzzle search, each kept once: every row's flowers lie
+// one after another in one array, and the set of positions seen holds only
+// their numbers, told apart by the flowers' key codes (what the row's key
+// shows), so that a row met again by another way is not searched twice.
+class PositionStore
+{
+public:
+    struct Position
+    {
+        uint32_t Start; // its first flower in the array
+        int32_t Count;  // its flowers
+        int32_t Swaps;
+        int32_t First; // the swap at the start that led here
+    };
+
+    PositionStore() : mSeen(0, Hash{this}, Same{this}) {}
+    PositionStore(const PositionStore&) = delete;
+    PositionStore& operator=(const PositionStore&) = delete;
+
+    // Keeps theRow as a new position unless one with the same key is kept
+    // already; false then.
+    bool Add(const gRowModel& theRow, int32_t theSwaps, int32_t theFirst)
+    {
+        const uint32_t start = static_cast<uint32_t>(mFlowers.size());
+        mFlowers.insert(mFlowers.end(), theRow.Flowers.begin(), theRow.Flowers.end());
+        mPositions.push_back({start, static_cast<int32_t>(theRow.Flowers.size()), theSwaps, theFirst});
+        if (mSeen.insert(static_cast<int32_t>(mPositions.size()) - 1).second)
+            return true;
+        mPositions.pop_back();
+        mFlowers.resize(start);
+        return false;
+    }
+    const Position& At(int32_t theIndex) const { return mPositions[static_cast<size_t>(theIndex)]; }
+    // Puts the flowers of position theIndex into theRow.
+    void RowAt(int32_t theIndex, gRowModel& theRow) const
+    {
+        const Position& position = At(theIndex);
+        const auto begin = mFlowers.begin() + position.Start;
+        theRow.Flowers.assign(begin, begin + position.Count);
+    }
+    int32_t Size() const { return static_cast<int32_t>(mPositions.size()); }
+
+private:
+    struct Hash
+    {
+        const PositionStore* Store;
+        size_t operator()(int32_t theIndex) const
+        {
+            const Position& position = Store->At(theIndex);
+            uint64_t hash = 14695981039346656037ull; // FNV-1a over the key codes
+            for (int32_t i = 0; i < position.Count; ++i)
+            {
+                hash ^= Store->mFlowers[position.Start + static_cast<uint32_t>(i)].KeyCode();
+                hash *= 1099511628211ull;
+            }
+            return static_cast<size_t>(hash);
+        }
+    };
+    struct Same
+    {
+        const PositionStore* Store;
+        bool operator()(int32_t theA, int32_t theB) const
+        {
+            const Position& a = Store->At(theA);
+            const Position& b = Store->At(theB);
+            if (a.Count != b.Count)
+                return false;
+            for (uint32_t i = 0; i < static_cast<uint32_t>(a.Count); ++i)
+                if (Store->mFlowers[a.Start + i].KeyCode() != Store->mFlowers[b.Start + i].KeyCode())
+                    return false;
+            return true;
+        }
+    };
+
+    std::vector<gRowModel::Flower> mFlowers;
+    std::vector<Position> mPositions;
+    std::unordered_set<int32_t, Hash, Same> mSeen;
+};
+
 // Best-first search for swaps that clear the whole row without stranding a
 // colour: the positions nearest to cleared, weighed against the swaps spent
 // on the way, are looked at first, and each position only once. Returns the
@@ -79,49 +157,42 @@ int32_t SolvePuzzle(const gRowModel& theRow)
 {
     if (theRow.IsEmpty())
         return -1;
-    struct Position
-    {
-        gRowModel Row;
-        int32_t Swaps;
-        int32_t First; // the swap at the start that led here
-    };
     struct Queued
     {
         int32_t Priority;
-        int32_t Index; // into positions; earlier found first among equals
+        int32_t Index; // into the positions; earlier found first among equals
         bool operator<(const Queued& theOther) const
         {
             return Priority != theOther.Priority ? Priority > theOther.Priority : Index > theOther.Index;
         }
     };
-    std::vector<Position> positions;
+    PositionStore positions;
     std::priority_queue<Queued> queue;
-    std::unordered_set<std::string> seen;
-    positions.push_back({theRow, 0, -1});
+    positions.Add(theRow, 0, -1);
     queue.push({0, 0});
-    seen.insert(theRow.Key());
-    while (!queue.empty() && static_cast<int32_t>(positions.size()) <= gMoveFinder::PUZZLE_POSITIONS)
+    // The row being looked at and the row after one swap, reused for every swap.
+    gRowModel row;
+    gRowModel next;
+    while (!queue.empty() && positions.Size() <= gMoveFinder::PUZZLE_POSITIONS)
     {
         const int32_t at = queue.top().Index;
         queue.pop();
-        const int32_t count = static_cast<int32_t>(positions[static_cast<size_t>(at)].Row.Flowers.size());
+        positions.RowAt(at, row);
+        const int32_t swaps = positions.At(at).Swaps + 1;
+        const int32_t count = static_cast<int32_t>(row.Flowers.size());
         for (int32_t i = 0; i + 1 < count; ++i)
         {
-            const gRowModel& row = positions[static_cast<size_t>(at)].Row;
             if (!row.CanSwap(i) ||
                 SameFlowers(row.Flowers[static_cast<size_t>(i)], row.Flowers[static_cast<size_t>(i) + 1]))
                 continue;
-            gRowModel next = row;
+            next.Flowers = row.Flowers;
             next.Swap(i);
-            const int32_t first = at == 0 ? i : positions[static_cast<size_t>(at)].First;
+            const int32_t first = at == 0 ? i : positions.At(at).First;
             if (next.IsEmpty())
                 return first;
-            if (next.HasStrandedColour() || !seen.insert(next.Key()).second)
+            if (next.HasStrandedColour() || !positions.Add(next, swaps, first))
                 continue;
-            const int32_t swaps = positions[static_cast<size_t>(at)].Swaps + 1;
-            const int32_t priority = swaps + 2 * Distance(next);
-            positions.push_back({std::move(next), swaps, first});
-            queue.push({priority, static_cast<int32_t>(positions.size()) - 1});
+            queue.push({swaps + 2 * Distance(next), positions.Size() - 1});
         }
     }
     return -1;

@@ -82,7 +82,8 @@ void gRowModel::FindRun(int32_t theAt, int32_t theMask, std::vector<int32_t>& th
 bool gRowModel::Resolve(std::vector<bool>& theMarks, Outcome& theOutcome)
 {
     const int32_t count = static_cast<int32_t>(Flowers.size());
-    std::vector<int32_t> poofMask(Flowers.size(), 0);
+    std::vector<int32_t>& poofMask = mScratch.PoofMask;
+    poofMask.assign(Flowers.size(), 0);
     int32_t poofs = 0;
     int32_t runs = -1;
     for (int32_t i = 0; i < count; ++i)
@@ -113,10 +114,11 @@ bool gRowModel::Resolve(std::vector<bool>& theMarks, Outcome& theOutcome)
     theOutcome.Combos += std::max(runs, 0);
     theOutcome.Poofs += poofs;
 
-    // Remove what vanished; a double that lost one colour stays with the other.
-    std::vector<Flower> kept;
-    std::vector<bool> keptMarks;
-    std::vector<bool> joints;
+    // Remove what vanished, closing up in place; a double that lost one colour
+    // stays with the other.
+    std::vector<bool>& joints = mScratch.Joints;
+    joints.clear();
+    size_t kept = 0;
     bool gapBefore = false;
     for (int32_t i = 0; i < count; ++i)
     {
@@ -131,49 +133,50 @@ bool gRowModel::Resolve(std::vector<bool>& theMarks, Outcome& theOutcome)
                 gapBefore = true;
                 continue;
             }
-            flower.Colours = left;
+            flower.Colours = static_cast<uint16_t>(left);
             flower.Bonus = 0;
             flower.Locked = false;
         }
         // The flower at the front side of a closed gap is checked when the halves join.
-        const bool joint = gapBefore && !kept.empty();
-        kept.push_back(flower);
-        keptMarks.push_back(theMarks[static_cast<size_t>(i)] || joint);
+        const bool joint = gapBefore && kept > 0;
+        Flowers[kept] = flower;
+        theMarks[kept] = theMarks[static_cast<size_t>(i)] || joint;
         joints.push_back(joint);
+        ++kept;
         gapBefore = false;
     }
+    Flowers.resize(kept);
+    theMarks.resize(kept);
     // A bomb on either side of a joint explodes; its neighbours are checked and
     // meet at a new joint.
     for (bool exploded = true; exploded;)
     {
         exploded = false;
-        for (size_t k = 0; k < kept.size() && !exploded; ++k)
+        for (size_t k = 0; k < Flowers.size() && !exploded; ++k)
         {
             if (!joints[k])
                 continue;
             for (size_t j : {k - 1, k})
             {
-                if (!kept[j].Bomb)
+                if (!Flowers[j].Bomb)
                     continue;
                 ++theOutcome.Vanished;
-                kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(j));
-                keptMarks.erase(keptMarks.begin() + static_cast<std::ptrdiff_t>(j));
+                Flowers.erase(Flowers.begin() + static_cast<std::ptrdiff_t>(j));
+                theMarks.erase(theMarks.begin() + static_cast<std::ptrdiff_t>(j));
                 joints.erase(joints.begin() + static_cast<std::ptrdiff_t>(j));
-                if (j > 0 && j < kept.size())
+                if (j > 0 && j < Flowers.size())
                 {
-                    keptMarks[j - 1] = true;
-                    keptMarks[j] = true;
+                    theMarks[j - 1] = true;
+                    theMarks[j] = true;
                     joints[j] = true;
                 }
-                else if (j < kept.size())
+                else if (j < Flowers.size())
                     joints[j] = false;
                 exploded = true;
                 break;
             }
         }
     }
-    Flowers = std::move(kept);
-    theMarks = std::move(keptMarks);
     return true;
 }
 
@@ -182,7 +185,8 @@ gRowModel::Outcome gRowModel::Swap(int32_t theRear)
     Outcome outcome;
     const size_t rear = static_cast<size_t>(theRear);
     std::swap(Flowers[rear], Flowers[rear + 1]);
-    std::vector<bool> marks(Flowers.size(), false);
+    std::vector<bool>& marks = mScratch.Marks;
+    marks.assign(Flowers.size(), false);
     marks[rear] = true;
     if (rear + 2 < Flowers.size())
         marks[rear + 2] = true;
@@ -200,6 +204,13 @@ bool gRowModel::HasStrandedColour() const
             for (int32_t bit = 0; bit < COLOURS; ++bit)
                 counts[bit] += (flower.Colours >> bit) & 1;
     return std::any_of(std::begin(counts), std::end(counts), [](int32_t n) { return n == 1 || n == 2; });
+}
+
+uint16_t gRowModel::Flower::KeyCode() const
+{
+    const bool force = Bonus == FORCE_LEFT || Bonus == FORCE_RIGHT;
+    const int32_t kind = Joker ? 1 << 6 : Bomb ? 1 << 7 : Colours;
+    return static_cast<uint16_t>(kind | Locked << 8 | (force ? Bonus << 9 : 0));
 }
 
 std::string gRowModel::Key() const

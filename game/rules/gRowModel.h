@@ -20,14 +20,21 @@ namespace Rada
 class gRowModel
 {
 public:
+    // One flower in two bytes: the search keeps many rows at once.
     struct Flower
     {
-        int32_t Colours = 0; // colour masks it matches in (0 for a bomb, 63 for a joker)
-        bool Joker = false;
-        bool Bomb = false;
-        bool Locked = false;
-        int32_t Bonus = 0; // 8 force left, 9 force right matter here
+        uint16_t Colours : 6 = 0; // colour masks it matches in (0 for a bomb, 63 for a joker)
+        uint16_t Joker : 1 = 0;
+        uint16_t Bomb : 1 = 0;
+        uint16_t Locked : 1 = 0;
+        uint16_t Bonus : 4 = 0; // a ball's bonus (0 to 9); 8 force left, 9 force right matter here
+        uint16_t Spare : 3 = 0;
+
+        // What the row's key tells of the flower, as one number: a joker's or
+        // a bomb's colours and a bonus other than a force are left out.
+        uint16_t KeyCode() const;
     };
+    static_assert(sizeof(Flower) == 2);
 
     struct Outcome
     {
@@ -46,17 +53,32 @@ public:
     // where nothing is added (a puzzle cannot go on).
     bool HasStrandedColour() const;
     bool IsEmpty() const { return Flowers.empty(); }
-    // The row as text (for tests and the search's memory of positions).
+    // The row as text (for tests and messages); two rows have the same key
+    // exactly when their flowers have the same KeyCode.
     std::string Key() const;
 
     std::vector<Flower> Flowers;
 
 private:
+    // Swap's working space, kept so that a row swapped again and again does
+    // not allocate it each time; a copied row starts with none of its own.
+    struct Scratch
+    {
+        Scratch() = default;
+        Scratch(const Scratch&) {}
+        Scratch& operator=(const Scratch&) { return *this; }
+        std::vector<bool> Marks;       // flowers to check for runs
+        std::vector<int32_t> PoofMask; // colours each flower poofs in
+        std::vector<bool> Joints;      // flowers where the halves closed up
+    };
+
     // One run search from flower theAt in theMask, as the board's match check does it.
     void FindRun(int32_t theAt, int32_t theMask, std::vector<int32_t>& thePoofMask,
                  std::vector<bool>& theMarks, int32_t& thePoofs, int32_t& theRuns) const;
     // Checks the marked flowers, removes what vanished, marks the joints; false when nothing ran.
     bool Resolve(std::vector<bool>& theMarks, Outcome& theOutcome);
+
+    Scratch mScratch;
 };
 
 } // namespace Rada

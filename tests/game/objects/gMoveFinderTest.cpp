@@ -197,3 +197,74 @@ TEST(MoveFinder, FindsTheMoveOnTheBoard)
     EXPECT_FALSE(gMoveFinder::FindMove(*rig.mGame, from, to));
     rig.Ball(0, 1)->Poofing = false;
 }
+
+TEST(RowModel, KeyCodesTellApartWhatTheKeyTellsApart)
+{
+    // The puzzle search tells positions apart by their flowers' key codes:
+    // they must differ exactly where the rows' keys differ, or the search
+    // merges positions that play differently or looks at one position twice.
+    struct Case
+    {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"rgb", "rgb", true},   {"rgb", "rbg", false}, {"r", "!r", false}, // a lock holds the flower
+        {"r8", "r", false},                                                // a force holds the flower
+        {"r8", "r9", false},                                               // ... each way its own
+        {"r1", "r", true},                                                 // a coin does not change the play
+        {"r2g", "r7g", true},                                              // nor a jewel or a letter
+        {"[rg]", "r", false},                                              // a double
+        {"[rg]", "[gr]", true},                                            // ... in either order
+        {"*", "#", false},                                                 // joker and bomb
+        {"!*8", "!*8", true},   {"rr", "r", false},                        // one flower more
+    };
+    auto codes = [](const gRowModel& theRow)
+    {
+        std::vector<uint16_t> result;
+        for (const gRowModel::Flower& flower : theRow.Flowers)
+            result.push_back(flower.KeyCode());
+        return result;
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(Row(c.a).Key() == Row(c.b).Key(), c.same) << c.a << " " << c.b;
+        EXPECT_EQ(codes(Row(c.a)) == codes(Row(c.b)), c.same) << c.a << " " << c.b;
+    }
+    // A joker's colours and a bomb's do not show in the key.
+    gRowModel joker = Row("*");
+    joker.Flowers[0].Colours = 1;
+    EXPECT_EQ(joker.Flowers[0].KeyCode(), Row("*").Flowers[0].KeyCode());
+    gRowModel bomb = Row("#");
+    bomb.Flowers[0].Colours = 4;
+    EXPECT_EQ(bomb.Flowers[0].KeyCode(), Row("#").Flowers[0].KeyCode());
+}
+
+TEST(MoveFinder, PuzzleSearchTakesTheSameFirstMove)
+{
+    // The first move of the search on rows with every kind of flower, as the
+    // search has always chosen it (the level tool's tables rest on these
+    // choices): a change in what the search keeps of a position, in the order
+    // it looks at positions or in how it tells them apart shows here. The
+    // last row looks at every position the search allows.
+    struct Case
+    {
+        const char* row;
+        int32_t rear;
+    };
+    const Case cases[] = {
+        {"rgrrbbbgbggyryy", 1},
+        {"byyygggrbbbgyrr", 7},
+        {"r1rgr1ggbgbb", 3},
+        {"rg[rb]bgrbg*", 4},
+        {"r#grrgbgbb#b", 0},
+        {"rr8gr!gggbrbb", 2},
+        // A run the board has not taken, next to a coin of its colour.
+        {"gr1rrbgbrbgg1", 6},
+        {"yb[rg]ry*gbg[by]rbyr", 4},
+        {"ggyyryygbbryggbbrb", 3},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(gMoveFinder::BestSwap(Row(c.row), true), c.rear) << c.row;
+}
