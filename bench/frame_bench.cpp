@@ -1,10 +1,12 @@
 // One frame of a game in play with the generated set: the computer player's
-// classic game, its track full of rolling flowers, one update and the drawing
-// and showing of that frame. GameFrame draws what changed, as the game does;
+// classic game on a level that starts with a full track (30 flowers of six
+// colours, the most a start row may hold), one update and the drawing and
+// showing of that frame. GameFrame draws what changed, as the game does;
 // GameFrameFullRedraw draws the whole screen every frame, for comparison.
 // The real application runs headless (SDL's dummy drivers unless others are
-// set) in private user folders. Counters: the flowers on the board and the
-// share of the screen drawn per frame.
+// set) in private user folders. Counters: the flowers on the board in the
+// first measured frame and on average, and the share of the screen drawn per
+// frame.
 #include "GameRegistration.h"
 #include "app/GameApp.h"
 #include "app/ProgramFolders.h"
@@ -18,6 +20,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -28,10 +31,34 @@ namespace
 namespace fs = std::filesystem;
 
 // Updates after the game screen appears before frames are measured: the
-// track fills in the first seconds of a level.
-constexpr int32_t SETTLE_UPDATES = 800;
+// start row rolls in during the first seconds of a level.
+constexpr int32_t SETTLE_UPDATES = 400;
 // The most updates to wait for the game screen (title, loading, menu).
 constexpr int32_t START_UPDATES = 6000;
+// The one classic level played: six colours, five flowers each.
+constexpr const char* FULL_TRACK_LEVELS =
+    "<?xml version=\"1.0\"?>\n<levels startLevel=\"1\">\n"
+    "  <level nr=\"1\" numberOfColors=\"6\" initialFlowersPerColor=\"5\" "
+    "randomType=\"a\"/>\n</levels>\n";
+
+// A program folder of the build's own data with the classic levels replaced:
+// the data files are copied, the folders of generated art linked.
+fs::path MakeProgramFolder(const fs::path& theFolder)
+{
+    const fs::path built = fs::path(TOMOMA_BUILD_DIR) / "properties";
+    const fs::path properties = theFolder / "game" / "properties";
+    fs::create_directories(properties);
+    for (const auto& entry : fs::directory_iterator(built))
+    {
+        const fs::path target = properties / entry.path().filename();
+        if (entry.is_directory())
+            fs::create_directory_symlink(entry.path(), target);
+        else
+            fs::copy_file(entry.path(), target);
+    }
+    std::ofstream(properties / "classiclevels.xml", std::ios::trunc) << FULL_TRACK_LEVELS;
+    return theFolder / "game";
+}
 
 class Game
 {
@@ -46,12 +73,13 @@ public:
         setenv("XDG_DATA_HOME", (mFolder / "data").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (mFolder / "config").c_str(), 1);
         setenv("XDG_RUNTIME_DIR", (mFolder / "run").c_str(), 1);
-        SetProgramFolder(TOMOMA_BUILD_DIR "/", "");
+        const std::string program = MakeProgramFolder(mFolder).string() + "/";
+        SetProgramFolder(program.c_str(), "");
         RegisterGameClasses();
         mApp = std::make_unique<GameApp>();
-        char program[] = "tomoma";
+        char name[] = "tomoma";
         char autoplay[] = "-autoplay=classic";
-        char* arguments[] = {program, autoplay, nullptr};
+        char* arguments[] = {name, autoplay, nullptr};
         mApp->SetCommandLine(2, arguments);
         if (!mApp->Start())
         {
@@ -132,6 +160,7 @@ void RunFrames(benchmark::State& theState, bool theWhole)
         return;
     }
     double flowers = 0.0, drawn = 0.0;
+    const int32_t firstFlowers = game.Flowers();
     for (auto _ : theState)
     {
         game.Frame(theWhole);
@@ -139,6 +168,7 @@ void RunFrames(benchmark::State& theState, bool theWhole)
         drawn += game.DrawnShare();
     }
     const double frames = double(theState.iterations());
+    theState.counters["first flowers"] = firstFlowers;
     theState.counters["flowers"] = flowers / frames;
     theState.counters["drawn %"] = 100.0 * drawn / frames;
 }
