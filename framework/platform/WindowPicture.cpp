@@ -57,6 +57,7 @@ void WindowPicture::Destroy()
     mRenderer = nullptr;
     mPicture = nullptr;
     mWindow = nullptr;
+    mWindowPixels = nullptr;
 }
 
 Letterbox WindowPicture::Placement() const
@@ -134,6 +135,11 @@ bool WindowPicture::PresentIntoWindow(const uint32_t* thePixels, const std::vect
     SDL_Surface* picture = PictureSurface(thePixels);
     if (window == nullptr || picture == nullptr)
         return false;
+    // SDL makes the window's pixels anew after a resize, before the event
+    // that tells of it arrives: new pixels hold nothing of the last picture.
+    if (window != mWindowPixels)
+        mStale = true;
+    mWindowPixels = window;
     const Letterbox box = Letterbox::Fit(mWidth, mHeight, window->w, window->h);
     if (box.IsOneToOne() && !mStale && !theAreas.empty())
     {

@@ -64,6 +64,8 @@ private:
     SDL_Renderer* mRenderer = nullptr;
     SDL_Texture* mTexture = nullptr;
     SDL_Surface* mPicture = nullptr;
+    // The window's pixels the last picture went into.
+    SDL_Surface* mWindowPixels = nullptr;
     int32_t mWidth = 0;
     int32_t mHeight = 0;
     bool mStale = true;
