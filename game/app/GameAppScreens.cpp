@@ -205,6 +205,7 @@ bool GameApp::BindGroup(const char* theGroup)
 
 void GameApp::UnloadGroup(const char* theGroup)
 {
+    ReleaseResourcesByName(theGroup);
     mResourceManager->DeleteResources(theGroup);
 }
 

@@ -96,6 +96,27 @@ bool ExtractResourcesByName(ResourceManager* theManager, const char* theGroup)
     return aKnownGroup;
 }
 
+void ReleaseResourcesByName(const char* theGroup)
+{
+    for (const Entry& anEntry : kEntries)
+    {
+        if (std::strcmp(anEntry.mGroup, theGroup) != 0)
+            continue;
+        switch (anEntry.mKind)
+        {
+        case RESOURCE_KIND_IMAGE:
+            *static_cast<DDImage**>(anEntry.mHandle) = nullptr;
+            break;
+        case RESOURCE_KIND_FONT:
+            *static_cast<Font**>(anEntry.mHandle) = nullptr;
+            break;
+        case RESOURCE_KIND_SOUND:
+            *static_cast<int32_t*>(anEntry.mHandle) = -1;
+            break;
+        }
+    }
+}
+
 // [SECTION] Lookups
 
 DDImage* GetImageById(int32_t theId)

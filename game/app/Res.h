@@ -49,6 +49,10 @@ enum ResourceKind : int32_t
 // false when one is missing (the manager's error text names it) or when the
 // table has no such group.
 bool ExtractResourcesByName(ResourceManager* theManager, const char* theGroup);
+// Unbinds the resources that live in theGroup (their handles go back to null,
+// -1 for sounds), for when the manager deletes the group: a handle must never
+// point at a deleted image.
+void ReleaseResourcesByName(const char* theGroup);
 
 // The handle behind numeric id theId (null, or -1 for sounds, when unbound or
 // of another kind).

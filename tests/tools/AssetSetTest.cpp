@@ -138,7 +138,7 @@ TEST(ResourceTableTest, NumbersRunInOrderAndFilesAreUnique)
                   ResourceGroups().end())
             << e.id << " is in an unknown group";
     }
-    EXPECT_EQ(expected, 321);
+    EXPECT_EQ(expected, 325);
 }
 
 TEST(ResourceTableTest, ThemeAndArtNameFromTheId)

@@ -53,12 +53,12 @@ TEST(ResourceTable, NumbersAndNames)
         EXPECT_EQ(GetKindById(aCase.mNumber), aCase.mKind);
     }
     // The fixed numbers the program uses.
-    EXPECT_EQ(RESOURCE_ID_MAX, 321);
+    EXPECT_EQ(RESOURCE_ID_MAX, 325);
     EXPECT_EQ(IMAGE_SUMMER_GAME_AIR_ID, 152);
     EXPECT_EQ(IMAGE_WINTER_GAME_AIR_ID, 218);
     EXPECT_EQ(IMAGE_BONUS_GAME_AIR_ID, 275);
     EXPECT_EQ(GetIdByStringId("IMAGE_NOTHING"), RESOURCE_ID_MAX);
-    EXPECT_STREQ(GetStringIdById(321), "");
+    EXPECT_STREQ(GetStringIdById(325), "");
 }
 
 TEST(ResourceTable, ThemedLookupAndItsExceptions)
@@ -76,6 +76,8 @@ TEST(ResourceTable, ThemedLookupAndItsExceptions)
         {IMAGE_SUMMER_GAME_FLOWER_EYES_ID, 2, IMAGE_BONUS_GAME_FLOWER_EYES_ID},
         {IMAGE_SUMMER_GAME_BEE_ID, 1, IMAGE_WINTER_GAME_BEE_ID},
         {IMAGE_SUMMER_DIALOG_LEAVES_ID, 2, IMAGE_BONUS_DIALOG_LEAVES_ID},
+        {IMAGE_SUMMER_BUTTON_UP_NORMAL_ID, 2, IMAGE_BONUS_BUTTON_UP_NORMAL_ID},
+        {IMAGE_SUMMER_BUTTON_DOWN_DOWN_ID, 1, IMAGE_WINTER_BUTTON_DOWN_DOWN_ID},
         {IMAGE_HELP_BACKGROUND_ID, 1, IMAGE_HELP_BACKGROUND_ID},
         {IMAGE_WINTER_DIALOG_LEAVES_ID, 2, IMAGE_WINTER_DIALOG_LEAVES_ID},
         {FONT_DEFAULT9_ID, 2, FONT_DEFAULT9_ID},
@@ -84,7 +86,10 @@ TEST(ResourceTable, ThemedLookupAndItsExceptions)
         EXPECT_EQ(GetThemedResourceId(aCase.mId, aCase.mTheme), aCase.mExpected)
             << GetStringIdById(aCase.mId) << " theme " << aCase.mTheme;
 
-    // Exactly these summer numbers have no bonus counterpart: they show the summer resource.
+    // Exactly these summer numbers have no bonus counterpart: they show the
+    // summer resource. A dialog's images (129 ... 143) must not be among
+    // them: dialogs open in a bonus level too, when the summer dialogs are
+    // not loaded.
     std::set<int32_t> aBonusSelf, aWinterSelf;
     for (int32_t anId = 0; anId < RESOURCE_ID_MAX; anId++)
     {
@@ -94,8 +99,7 @@ TEST(ResourceTable, ThemedLookupAndItsExceptions)
         if (anId >= 129 && anId <= 194 && GetThemedResourceId(anId, 1) == anId)
             aWinterSelf.insert(anId);
     }
-    EXPECT_EQ(aBonusSelf,
-              (std::set<int32_t>{139, 140, 141, 142, 144, 145, 146, 147, 148, 149, 150, 151, 194}));
+    EXPECT_EQ(aBonusSelf, (std::set<int32_t>{144, 145, 146, 147, 148, 149, 150, 151, 194}));
     EXPECT_EQ(aWinterSelf, (std::set<int32_t>{144, 160}));
 }
 
@@ -126,6 +130,12 @@ TEST(ResourceTable, BindingAGroup)
         EXPECT_EQ(GetSoundById(SOUND_YARROW_ID), 0);
         EXPECT_EQ(GetFontById(IMAGE_TITLESCREEN_BACKGROUND_ID), nullptr) << "wrong kind";
         EXPECT_FALSE(ExtractResourcesByName(&aManager, "NoSuchGroup"));
+        // Before the manager deletes the group, its handles let go of it.
+        ReleaseResourcesByName("TitleScreen");
+        EXPECT_EQ(IMAGE_TITLESCREEN_BACKGROUND, nullptr);
+        EXPECT_EQ(GetImageById(IMAGE_TITLESCREEN_LOADING_BAR_ID), nullptr);
+        EXPECT_EQ(SOUND_YARROW, -1);
+        aManager.DeleteResources("TitleScreen");
     }
     {
         ResourceManager aManager(aFolder.string() + "/", &aSounds);

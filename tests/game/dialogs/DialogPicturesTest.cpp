@@ -86,7 +86,7 @@ std::vector<Picture> Pictures()
              r.mListener = &a;
              a.OpenDialog(DIALOG_LEVEL_CHOICE, r);
          },
-         false},
+         true}, // "Try again" after giving up in a bonus level
         {"classic-game-complete",
          [](PictureApp& a)
          {
