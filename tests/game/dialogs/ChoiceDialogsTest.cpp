@@ -1,6 +1,8 @@
 // The level choice (limits, auto-repeat while an arrow is held, OK and
 // Cancel) and the highscores dialog (which table it opens on, switching
 // tables without closing, Back).
+#include "GameRegistration.h"
+#include "app/Res.h"
 #include "app/cHighscore.h"
 #include "core/DialogIds.h"
 #include "dialogs/wHighscoresDialog.h"
@@ -8,11 +10,13 @@
 #include "objects/wSprite.h"
 #include "objects/wTextBox.h"
 #include "support/DialogTestKit.h"
+#include "support/PictureApp.h"
 #include "widgets/wDialogButton.h"
 #include "widgets/wHighscoresList.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 using namespace Rada;
@@ -224,6 +228,49 @@ TEST_F(Highscores, TablesFillTheContentBelowTheLine)
         for (int32_t i = 0; i < 3; ++i)
             EXPECT_FALSE(Overlap(list, dialog->Button(i))) << i;
         EXPECT_TRUE(Inside(list, dialog));
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+// A bonus level is played in its own look: the summer look is unloaded
+// first. Its level choice ("Try again" after giving up) must show the bonus
+// arrows, not images of the unloaded look.
+TEST(LevelChoiceLook, ArrowsInABonusLevelAfterASummerGame)
+{
+    if (!std::filesystem::exists(GameTest::BuiltProperties() + "resources.xml"))
+        GTEST_SKIP() << "no generated art in this build";
+    RegisterGameClasses();
+    GameTest::PictureApp app(THEME_SUMMER);
+    ASSERT_NE(IMAGE_SUMMER_BUTTON_DOWN_NORMAL, nullptr);
+    // What the change of look does.
+    for (const std::string& group : GameApp::ThemeGroups(THEME_SUMMER))
+        app.UnloadGroup(group.c_str());
+    for (const std::string& group : GameApp::ThemeGroups(THEME_BONUS))
+    {
+        ASSERT_TRUE(app.mResourceManager->LoadResources(group.c_str())) << group;
+        ASSERT_TRUE(app.BindGroup(group.c_str())) << group;
+    }
+    app.mLoadedTheme = THEME_BONUS;
+    EXPECT_EQ(IMAGE_SUMMER_BUTTON_DOWN_NORMAL, nullptr) << "an unloaded image is let go of";
+
+    auto* dialog = new wLevelChoiceDialog(&app, 3, 5, "classicheader", "body", 36, 3, &app);
+    app.ShowDialog(dialog);
+    const struct
+    {
+        const wDialogButton* Button;
+        const Image* Normal;
+        const Image* Down;
+    } arrows[] = {{dialog->DownButton, IMAGE_BONUS_BUTTON_DOWN_NORMAL, IMAGE_BONUS_BUTTON_DOWN_DOWN},
+                  {dialog->UpButton, IMAGE_BONUS_BUTTON_UP_NORMAL, IMAGE_BONUS_BUTTON_UP_DOWN}};
+    for (const auto& arrow : arrows)
+    {
+        ASSERT_NE(arrow.Normal, nullptr);
+        EXPECT_EQ(arrow.Button->NormalSprite->SourceImage, arrow.Normal);
+        EXPECT_EQ(arrow.Button->DownSprite->SourceImage, arrow.Down);
     }
 }
 
