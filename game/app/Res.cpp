@@ -65,56 +65,60 @@ constexpr int32_t LAST_SUMMER_ID = IMAGE_SUMMER_GAME_BEE_ID;
 
 // [SECTION] Binding
 
-bool ExtractResourcesByName(ResourceManager* theManager, const char* theGroup)
+namespace
+{
+
+// Points the handle of theEntry at the resource theManager holds (throws when
+// it holds none), or back at nothing (null, -1 for a sound) without a manager.
+void SetHandle(const Entry& theEntry, ResourceManager* theManager)
+{
+    switch (theEntry.mKind)
+    {
+    case RESOURCE_KIND_IMAGE:
+        *static_cast<DDImage**>(theEntry.mHandle) =
+            theManager != nullptr ? theManager->GetImageThrow(theEntry.mStringId) : nullptr;
+        break;
+    case RESOURCE_KIND_FONT:
+        *static_cast<Font**>(theEntry.mHandle) =
+            theManager != nullptr ? theManager->GetFontThrow(theEntry.mStringId) : nullptr;
+        break;
+    case RESOURCE_KIND_SOUND:
+        *static_cast<int32_t*>(theEntry.mHandle) =
+            theManager != nullptr ? theManager->GetSoundThrow(theEntry.mStringId) : -1;
+        break;
+    }
+}
+
+// Sets the handles of theGroup's resources; false when the table has no such group.
+bool SetGroupHandles(const char* theGroup, ResourceManager* theManager)
 {
     bool aKnownGroup = false;
+    for (const Entry& anEntry : kEntries)
+        if (std::strcmp(anEntry.mGroup, theGroup) == 0)
+        {
+            aKnownGroup = true;
+            SetHandle(anEntry, theManager);
+        }
+    return aKnownGroup;
+}
+
+} // namespace
+
+bool ExtractResourcesByName(ResourceManager* theManager, const char* theGroup)
+{
     try
     {
-        for (const Entry& anEntry : kEntries)
-        {
-            if (std::strcmp(anEntry.mGroup, theGroup) != 0)
-                continue;
-            aKnownGroup = true;
-            switch (anEntry.mKind)
-            {
-            case RESOURCE_KIND_IMAGE:
-                *static_cast<DDImage**>(anEntry.mHandle) = theManager->GetImageThrow(anEntry.mStringId);
-                break;
-            case RESOURCE_KIND_FONT:
-                *static_cast<Font**>(anEntry.mHandle) = theManager->GetFontThrow(anEntry.mStringId);
-                break;
-            case RESOURCE_KIND_SOUND:
-                *static_cast<int32_t*>(anEntry.mHandle) = theManager->GetSoundThrow(anEntry.mStringId);
-                break;
-            }
-        }
+        return SetGroupHandles(theGroup, theManager);
     }
     catch (const ResourceManagerException&)
     {
         return false;
     }
-    return aKnownGroup;
 }
 
 void ReleaseResourcesByName(const char* theGroup)
 {
-    for (const Entry& anEntry : kEntries)
-    {
-        if (std::strcmp(anEntry.mGroup, theGroup) != 0)
-            continue;
-        switch (anEntry.mKind)
-        {
-        case RESOURCE_KIND_IMAGE:
-            *static_cast<DDImage**>(anEntry.mHandle) = nullptr;
-            break;
-        case RESOURCE_KIND_FONT:
-            *static_cast<Font**>(anEntry.mHandle) = nullptr;
-            break;
-        case RESOURCE_KIND_SOUND:
-            *static_cast<int32_t*>(anEntry.mHandle) = -1;
-            break;
-        }
-    }
+    SetGroupHandles(theGroup, nullptr);
 }
 
 // [SECTION] Lookups
