@@ -23,12 +23,7 @@ bool WindowPicture::Create(SDL_Window* theWindow, int32_t theWidth, int32_t theH
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         const Uint32 flags = SDL_RENDERER_ACCELERATED | (theVSync ? SDL_RENDERER_PRESENTVSYNC : 0);
         mRenderer = SDL_CreateRenderer(theWindow, -1, flags);
-        // The picture is opaque: a texture without alpha is copied rather
-        // than blended, and has the usual pixel format of a window.
-        if (mRenderer != nullptr)
-            mTexture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                         theWidth, theHeight);
-        if (mTexture == nullptr && mRenderer != nullptr)
+        if (mRenderer != nullptr && !MakeTexture())
         {
             SDL_DestroyRenderer(mRenderer);
             mRenderer = nullptr;
@@ -87,19 +82,40 @@ SDL_Rect ToSdl(const Rect& theRect)
 
 } // namespace
 
+bool WindowPicture::MakeTexture()
+{
+    if (mTexture != nullptr)
+        SDL_DestroyTexture(mTexture);
+    // The picture is opaque: a texture without alpha is copied rather than
+    // blended, and has the usual pixel format of a window.
+    mTexture =
+        SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, mWidth, mHeight);
+    mTextureEmpty = true;
+    return mTexture != nullptr;
+}
+
+const std::vector<SDL_Rect>& WindowPicture::ClipParts(const std::vector<Rect>& theAreas)
+{
+    const SDL_Rect whole{0, 0, mWidth, mHeight};
+    mParts.clear();
+    for (const Rect& area : theAreas)
+    {
+        const SDL_Rect wanted = ToSdl(area);
+        SDL_Rect part;
+        if (SDL_IntersectRect(&wanted, &whole, &part))
+            mParts.push_back(part);
+    }
+    return mParts;
+}
+
 bool WindowPicture::PresentThroughRenderer(const uint32_t* thePixels, const std::vector<Rect>& theAreas)
 {
     if (mTexturesLost)
     {
-        SDL_DestroyTexture(mTexture);
-        mTexture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, mWidth,
-                                     mHeight);
-        mTextureEmpty = true;
-        if (mTexture == nullptr)
+        if (!MakeTexture())
             return false;
         mTexturesLost = false;
     }
-    const SDL_Rect picture{0, 0, mWidth, mHeight};
     if (theAreas.empty() || mTextureEmpty)
     {
         if (SDL_UpdateTexture(mTexture, nullptr, thePixels, mWidth * 4) != 0)
@@ -107,12 +123,8 @@ bool WindowPicture::PresentThroughRenderer(const uint32_t* thePixels, const std:
         mTextureEmpty = false;
     }
     else
-        for (const Rect& area : theAreas)
+        for (const SDL_Rect& part : ClipParts(theAreas))
         {
-            const SDL_Rect wanted = ToSdl(area);
-            SDL_Rect part;
-            if (!SDL_IntersectRect(&wanted, &picture, &part))
-                continue;
             const uint32_t* first = thePixels + size_t(part.y) * size_t(mWidth) + size_t(part.x);
             if (SDL_UpdateTexture(mTexture, &part, first, mWidth * 4) != 0)
                 return false;
@@ -125,7 +137,6 @@ bool WindowPicture::PresentThroughRenderer(const uint32_t* thePixels, const std:
     SDL_RenderClear(mRenderer);
     SDL_RenderCopy(mRenderer, mTexture, nullptr, &target);
     SDL_RenderPresent(mRenderer);
-    mStale = false;
     return true;
 }
 
@@ -144,18 +155,11 @@ bool WindowPicture::PresentIntoWindow(const uint32_t* thePixels, const std::vect
     if (box.IsOneToOne() && !mStale && !theAreas.empty())
     {
         // The window keeps the last picture: copy and show the changed parts only.
-        const SDL_Rect whole{0, 0, mWidth, mHeight};
-        mParts.clear();
-        for (const Rect& area : theAreas)
+        for (const SDL_Rect& part : ClipParts(theAreas))
         {
-            const SDL_Rect wanted = ToSdl(area);
-            SDL_Rect part;
-            if (!SDL_IntersectRect(&wanted, &whole, &part))
-                continue;
-            SDL_Rect target = part;
+            SDL_Rect target = part; // the blit writes back where it drew
             if (SDL_BlitSurface(picture, &part, window, &target) != 0)
                 return false;
-            mParts.push_back(part);
         }
         return mParts.empty() ||
                SDL_UpdateWindowSurfaceRects(mWindow, mParts.data(), static_cast<int>(mParts.size())) == 0;

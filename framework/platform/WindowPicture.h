@@ -57,6 +57,10 @@ public:
 private:
     bool PresentThroughRenderer(const uint32_t* thePixels, const std::vector<Rect>& theAreas);
     bool PresentIntoWindow(const uint32_t* thePixels, const std::vector<Rect>& theAreas);
+    // (Re)makes the streaming texture the picture is uploaded to.
+    bool MakeTexture();
+    // theAreas cut to the picture, empty ones left out (kept in mParts).
+    const std::vector<SDL_Rect>& ClipParts(const std::vector<Rect>& theAreas);
     // An SDL surface over the caller's pixels, made again only when they move.
     SDL_Surface* PictureSurface(const uint32_t* thePixels);
 
@@ -72,7 +76,7 @@ private:
     bool mTexturesLost = false;
     // A texture just made holds nothing yet: the next picture goes up whole.
     bool mTextureEmpty = true;
-    // The parts handed to the display, kept to spare an allocation a frame.
+    // The changed parts cut to the picture, kept to spare an allocation a frame.
     std::vector<SDL_Rect> mParts;
 };
 
